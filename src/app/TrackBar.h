@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSlider>
+#include <set>
+
+// A horizontal slider that marks only the positions the program places, plus its two ends,
+// instead of Qt's evenly spaced ticks.
+class TTrackBar : public QSlider {
+  Q_OBJECT
+
+ public:
+  explicit TTrackBar(QWidget* parent = nullptr);
+
+  void SetTick(int value);
+  // Every marked position, ascending: the placed ticks and both ends.
+  std::set<int> Ticks() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int TickX(int value) const;
+
+  std::set<int> ticks_;
+};

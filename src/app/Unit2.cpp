@@ -1,0 +1,207 @@
+#include "Unit2.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "CommandGuard.h"
+#include "MessageBoxes.h"
+#include "Priority.h"
+#include "TrackBar.h"
+#include "Unit1.h"
+#include "WordRules.h"
+
+namespace {
+
+constexpr int kWarningAbovePriority = 15;
+constexpr int kMiddleTick = 8;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setGeometry(geometry);
+  return edit;
+}
+
+// Neither button may be pressed by Enter, so neither becomes the default.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(geometry);
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TForm2::TForm2(TForm1* owner)
+    : QDialog(owner,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      owner_(owner) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral(" Edit word"));
+  setModal(true);
+  setFixedSize(138, 125);
+  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+  setPalette(colours);
+  setAutoFillBackground(true);
+  BuildControls();
+  ConnectHandlers();
+  Edit1->setFocus();
+}
+
+void TForm2::BuildControls() {
+  Label1 = MakeLabel(this, "Label1", QStringLiteral("Word"), 5, 5);
+  Edit1 = MakeEdit(this, "Edit1", QRect(41, 4, 87, 21));
+  Edit1->installEventFilter(this);
+  Label2 = MakeLabel(this, "Label2", QStringLiteral("Priority"), 4, 36);
+  Edit2 = MakeEdit(this, "Edit2", QRect(41, 32, 27, 21));
+  Edit2->setReadOnly(true);
+
+  Label5 = MakeLabel(this, "Label5", QStringLiteral("WARNING!"), 70, 35);
+  Label5->resize(65, 13);
+  QFont bold = Label5->font();
+  bold.setBold(true);
+  Label5->setFont(bold);
+  Label5->setStyleSheet(QStringLiteral("color: red"));
+  Label5->hide();
+
+  TrackBar1 = new TTrackBar(this);
+  TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+  TrackBar1->setGeometry(4, 56, 132, 24);
+  TrackBar1->setRange(t9::kLowestPriority, t9::kHighestPriority);
+  TrackBar1->setSingleStep(1);
+  Label3 = MakeLabel(this, "Label3", QStringLiteral("Low"), 5, 77);
+  Label4 = MakeLabel(this, "Label4", QStringLiteral("High"), 114, 77);
+
+  Button1 = MakeButton(this, "Button1", QStringLiteral("Save"), QRect(5, 95, 55, 25));
+  Button2 = MakeButton(this, "Button2", QStringLiteral("Cancel"), QRect(78, 95, 55, 25));
+
+  Edit3 = MakeEdit(this, "Edit3", QRect(132, 55, 34, 21));
+  Edit3->setFocusPolicy(Qt::NoFocus);
+  Edit3->hide();
+
+  setTabOrder(Edit1, Edit2);
+  setTabOrder(Edit2, TrackBar1);
+  setTabOrder(TrackBar1, Button1);
+  setTabOrder(Button1, Button2);
+}
+
+void TForm2::ConnectHandlers() {
+  connect(TrackBar1, &QSlider::valueChanged, this,
+          platform::Guarded([this] { TrackBar1Change(); }));
+  connect(Edit2, &QLineEdit::textChanged, this, platform::Guarded([this] { Edit2Change(); }));
+  connect(Button1, &QPushButton::clicked, this, platform::Guarded([this] { Button1Click(); }));
+  connect(Button2, &QPushButton::clicked, this, platform::Guarded([this] { Button2Click(); }));
+}
+
+void TForm2::LoadWord(const t9::T9Word& word, std::size_t position) {
+  if (QWidget* main = parentWidget()) {
+    const QPoint centre = main->frameGeometry().center();
+    move(centre - QPoint(width() / 2, height() / 2));
+  }
+  const int priority = t9::PriorityOfUsage(word.Usage);
+  Edit1->setText(QString::fromStdU16String(word.Text));
+  Edit2->setText(QString::number(priority));
+  TrackBar1->SetTick(kMiddleTick);
+  TrackBar1->setValue(priority);
+  Edit3->setText(QString::number(position));
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+void TForm2::FormShow() {
+  if (!owner_->CurrentWord) return;
+  OldText = owner_->CurrentWord->Text;
+  OldUsage = owner_->CurrentWord->Usage;
+}
+
+// Escape closes nothing here: only Cancel and the close box do.
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    if (typed.size() == 1) {
+      QChar key = typed.front();
+      if (!Edit1KeyPress(key)) return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool TForm2::Edit1KeyPress(QChar& key) {
+  if (t9::IsReservedCharacter(key.unicode())) {
+    key = QChar(0);
+    return false;
+  }
+  return true;
+}
+
+void TForm2::TrackBar1Change() { Edit2->setText(QString::number(TrackBar1->value())); }
+
+void TForm2::Edit2Change() { Label5->setVisible(Edit2->text().toInt() > kWarningAbovePriority); }
+
+void TForm2::Button1Click() { CheckEdits(); }
+
+void TForm2::Button2Click() { close(); }
+
+void TForm2::CheckEdits() {
+  const QString typed = Edit1->text();
+  const std::u16string text = typed.toStdU16String();
+  const int priority = Edit2->text().toInt();
+  if (text == OldText && priority == t9::PriorityOfUsage(OldUsage)) {
+    close();
+    return;
+  }
+  if (text != OldText && !owner_->NewtoList(text)) {
+    platform::ShowMessage(QStringLiteral("Word already exists!"));
+    return;
+  }
+  // Empty when the old word could not be put back after a refused Save: nothing to take out.
+  bool holdsWord = false;
+  const std::size_t position = Edit3->text().toULongLong(&holdsWord);
+  if (holdsWord) owner_->RemoveWordAt(position);
+  if (!owner_->CheckForOverflow(typed)) {
+    platform::ShowInformation(QStringLiteral(
+        "Not enough space in Dictionary to add a word of that length!\r\nPlease delete one or "
+        "more words and try again"));
+    PutBackOldWord();
+    owner_->RefreshWordList();
+    return;
+  }
+  owner_->AddWordToList(typed, t9::UsageOfPriority(priority));
+  owner_->RefreshWordList();
+  close();
+}
+
+// The old word goes back at the end of the list; the dialog then holds that new place, so a
+// further Save takes out this word and no other.
+void TForm2::PutBackOldWord() {
+  if (owner_->AddWordToList(QString::fromStdU16String(OldText), OldUsage))
+    Edit3->setText(QString::number(owner_->WordList->Count() - 1));
+  else
+    Edit3->clear();
+}
