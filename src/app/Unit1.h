@@ -1,0 +1,184 @@
+#pragma once
+
+#include <QCollatorSortKey>
+#include <QMainWindow>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "DictionaryHeader.h"
+#include "FileDialogs.h"
+#include "WordList.h"
+
+class QAction;
+class QCollator;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QTextBrowser;
+class QToolBar;
+class TFileDrag;
+
+class TForm1;
+
+// A row of ListView1: column 0 the word, column 1 its priority, hidden column 2 the word's
+// position in WordList. Sorting asks the form's comparison.
+class TListItem : public QTreeWidgetItem {
+ public:
+  TListItem(TForm1* form, const QString& caption, int priority, std::size_t position);
+
+  std::size_t Position() const;
+  int Priority() const;
+  const QCollatorSortKey& CaptionKey() const { return captionKey_; }
+
+  bool operator<(const QTreeWidgetItem& other) const override;
+
+ private:
+  TForm1* form_;
+  QCollatorSortKey captionKey_;  // made once per row, so a sort compares keys only
+};
+
+// The main window. Its members keep the designer's names; the open dictionary lives here.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The open dictionary and the window's working state.
+  std::unique_ptr<t9::WordList> WordList;
+  t9::DictionaryHeader DictionaryHeader;
+  const t9::T9Word* CurrentWord = nullptr;
+  bool SortDescending = false;
+  bool SelectAllPending = true;
+  bool TransferToPhone = false;
+
+  // Controls.
+  QToolBar* ToolBar1 = nullptr;
+  QTreeWidget* ListView1 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QPushButton* Button4 = nullptr;
+  QPushButton* Button5 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+  TFileDrag* FileDrag1 = nullptr;
+  platform::TOpenDialog OpenDialog1{this};
+  platform::TSaveDialog SaveDialog1{this};
+  std::vector<QIcon> ImageList1;
+
+  // Menu items (menu bar and popup) and toolbar buttons.
+  QMenu* File1 = nullptr;
+  QMenu* Options1 = nullptr;
+  QAction *New1 = nullptr, *Open1 = nullptr, *OpenfromPhone1 = nullptr, *N1 = nullptr;
+  QAction *Save1 = nullptr, *SaveAs1 = nullptr, *SaveonPhone1 = nullptr, *N2 = nullptr;
+  QAction *Exit1 = nullptr, *QuillixHelp1 = nullptr, *N3 = nullptr, *About1 = nullptr;
+  QAction *Edit2 = nullptr, *Delete1 = nullptr, *RestPriorityall1 = nullptr,
+          *SelectAll1 = nullptr;
+  QAction *ToolButton1 = nullptr, *ToolButton2 = nullptr, *ToolButton3 = nullptr,
+          *ToolButton4 = nullptr, *ToolButton5 = nullptr, *ToolButton6 = nullptr,
+          *ToolButton7 = nullptr, *ToolButton8 = nullptr, *ToolButton9 = nullptr,
+          *ToolButton10 = nullptr;
+
+  // Window texts.
+  void SetTitle(const QString& title);
+  void SetStatusText(const QString& text);
+  QString StatusText() const;
+  // The name part of the file that OpenDialog1 holds; empty when it holds none.
+  QString CurrentFileName() const;
+  void MarkUnsaved();  // title "Quillix - * " + current file name
+  void ShowWordCount(const char* prefix, std::size_t count);  // prefix + count + " words"
+  static QString NamePart(const QString& path);
+
+  // Word list operations.
+  bool AddWordToList(const QString& text, unsigned usage);
+  bool NewtoList(const std::u16string& text) const;
+  bool CheckForOverflow(const QString& text) const;
+  void DeleteWordFromList();
+  static std::uint16_t RoundUsage(std::uint16_t usage);
+  void ResetAllToBase();
+  void clearlist();
+  void RemoveWordAt(std::size_t index);  // releases the record; CurrentWord never dangles
+  void SetSelectAllPending();            // flag set, caption "Select All"
+
+  // Loading and saving.
+  void ReadDictionary(const QString& path);
+  bool CalcFileChecksum();
+  void PadFile(const QString& path);
+
+  // The list view.
+  void RefreshWordList();
+  int ListView1Compare(const TListItem* item1, const TListItem* item2, int column) const;
+  TListItem* RowAt(int index) const;
+  TListItem* SelectedRow() const;
+
+  // Handlers.
+  void FormCreate();
+  bool Edit1KeyPress(QChar& key);  // returns false when the key was swallowed
+  void Button4Click();
+  void Help1Click();
+  void About1Click();
+  void Exit1Click();
+  void FormClose();
+  void FormDestroy();
+
+  void New1Click();
+  void Open1Click();
+  void Save1Click();
+  void SaveAs1Click();
+  void FileDrag1Drop();
+  void SaveTo(const QString& path);  // checksums, then the file, as Save and Save As do
+
+  void ListView1ColumnClick(int column);
+  void PopupMenu1Popup();
+  void Edit2Click();
+  void Delete1Click();
+  void RestPriorityall1Click();
+  void ToolButton9Click();
+  void SelectAll1Click();
+  void Button5Click();
+
+  void OpenfromPhone1Click();
+  void SaveonPhone1Click();
+
+  // The folder of the running executable, with a trailing separator.
+  static QString ExecutableFolder();
+
+  const QCollator& Collator() const { return *collator_; }
+  QTextBrowser* HelpWindow() const { return helpWindow_; }
+  QString HelpFile() const { return helpFile_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void BuildImageList();
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildControls();
+  void BuildPopupMenu();
+  void BuildDialogs();
+  QAction* AddToolButton(const char* name, const char* hint, int image);
+  QAction* AddToolSeparator(const char* name);
+  QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int image = -1);
+  template <typename Handler>
+  void OnTriggered(QAction* action, Handler handler);
+  void ConnectHandlers();
+
+
+  std::unique_ptr<QCollator> collator_;
+  QTextBrowser* helpWindow_ = nullptr;
+  QString helpFile_;
+  bool placed_ = false;
+};
+
+// The program's single main window, set while it exists.
+extern TForm1* Form1;

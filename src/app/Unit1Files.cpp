@@ -1,0 +1,73 @@
+// Loading and saving the open dictionary.
+#include <QFile>
+#include <QSaveFile>
+#include <exception>
+#include <filesystem>
+
+#include "DictionaryFile.h"
+#include "FileError.h"
+#include "MessageBoxes.h"
+#include "Unit1.h"
+
+namespace {
+
+std::filesystem::path ToFileSystemPath(const QString& path) {
+#ifdef _WIN32
+  return std::filesystem::path(path.toStdWString());
+#else
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+[[noreturn]] void ThrowWriteError(const QString& path, const QSaveFile& file) {
+  throw t9::FileError(
+      QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()).toStdString());
+}
+
+}  // namespace
+
+void TForm1::ReadDictionary(const QString& path) {
+  MarkUnsaved();
+  clearlist();
+  std::exception_ptr failure;
+  try {
+    std::ifstream in = t9::OpenDictionaryFile(ToFileSystemPath(path));
+    t9::LoadDictionary(in, DictionaryHeader, *WordList);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  // The view and the status follow the load whether or not the file could be read.
+  RefreshWordList();
+  ShowWordCount("Loaded ", DictionaryHeader.WordCount);
+  if (failure) std::rethrow_exception(failure);
+}
+
+bool TForm1::CalcFileChecksum() {
+  const t9::ChecksumTotals totals = t9::ComputeChecksums(DictionaryHeader, *WordList);
+  DictionaryHeader.WordCount = totals.wordCount;
+  if (totals.fits()) {
+    DictionaryHeader.Checksum = static_cast<std::uint16_t>(totals.checksum);
+    DictionaryHeader.PriorityChecksum = static_cast<std::uint16_t>(totals.priorityChecksum);
+    return true;
+  }
+  platform::ShowMessage(QStringLiteral(
+      "Unable to calculate Priority Checksum\r\nPlease try deleting one or more words from the "
+      "dictionary, if this fails please send a copy of the dictionary and details of this error "
+      "to the contact address in the help file"));
+  return false;
+}
+
+void TForm1::PadFile(const QString& path) {
+  const std::vector<std::uint8_t> image = t9::EncodeImage(DictionaryHeader, *WordList);
+  // The image goes to a temporary file beside the target and replaces it only when complete,
+  // so a failed write never costs the user the file they had.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) ThrowWriteError(path, file);
+  const auto size = static_cast<qint64>(image.size());
+  if (file.write(reinterpret_cast<const char*>(image.data()), size) != size || !file.commit()) {
+    ThrowWriteError(path, file);
+  }
+  SetTitle(QStringLiteral("Quillix - ") + NamePart(path));
+  ShowWordCount("File Saved, ", WordList->Count());
+  OpenDialog1.FileName = path;
+}

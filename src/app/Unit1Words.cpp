@@ -1,0 +1,78 @@
+// The word list operations of the main window: each applies a rule of the core and sets
+// the window texts.
+#include <QAction>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "MessageBoxes.h"
+#include "Priority.h"
+#include "Unit1.h"
+#include "WordRules.h"
+
+bool TForm1::AddWordToList(const QString& text, unsigned usage) {
+  if (text.isEmpty()) return false;
+  const std::u16string cleaned = t9::CleanWord(text.toStdU16String());
+  if (cleaned.empty()) {
+    Edit1->clear();
+    return false;
+  }
+  const std::u16string lowered = t9::LowerWord(cleaned);
+  bool appended = false;
+  if (!NewtoList(lowered)) {
+    Edit1->clear();
+  } else if (!CheckForOverflow(QString::fromStdU16String(lowered))) {
+    platform::ShowInformation(
+        QStringLiteral("Not enough space in Dictionary to add word!\r\nPlease delete one or more "
+                       "words and try again"));
+  } else {
+    CurrentWord = &WordList->Append(static_cast<std::uint16_t>(usage), lowered);
+    MarkUnsaved();
+    RefreshWordList();
+    Edit1->clear();
+    SetSelectAllPending();
+    appended = true;
+  }
+  ShowWordCount("Unsaved Changes... ", WordList->Count());
+  Edit1->clear();
+  return appended;
+}
+
+bool TForm1::NewtoList(const std::u16string& text) const { return !WordList->Contains(text); }
+
+bool TForm1::CheckForOverflow(const QString& text) const {
+  // The candidate counts by its 8-bit form, as the phone's desktop software measured it.
+  return t9::FitsInDictionary(*WordList, static_cast<std::size_t>(text.toLocal8Bit().size()));
+}
+
+void TForm1::DeleteWordFromList() {
+  std::vector<std::size_t> positions;
+  for (int row = ListView1->topLevelItemCount() - 1; row >= 0; --row) {
+    if (RowAt(row)->checkState(0) == Qt::Checked) positions.push_back(RowAt(row)->Position());
+  }
+  std::sort(positions.begin(), positions.end());
+  // Highest first, so each removal leaves the lower positions valid.
+  for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
+    RemoveWordAt(*position);
+  }
+  ShowWordCount("Unsaved Changes... ", WordList->Count());
+  MarkUnsaved();
+  RefreshWordList();
+  SetSelectAllPending();
+}
+
+std::uint16_t TForm1::RoundUsage(std::uint16_t usage) { return t9::RoundUsage(usage); }
+
+void TForm1::ResetAllToBase() {
+  WordList->SetAllUsages(t9::kBaseUsage);
+  RefreshWordList();
+}
+
+void TForm1::clearlist() {
+  CurrentWord = nullptr;
+  WordList->Clear();
+}
+
+void TForm1::RemoveWordAt(std::size_t index) {
+  if (CurrentWord == &WordList->At(index)) CurrentWord = nullptr;
+  WordList->RemoveAt(index);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <vector>
+
+#include "DictionaryHeader.h"
+#include "WordList.h"
+
+namespace t9 {
+
+// Exact totals of a save; they fit the header only when fits() holds.
+struct ChecksumTotals {
+  std::uint16_t wordCount = 0;
+  std::uint64_t checksum = 0;
+  std::int64_t priorityChecksum = 0;
+
+  bool fits() const { return checksum <= 0xFFFF && priorityChecksum >= 0; }
+};
+
+ChecksumTotals ComputeChecksums(const DictionaryHeader& header, const WordList& words);
+
+// The image as written: header as held, entries in list order, zero fill up to 4096 bytes
+// (a longer dictionary gives a longer image without fill).
+std::vector<std::uint8_t> EncodeImage(const DictionaryHeader& header, const WordList& words);
+
+// Reads a header and its entries from `in`, appending each entry read in full whose text is
+// new, with its usage rounded. A header cut short replaces nothing; a short or broken entry
+// ends the reading. Allocations never exceed what was actually read.
+void LoadDictionary(std::istream& in, DictionaryHeader& header, WordList& words);
+
+// Opens a dictionary file for reading; throws FileError naming the file and the reason.
+std::ifstream OpenDictionaryFile(const std::filesystem::path& path);
+
+}  // namespace t9

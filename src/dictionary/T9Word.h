@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace t9 {
+
+// One dictionary word as the phone stores it.
+struct T9Word {
+  std::uint16_t Usage = 0;
+  std::uint16_t LastIndex = 0;  // number of UTF-16 code units of Text, minus one
+  std::u16string Text;
+};
+
+}  // namespace t9

@@ -1,0 +1,34 @@
+#include "WordRules.h"
+
+#include <algorithm>
+
+#include "DictionaryHeader.h"
+#include "WordList.h"
+
+namespace t9 {
+
+bool IsReservedCharacter(char16_t c) {
+  return c == u'{' || c == u'}' || c == u'\u00AC' || c == u'|' || c == u'~';
+}
+
+std::u16string CleanWord(std::u16string_view text) {
+  std::u16string cleaned;
+  cleaned.reserve(text.size());
+  std::copy_if(text.begin(), text.end(), std::back_inserter(cleaned),
+               [](char16_t c) { return c != u' ' && !IsReservedCharacter(c); });
+  return cleaned;
+}
+
+std::u16string LowerWord(std::u16string_view text) {
+  std::u16string lowered(text);
+  for (char16_t& c : lowered) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  }
+  return lowered;
+}
+
+bool FitsInDictionary(const WordList& words, std::size_t candidateBytes) {
+  return words.ImageBytes() + 2 * candidateBytes + 4 < kImageBytes;
+}
+
+}  // namespace t9

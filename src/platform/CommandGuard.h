@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// Runs a command handler and shows any error it did not catch, so that no exception
+// crosses the event loop.
+void RunGuarded(const std::function<void()>& command);
+
+// Wraps a handler for connecting to a signal.
+template <typename Handler>
+auto Guarded(Handler handler) {
+  return [handler](auto&&...) { RunGuarded(handler); };
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#include "FileDialogs.h"
+
+#include <QFileDialog>
+
+namespace platform {
+
+namespace {
+
+FileChooser& Chooser() {
+  static FileChooser chooser;
+  return chooser;
+}
+
+std::optional<QString> AskWithQFileDialog(const FileDialogRequest& request, QWidget* parent) {
+  QFileDialog dialog(parent, request.title);
+  const bool saving = request.kind == FileDialogKind::Save;
+  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+  dialog.setNameFilters(request.filters);
+  dialog.selectFile(request.fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+void SetFileChooser(FileChooser chooser) { Chooser() = std::move(chooser); }
+
+QStringList ParseFilter(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+    // The last bracket holds the patterns; the dialog hides it and shows the name as given.
+    filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+  }
+  return filters;
+}
+
+bool TFileDialog::Execute() {
+  const FileDialogRequest request{kind_, Title, FileName, ParseFilter(Filter)};
+  const std::optional<QString> chosen =
+      Chooser() ? Chooser()(request) : AskWithQFileDialog(request, parent_);
+  if (!chosen) return false;
+  FileName = *chosen;
+  return true;
+}
+
+}  // namespace platform

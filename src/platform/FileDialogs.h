@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+enum class FileDialogKind { Open, Save };
+
+// What a dialog shows when it is executed.
+struct FileDialogRequest {
+  FileDialogKind kind = FileDialogKind::Open;
+  QString title;         // empty: the platform's default
+  QString fileName;      // the preset name, possibly with a folder
+  QStringList filters;   // in Qt's "Name (patterns)" form, first one selected
+};
+
+// Asks the user; returns the chosen full path, or nothing when cancelled.
+using FileChooser = std::function<std::optional<QString>(const FileDialogRequest&)>;
+
+// Replaces the chooser of every dialog (tests); an empty chooser restores QFileDialog.
+void SetFileChooser(FileChooser chooser);
+
+// Converts a "Name|pattern|Name|pattern" filter into Qt's filter list.
+QStringList ParseFilter(const QString& filter);
+
+// A file dialog whose preset file name is program state: Execute() offers FileName and,
+// when the user chooses, leaves the chosen path in it.
+class TFileDialog {
+ public:
+  TFileDialog(FileDialogKind kind, QWidget* parent) : kind_(kind), parent_(parent) {}
+
+  QString FileName;
+  QString Filter;
+  QString Title;
+
+  bool Execute();
+
+ private:
+  FileDialogKind kind_;
+  QWidget* parent_;
+};
+
+class TOpenDialog : public TFileDialog {
+ public:
+  explicit TOpenDialog(QWidget* parent) : TFileDialog(FileDialogKind::Open, parent) {}
+};
+
+class TSaveDialog : public TFileDialog {
+ public:
+  explicit TSaveDialog(QWidget* parent) : TFileDialog(FileDialogKind::Save, parent) {}
+};
+
+}  // namespace platform
