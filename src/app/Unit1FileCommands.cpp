@@ -1,0 +1,75 @@
+// The File menu's disk commands and files dropped on the window. The two dialogs' preset
+// file names are the state these commands share: OpenDialog1 holds the current file, and
+// SaveDialog1 the name that Save As offers.
+#include <QString>
+#include <algorithm>
+
+#include "Unit1.h"
+#include "filedrag.h"
+
+namespace {
+
+const QString kOfferedName = QStringLiteral("mst9.udb");
+
+// The text from the last "." of the name part to the end; empty when the name part has none.
+// Every separator a dropped name may carry ends a folder part.
+QString Extension(const QString& path) {
+  const qsizetype nameStart =
+      std::max({path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')),
+                path.lastIndexOf(QLatin1Char(':'))}) +
+      1;
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  return dot >= nameStart ? path.mid(dot) : QString();
+}
+
+}  // namespace
+
+void TForm1::New1Click() {
+  clearlist();
+  RefreshWordList();
+  ShowWordCount("New Dictionary ", WordList->Count());
+  SetTitle(QStringLiteral("Quillix"));
+  OpenDialog1.FileName.clear();
+  SaveDialog1.FileName.clear();
+  SetSelectAllPending();
+}
+
+void TForm1::Open1Click() {
+  const QString current = OpenDialog1.FileName;
+  OpenDialog1.FileName = kOfferedName;
+  if (OpenDialog1.Execute()) {
+    ReadDictionary(OpenDialog1.FileName);
+  } else {
+    OpenDialog1.FileName = current;
+  }
+}
+
+void TForm1::Save1Click() {
+  if (OpenDialog1.FileName.isEmpty()) {
+    SaveAs1Click();
+  } else {
+    SaveTo(OpenDialog1.FileName);
+  }
+}
+
+void TForm1::SaveAs1Click() {
+  if (SaveDialog1.FileName.isEmpty()) SaveDialog1.FileName = kOfferedName;
+  if (SaveDialog1.Execute()) SaveTo(SaveDialog1.FileName);
+}
+
+void TForm1::SaveTo(const QString& path) {
+  if (CalcFileChecksum()) {
+    PadFile(path);
+  } else {
+    SetStatusText(QStringLiteral("Saving cancelled, checksum error"));
+  }
+}
+
+void TForm1::FileDrag1Drop() {
+  // Only the first file of a drop counts, and only a dictionary by its exact extension.
+  const QString dropped = FileDrag1->Files().value(0);
+  if (Extension(dropped) != QLatin1String(".udb")) return;
+  SaveDialog1.FileName = dropped;
+  OpenDialog1.FileName = dropped;
+  ReadDictionary(dropped);
+}

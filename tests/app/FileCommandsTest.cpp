@@ -1,0 +1,311 @@
+// The file commands and dropped files, driven through the real actions and real drag events
+// on the main window, with dictionaries on disk in the test's folder.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTreeWidget>
+#include <QUrl>
+#include <string>
+
+#include "WindowTest.h"
+
+namespace {
+
+// A 4096-byte dictionary image holding the words at priority 1, with both checksums, as a
+// save of those words in a fresh window writes it.
+QByteArray UdbImage(const std::vector<std::u16string>& words) {
+  constexpr std::uint16_t kUsage = 24, kLead = 4096, kMid = 15;
+  unsigned checksum = kLead + kMid + static_cast<unsigned>(words.size());
+  for (const std::u16string& word : words) {
+    checksum += kUsage + static_cast<unsigned>(word.size() - 1);
+    for (const char16_t unit : word) checksum += unit;
+  }
+  const auto count = static_cast<std::uint16_t>(words.size());
+  const auto priorityChecksum = static_cast<std::uint16_t>(kUsage * count / 8 - 2 * count);
+
+  QByteArray image(4096, '\0');
+  int offset = 0;
+  auto put = [&](unsigned value) {
+    image[offset++] = static_cast<char>(value & 0xFF);
+    image[offset++] = static_cast<char>((value >> 8) & 0xFF);
+  };
+  for (const unsigned value :
+       {unsigned{kLead}, checksum, unsigned{priorityChecksum}, unsigned{kMid}, unsigned{count}})
+    put(value);
+  for (const std::u16string& word : words) {
+    put(kUsage);
+    put(static_cast<unsigned>(word.size() - 1));
+    for (const char16_t unit : word) put(unit);
+  }
+  return image;
+}
+
+class FileCommandsTest : public WindowTest {
+ protected:
+  // Writes a dictionary into the test's folder and answers its full path.
+  QString WriteUdb(const QString& name, const std::vector<std::u16string>& words) {
+    const QString path = TempPath(name);
+    WriteFile(path, UdbImage(words));
+    return path;
+  }
+
+  // A whole drag of the files onto the window; answers whether the drop was taken.
+  bool Drop(const QStringList& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    const QPoint point(120, 150);
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &enter);
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &drop);
+    return drop.isAccepted();
+  }
+
+  QString OpenName() const { return form->OpenDialog1.FileName; }
+  QString SaveName() const { return form->SaveDialog1.FileName; }
+};
+
+TEST_F(FileCommandsTest, DroppedDictionaryIsLoadedAndBecomesTheCurrentFile) {
+  const QString path = WriteUdb("mine.udb", {u"hello", u"world"});
+  EXPECT_TRUE(Drop({path}));
+
+  EXPECT_EQ(Words(), (std::vector<QString>{"hello", "world"}));
+  EXPECT_EQ(Captions(), (std::vector<QString>{"hello", "world"}));
+  EXPECT_EQ(Title(), "Quillix - * mine.udb");
+  EXPECT_EQ(Status(), "Loaded 2 words");
+  EXPECT_EQ(OpenName(), path);
+  EXPECT_EQ(SaveName(), path);
+  EXPECT_TRUE(dialogRequests.empty());
+  EXPECT_TRUE(messages.empty());
+}
+
+// Which file of a drop is loaded, if any: the first, and only by its exact extension.
+struct DropCase {
+  const char* label;
+  QStringList names;  // files of the drop, in order, each holding its own word
+  int loaded;         // index of the file that is loaded; -1 when the drop is ignored
+};
+
+class DropChoiceTest : public FileCommandsTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(DropChoiceTest, OnlyTheFirstFileCountsAndOnlyByItsExactExtension) {
+  const DropCase& drop = GetParam();
+  ASSERT_TRUE(QDir(dir.path()).mkpath("folder.udb"));
+  QStringList paths;
+  for (qsizetype i = 0; i < drop.names.size(); ++i)
+    paths << WriteUdb(drop.names[i], {u"word" + std::u16string(1, u'a' + char16_t(i))});
+  Type("kept");
+  const QString title = Title();
+
+  Drop(paths);
+
+  if (drop.loaded < 0) {
+    EXPECT_EQ(Words(), std::vector<QString>{"kept"});
+    EXPECT_EQ(Title(), title);
+    EXPECT_TRUE(OpenName().isEmpty());
+    EXPECT_TRUE(SaveName().isEmpty());
+  } else {
+    EXPECT_EQ(Words(), std::vector<QString>{QStringLiteral("word") + QChar('a' + drop.loaded)});
+    EXPECT_EQ(OpenName(), paths[drop.loaded]);
+    EXPECT_EQ(SaveName(), paths[drop.loaded]);
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, DropChoiceTest,
+    ::testing::Values(DropCase{"OneFile", {"mst9.udb"}, 0},
+                      DropCase{"SeveralFiles", {"one.udb", "two.udb", "three.txt"}, 0},
+                      DropCase{"FirstNotADictionary", {"notes.txt", "two.udb"}, -1},
+                      DropCase{"CapitalExtension", {"MST9.UDB"}, -1},
+                      DropCase{"ExtensionOnlyInTheMiddle", {"mst9.udb.bak"}, -1},
+                      DropCase{"DotOnlyInTheFolder", {"folder.udb/mst9"}, -1}),
+    [](const ::testing::TestParamInfo<DropCase>& info) { return info.param.label; });
+
+TEST_F(FileCommandsTest, SecondDropReplacesTheFirst) {
+  Drop({WriteUdb("first.udb", {u"hello", u"there"})});
+  const QString second = WriteUdb("second.udb", {u"world"});
+  Drop({second});
+
+  EXPECT_EQ(Words(), std::vector<QString>{"world"});
+  EXPECT_EQ(Title(), "Quillix - * second.udb");
+  EXPECT_EQ(Status(), "Loaded 1 words");
+  EXPECT_EQ(OpenName(), second);
+  EXPECT_EQ(SaveName(), second);
+}
+
+TEST_F(FileCommandsTest, OpenAlwaysOffersMst9AndLoadsTheChosenFile) {
+  const QString dropped = WriteUdb("dropped.udb", {u"hello"});
+  const QString chosen = WriteUdb("chosen.udb", {u"alpha", u"beta", u"gamma"});
+  Drop({dropped});
+  dialogAnswers.push_back(chosen);
+
+  form->ToolButton3->trigger();
+
+  ASSERT_EQ(dialogRequests.size(), 1u);
+  EXPECT_EQ(dialogRequests[0].kind, platform::FileDialogKind::Open);
+  EXPECT_EQ(dialogRequests[0].fileName, "mst9.udb");
+  EXPECT_EQ(dialogRequests[0].filters,
+            platform::ParseFilter("MS T9 Dictionary (*.udb)|*.udb|All Files (*.*)|*"));
+  EXPECT_EQ(Words(), (std::vector<QString>{"alpha", "beta", "gamma"}));
+  EXPECT_EQ(Title(), "Quillix - * chosen.udb");
+  EXPECT_EQ(Status(), "Loaded 3 words");
+  EXPECT_EQ(OpenName(), chosen);
+  EXPECT_EQ(SaveName(), dropped);  // Open leaves the name Save As offers alone
+}
+
+TEST_F(FileCommandsTest, CancelledOpenKeepsTheCurrentFileAndSaveStillWritesToIt) {
+  const QString path = WriteUdb("current.udb", {u"hello"});
+  Drop({path});
+  Type("added");
+
+  form->Open1->trigger();  // no answer: the dialog is cancelled
+  ASSERT_EQ(dialogRequests.size(), 1u);
+  EXPECT_EQ(dialogRequests[0].fileName, "mst9.udb");
+  EXPECT_EQ(OpenName(), path);
+  EXPECT_EQ(Words(), (std::vector<QString>{"hello", "added"}));
+
+  form->Save1->trigger();
+  EXPECT_EQ(dialogRequests.size(), 1u);  // Save asked nothing
+  EXPECT_EQ(Title(), "Quillix - current.udb");
+  EXPECT_EQ(Status(), "File Saved, 2 words");
+  EXPECT_EQ(ReadFile(path), UdbImage({u"hello", u"added"}));
+}
+
+TEST_F(FileCommandsTest, SaveAtStartOffersMst9ThenSaveWritesThereWithoutAsking) {
+  const QString target = TempPath("saved.udb");
+  dialogAnswers.push_back(target);
+  Type("hello");
+
+  form->ToolButton7->trigger();
+
+  ASSERT_EQ(dialogRequests.size(), 1u);
+  EXPECT_EQ(dialogRequests[0].kind, platform::FileDialogKind::Save);
+  EXPECT_EQ(dialogRequests[0].title, "Save T9 Dictionary....");
+  EXPECT_EQ(dialogRequests[0].fileName, "mst9.udb");
+  EXPECT_EQ(dialogRequests[0].filters,
+            platform::ParseFilter("MS T9 Dictionary (*.udb)|*.udb|All Files (*.*)|*"));
+  EXPECT_EQ(ReadFile(target), UdbImage({u"hello"}));
+  EXPECT_EQ(Title(), "Quillix - saved.udb");
+  EXPECT_EQ(OpenName(), target);
+  EXPECT_EQ(SaveName(), target);
+
+  Type("world");
+  form->Save1->trigger();
+  EXPECT_EQ(dialogRequests.size(), 1u);
+  EXPECT_EQ(Status(), "File Saved, 2 words");
+  EXPECT_EQ(ReadFile(target), UdbImage({u"hello", u"world"}));
+}
+
+TEST_F(FileCommandsTest, AfterADropSaveWritesThatFileAndSaveAsOffersItsFullPath) {
+  const QString path = WriteUdb("phone.udb", {u"hello"});
+  Drop({path});
+  Type("more");
+
+  form->ToolButton7->trigger();
+  EXPECT_TRUE(dialogRequests.empty());
+  EXPECT_EQ(Title(), "Quillix - phone.udb");
+  EXPECT_EQ(ReadFile(path), UdbImage({u"hello", u"more"}));
+
+  form->ToolButton8->trigger();  // cancelled
+  ASSERT_EQ(dialogRequests.size(), 1u);
+  EXPECT_EQ(dialogRequests[0].fileName, path);
+  EXPECT_EQ(OpenName(), path);
+  EXPECT_EQ(SaveName(), path);
+}
+
+TEST_F(FileCommandsTest, SaveAsReplacesAnExistingFileAndTakesANameWithoutExtension) {
+  const QString existing = TempPath("existing.udb");
+  WriteFile(existing, QByteArray(9000, 'x'));
+  const QString plain = TempPath("plain");
+  dialogAnswers = {existing, plain};
+  Type("hello");
+
+  form->SaveAs1->trigger();
+  EXPECT_EQ(ReadFile(existing), UdbImage({u"hello"}));
+  EXPECT_TRUE(messages.empty());
+
+  form->SaveAs1->trigger();
+  ASSERT_EQ(dialogRequests.size(), 2u);
+  EXPECT_EQ(dialogRequests[1].fileName, existing);  // the file last saved by Save As
+  EXPECT_EQ(ReadFile(plain), ReadFile(existing));
+  EXPECT_EQ(Title(), "Quillix - plain");
+  EXPECT_EQ(OpenName(), plain);
+}
+
+TEST_F(FileCommandsTest, NewDiscardsChangesAndForgetsBothFileNames) {
+  Drop({WriteUdb("old.udb", {u"hello", u"world"})});
+  Type("unsaved");
+  form->SelectAll1->trigger();
+  ASSERT_EQ(form->SelectAll1->text(), "Deselect All");
+
+  form->ToolButton1->trigger();
+
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(dialogRequests.empty());
+  EXPECT_TRUE(Words().empty());
+  EXPECT_EQ(form->ListView1->topLevelItemCount(), 0);
+  EXPECT_EQ(Title(), "Quillix");
+  EXPECT_EQ(Status(), "New Dictionary 0 words");
+  EXPECT_EQ(form->PopupMenu1->actions().at(3)->text(), "Select All");
+  EXPECT_TRUE(form->SelectAllPending);
+  EXPECT_TRUE(OpenName().isEmpty());
+  EXPECT_TRUE(SaveName().isEmpty());
+
+  // With no file, Save asks again and offers the phone's name.
+  form->Save1->trigger();
+  ASSERT_EQ(dialogRequests.size(), 1u);
+  EXPECT_EQ(dialogRequests[0].fileName, "mst9.udb");
+}
+
+TEST_F(FileCommandsTest, OpeningAMissingFileShowsTheErrorAndLeavesAnEmptyList) {
+  Type("hello");
+  const QString missing = TempPath("missing.udb");
+  dialogAnswers.push_back(missing);
+
+  form->Open1->trigger();
+
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, platform::MessageKind::Error);
+  EXPECT_TRUE(messages[0].second.contains("missing.udb")) << messages[0].second.toStdString();
+  EXPECT_TRUE(Words().empty());
+  EXPECT_EQ(form->ListView1->topLevelItemCount(), 0);
+  EXPECT_EQ(Status(), "Loaded 0 words");
+  EXPECT_EQ(Title(), "Quillix - * missing.udb");
+}
+
+TEST_F(FileCommandsTest, ChecksumFailureWritesNothingAndSaysSo) {
+  const QString path = WriteUdb("current.udb", {u"hello"});
+  Drop({path});
+  const QByteArray before = ReadFile(path);
+  // Eighty words of eight letters push the checksum total past 16 bits.
+  for (int i = 0; i < 80; ++i) {
+    QString word = QStringLiteral("aaaaaaaa");
+    word[6] = QChar('a' + i / 26);
+    word[7] = QChar('a' + i % 26);
+    ASSERT_TRUE(form->AddWordToList(word, 24));
+  }
+  const QString title = Title();
+  const QString target = TempPath("new.udb");
+  dialogAnswers.push_back(target);
+
+  for (QAction* save : {form->Save1, form->SaveAs1}) {
+    messages.clear();
+    save->trigger();
+    EXPECT_EQ(Status(), "Saving cancelled, checksum error");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, platform::MessageKind::Plain);
+    EXPECT_EQ(Title(), title);
+  }
+  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_FALSE(QFile::exists(target));
+  EXPECT_EQ(OpenName(), path);
+  EXPECT_EQ(SaveName(), target);  // the chosen name stays for the next Save As
+}
+
+}  // namespace
