@@ -1,0 +1,68 @@
+#include "BenchData.h"
+
+#include <array>
+#include <utility>
+
+#include "DictionaryFile.h"
+#include "Priority.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace bench {
+
+namespace {
+
+// Letters of the Latin, IPA, Greek and Cyrillic blocks: 781 code units.
+std::vector<char16_t> Alphabet() {
+  constexpr std::array<std::pair<char16_t, char16_t>, 6> ranges = {{{u'a', u'z'},
+                                                                    {0x00DF, 0x00FF},
+                                                                    {0x0100, 0x024F},
+                                                                    {0x0250, 0x02AF},
+                                                                    {0x03AC, 0x03CE},
+                                                                    {0x0400, 0x04FF}}};
+  std::vector<char16_t> letters;
+  for (const auto& [first, last] : ranges) {
+    for (char16_t c = first; c <= last; ++c) {
+      if (c != 0x00F7) letters.push_back(c);
+    }
+  }
+  return letters;
+}
+
+}  // namespace
+
+t9::WordList MakeWords(std::size_t n) {
+  static const std::vector<char16_t> letters = Alphabet();
+  const std::size_t base = letters.size();
+  const std::size_t length = n <= base ? 1 : 2;
+  t9::WordList words;
+  for (std::size_t i = 0; i < n; ++i) {
+    std::u16string text;
+    for (std::size_t k = 0, value = i; k < length; ++k, value /= base)
+      text.push_back(letters[value % base]);
+    words.Append(t9::UsageOfPriority(t9::kLowestPriority + static_cast<int>(i % 29)),
+                 std::move(text));
+  }
+  return words;
+}
+
+std::vector<std::uint8_t> MakeImage(const t9::WordList& words) {
+  t9::DictionaryHeader header;
+  const t9::ChecksumTotals totals = t9::ComputeChecksums(header, words);
+  header.WordCount = totals.wordCount;
+  header.Checksum = static_cast<std::uint16_t>(totals.checksum);
+  header.PriorityChecksum = static_cast<std::uint16_t>(totals.priorityChecksum);
+  return t9::EncodeImage(header, words);
+}
+
+std::size_t HeapInUse() {
+#ifdef __GLIBC__
+  return mallinfo2().uordblks;
+#else
+  return 0;
+#endif
+}
+
+}  // namespace bench

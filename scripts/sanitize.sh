@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the whole test suite with AddressSanitizer, LeakSanitizer and UBSan in build-asan
+# and runs it; any report fails the test that caused it, and so this script.
+# Usage: scripts/sanitize.sh [extra ctest arguments, e.g. -R dictionary]
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-asan"
+
+# Installs the Debian packages of this list that are missing (apt-get update first).
+install_missing() {
+  local missing=()
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
+      missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+install_missing cmake make g++ qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
+
+# Only third-party libraries are suppressed (see lsan.supp); our own leaks always count.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export QT_QPA_PLATFORM=offscreen
+cmake -S "$root" -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DQUILLIX_SANITIZE=ON
+cmake --build "$build" -j"$(nproc)"
+
+cd "$build"
+ctest --output-on-failure -j"$(nproc)" "$@"
