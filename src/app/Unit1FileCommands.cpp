@@ -2,7 +2,6 @@
 // file names are the state these commands share: OpenDialog1 holds the current file, and
 // SaveDialog1 the name that Save As offers.
 #include <QString>
-#include <algorithm>
 
 #include "Unit1.h"
 #include "filedrag.h"
@@ -10,17 +9,6 @@
 namespace {
 
 const QString kOfferedName = QStringLiteral("mst9.udb");
-
-// The text from the last "." of the name part to the end; empty when the name part has none.
-// Every separator a dropped name may carry ends a folder part.
-QString Extension(const QString& path) {
-  const qsizetype nameStart =
-      std::max({path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')),
-                path.lastIndexOf(QLatin1Char(':'))}) +
-      1;
-  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-  return dot >= nameStart ? path.mid(dot) : QString();
-}
 
 }  // namespace
 
@@ -66,9 +54,11 @@ void TForm1::SaveTo(const QString& path) {
 }
 
 void TForm1::FileDrag1Drop() {
-  // Only the first file of a drop counts, and only a dictionary by its exact extension.
+  // Only the first file of a drop counts, and only when the extension of its name part is
+  // exactly ".udb", letter case included. As "udb" holds no dot and no separator, that is
+  // the case exactly when the whole name ends in ".udb".
   const QString dropped = FileDrag1->Files().value(0);
-  if (Extension(dropped) != QLatin1String(".udb")) return;
+  if (!dropped.endsWith(QLatin1String(".udb"), Qt::CaseSensitive)) return;
   SaveDialog1.FileName = dropped;
   OpenDialog1.FileName = dropped;
   ReadDictionary(dropped);
