@@ -22,8 +22,8 @@
 
 #include "CommandGuard.h"
 #include "Priority.h"
-#include "WordRules.h"
 #include "Unit3.h"
+#include "WordRules.h"
 #include "filedrag.h"
 
 TForm1* Form1 = nullptr;
@@ -37,10 +37,9 @@ constexpr int kClientWidth = 248;
 constexpr int kClientHeight = 382;
 constexpr int kPositionColumn = 2;
 
-const char* const kImageFiles[] = {":/icons/open.svg",       ":/icons/new.svg",
-                                   ":/icons/save.svg",       ":/icons/phone_open.svg",
-                                   ":/icons/phone_save.svg", ":/icons/saveas.svg",
-                                   ":/icons/exit.svg",       ":/icons/reset.svg"};
+const char* const kImageFiles[] = {
+    ":/icons/open.svg",       ":/icons/new.svg",    ":/icons/save.svg", ":/icons/phone_open.svg",
+    ":/icons/phone_save.svg", ":/icons/saveas.svg", ":/icons/exit.svg", ":/icons/reset.svg"};
 
 QString CountText(const char* prefix, std::size_t count) {
   return QStringLiteral("%1%2 words").arg(QLatin1String(prefix)).arg(count);
@@ -130,6 +129,10 @@ void TForm1::BuildControls() {
   GroupBox1 = new QGroupBox(QStringLiteral("New Word Entry"), client);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(12, 279, 223, 48);
+  // Title on the frame line, as a framed box at this small size needs.
+  GroupBox1->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
+      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
 
   Edit1 = new QLineEdit(client);
   Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -240,7 +243,8 @@ void TForm1::BuildDialogs() {
 
 template <typename Handler>
 void TForm1::OnTriggered(QAction* action, Handler handler) {
-  connect(action, &QAction::triggered, this, platform::Guarded([this, handler] { (this->*handler)(); }));
+  connect(action, &QAction::triggered, this,
+          platform::Guarded([this, handler] { (this->*handler)(); }));
 }
 
 void TForm1::ConnectHandlers() {
@@ -269,8 +273,9 @@ void TForm1::ConnectHandlers() {
   }
   connect(Button4, &QPushButton::clicked, this, platform::Guarded([this] { Button4Click(); }));
   connect(Button5, &QPushButton::clicked, this, platform::Guarded([this] { Button5Click(); }));
-  connect(ListView1->header(), &QHeaderView::sectionClicked, this,
-          [this](int column) { platform::RunGuarded([this, column] { ListView1ColumnClick(column); }); });
+  connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+    platform::RunGuarded([this, column] { ListView1ColumnClick(column); });
+  });
   connect(PopupMenu1, &QMenu::aboutToShow, this, platform::Guarded([this] { PopupMenu1Popup(); }));
   connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
     PopupMenu1->popup(ListView1->viewport()->mapToGlobal(point));
@@ -355,7 +360,9 @@ bool TForm1::event(QEvent* event) {
 
 void TForm1::Exit1Click() { close(); }
 
-QString TForm1::ExecutableFolder() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
+QString TForm1::ExecutableFolder() {
+  return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
 
 // ---- new-word box ----------------------------------------------------------------------
 

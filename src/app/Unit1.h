@@ -78,8 +78,7 @@ class TForm1 : public QMainWindow {
   QAction *New1 = nullptr, *Open1 = nullptr, *OpenfromPhone1 = nullptr, *N1 = nullptr;
   QAction *Save1 = nullptr, *SaveAs1 = nullptr, *SaveonPhone1 = nullptr, *N2 = nullptr;
   QAction *Exit1 = nullptr, *QuillixHelp1 = nullptr, *N3 = nullptr, *About1 = nullptr;
-  QAction *Edit2 = nullptr, *Delete1 = nullptr, *RestPriorityall1 = nullptr,
-          *SelectAll1 = nullptr;
+  QAction *Edit2 = nullptr, *Delete1 = nullptr, *RestPriorityall1 = nullptr, *SelectAll1 = nullptr;
   QAction *ToolButton1 = nullptr, *ToolButton2 = nullptr, *ToolButton3 = nullptr,
           *ToolButton4 = nullptr, *ToolButton5 = nullptr, *ToolButton6 = nullptr,
           *ToolButton7 = nullptr, *ToolButton8 = nullptr, *ToolButton9 = nullptr,
@@ -172,7 +171,6 @@ class TForm1 : public QMainWindow {
   template <typename Handler>
   void OnTriggered(QAction* action, Handler handler);
   void ConnectHandlers();
-
 
   std::unique_ptr<QCollator> collator_;
   QTextBrowser* helpWindow_ = nullptr;

@@ -43,7 +43,8 @@ bool ReadText(std::istream& in, std::size_t units, std::u16string& text) {
   while (text.size() < units) {
     const std::size_t take = std::min(kChunkUnits, units - text.size());
     if (!ReadExactly(in, chunk.data(), take * 2)) return false;
-    for (std::size_t i = 0; i < take; ++i) text.push_back(static_cast<char16_t>(ValueAt(&chunk[2 * i])));
+    for (std::size_t i = 0; i < take; ++i)
+      text.push_back(static_cast<char16_t>(ValueAt(&chunk[2 * i])));
   }
   return true;
 }

@@ -14,9 +14,9 @@ enum class FileDialogKind { Open, Save };
 // What a dialog shows when it is executed.
 struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::Open;
-  QString title;         // empty: the platform's default
-  QString fileName;      // the preset name, possibly with a folder
-  QStringList filters;   // in Qt's "Name (patterns)" form, first one selected
+  QString title;        // empty: the platform's default
+  QString fileName;     // the preset name, possibly with a folder
+  QStringList filters;  // in Qt's "Name (patterns)" form, first one selected
 };
 
 // Asks the user; returns the chosen full path, or nothing when cancelled.

@@ -126,10 +126,10 @@ TEST(LoadDictionary, RoundTripIsByteForByte) {
 
 TEST(LoadDictionary, SkipsDuplicatesAndRoundsUsages) {
   // hello (usage 0), world (100), hello (300)
-  const Bytes file{0x00, 0x10, 0, 0, 0, 0, 0x0F, 0x00, 0x03, 0x00,
-                   0, 0, 4, 0, 'h', 0, 'e', 0, 'l', 0, 'l', 0, 'o', 0,
-                   100, 0, 4, 0, 'w', 0, 'o', 0, 'r', 0, 'l', 0, 'd', 0,
-                   0x2C, 0x01, 4, 0, 'h', 0, 'e', 0, 'l', 0, 'l', 0, 'o', 0};
+  const Bytes file{0x00, 0x10, 0,   0,   0,   0,   0x0F, 0x00, 0x03, 0x00, 0,   0,   4,
+                   0,    'h',  0,   'e', 0,   'l', 0,    'l',  0,    'o',  0,   100, 0,
+                   4,    0,    'w', 0,   'o', 0,   'r',  0,    'l',  0,    'd', 0,   0x2C,
+                   0x01, 4,    0,   'h', 0,   'e', 0,    'l',  0,    'l',  0,   'o', 0};
   t9::DictionaryHeader header;
   t9::WordList words;
   Load(file, header, words);
@@ -143,7 +143,8 @@ TEST(LoadDictionary, SkipsDuplicatesAndRoundsUsages) {
 TEST(LoadDictionary, BrokenFilesKeepOnlyEntriesReadInFull) {
   const Bytes header9 = {0x34, 0x12, 0, 0, 0, 0, 7, 0, 5};
   const Bytes claimsMany = {0, 0x10, 0, 0, 0, 0, 15, 0, 0xFF, 0xFF, 24, 0, 0, 0, 'a', 0};
-  const Bytes cutText = {0, 0x10, 0, 0, 0, 0, 15, 0, 2, 0, 24, 0, 0, 0, 'a', 0, 24, 0, 0xFF, 0xFF, 'b', 0};
+  const Bytes cutText = {0, 0x10, 0, 0,   0, 0,  15, 0,    2,    0,   24,
+                         0, 0,    0, 'a', 0, 24, 0,  0xFF, 0xFF, 'b', 0};
   const Bytes cutPrefix = {0, 0x10, 0, 0, 0, 0, 15, 0, 2, 0, 24, 0, 0, 0, 'a', 0, 24};
   struct Case {
     const char* name;

@@ -23,11 +23,9 @@ TEST(PriorityScale, TiesUsageToPriority) {
 
 TEST(CleanWord, RemovesSpacesAndReservedCharactersOnly) {
   const std::pair<std::u16string, std::u16string> cases[] = {
-      {u"Hello World", u"HelloWorld"},
-      {u"a{b}c|d~e\u00ACf", u"abcdef"},
-      {u"   ", u""},
-      {u"tab\there", u"tab\there"},             // tabs stay
-      {u"no\u00A0break", u"no\u00A0break"},     // non-breaking spaces stay
+      {u"Hello World", u"HelloWorld"},      {u"a{b}c|d~e\u00ACf", u"abcdef"}, {u"   ", u""},
+      {u"tab\there", u"tab\there"},          // tabs stay
+      {u"no\u00A0break", u"no\u00A0break"},  // non-breaking spaces stay
   };
   for (const auto& [typed, cleaned] : cases) EXPECT_EQ(t9::CleanWord(typed), cleaned);
 }
@@ -46,7 +44,7 @@ TEST(FitsInDictionary, AcceptsUpTo4094Bytes) {
 
 TEST(FitsInDictionary, CountsTheWordsAlreadyHeld) {
   t9::WordList words;
-  words.Append(24, std::u16string(2000, u'a'));  // 10 + 4004 bytes
+  words.Append(24, std::u16string(2000, u'a'));   // 10 + 4004 bytes
   EXPECT_TRUE(t9::FitsInDictionary(words, 38));   // + 80 = 4094
   EXPECT_FALSE(t9::FitsInDictionary(words, 39));  // + 82 = 4096
 }

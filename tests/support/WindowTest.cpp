@@ -7,8 +7,9 @@
 
 void WindowTest::SetUp() {
   ASSERT_TRUE(dir.isValid());
-  platform::SetMessageSink(
-      [this](platform::MessageKind kind, const QString& text) { messages.emplace_back(kind, text); });
+  platform::SetMessageSink([this](platform::MessageKind kind, const QString& text) {
+    messages.emplace_back(kind, text);
+  });
   platform::SetFileChooser([this](const platform::FileDialogRequest& request) {
     dialogRequests.push_back(request);
     std::optional<QString> answer;

@@ -1,0 +1,24 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "WindowTest.h"
+
+namespace {
+
+class HelpTest : public WindowTest {};
+
+TEST_F(HelpTest, F1ShowsTheHelpFileAndClosingTheWindowClosesIt) {
+  ASSERT_TRUE(form->QuillixHelp1->isEnabled());
+  EXPECT_EQ(form->HelpFile(), TForm1::ExecutableFolder() + "QUILLIX.HLP");
+  QTest::keyClick(form->Edit1, Qt::Key_F1);
+  QTextBrowser* help = form->HelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(help->toPlainText().contains("Quillix"));
+  form->close();
+  EXPECT_FALSE(help->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "FileError.h"
+#include "Unit3.h"
+#include "WindowTest.h"
+
+namespace {
+
+using platform::MessageKind;
+
+const QString kNoRoom = QStringLiteral(
+    "Not enough space in Dictionary to add word!\r\nPlease delete one or more words and try again");
+
+QByteArray Entry(std::uint16_t usage, const QString& text) {
+  QByteArray bytes;
+  auto put = [&bytes](std::uint16_t value) {
+    bytes.append(static_cast<char>(value & 0xFF));
+    bytes.append(static_cast<char>(value >> 8));
+  };
+  put(usage);
+  put(static_cast<std::uint16_t>(text.size() - 1));
+  for (QChar c : text) put(c.unicode());
+  return bytes;
+}
+
+QByteArray Header(std::uint16_t lead, std::uint16_t mid, std::uint16_t count) {
+  return Entry(lead, {}).left(2) + QByteArray(4, '\0') + Entry(mid, {}).left(2) +
+         Entry(count, {}).left(2);
+}
+
+class MainWindowTest : public WindowTest {};
+
+TEST_F(MainWindowTest, StartsWithAnEmptyDictionary) {
+  EXPECT_EQ(Title(), "Quillix");
+  EXPECT_EQ(Status(), "New Dictionary 0 words");
+  EXPECT_EQ(form->ListView1->topLevelItemCount(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+  EXPECT_EQ(form->PopupMenu1->actions().at(3)->text(), "Select All");
+  EXPECT_EQ(form->DictionaryHeader.LeadValue, 4096);
+  EXPECT_EQ(form->DictionaryHeader.MidValue, 15);
+  EXPECT_EQ(form->ListView1->headerItem()->text(0), "User Dictionary");
+  EXPECT_EQ(form->ListView1->headerItem()->text(1), "Priority");
+}
+
+TEST_F(MainWindowTest, DesignerNamesFindEveryControl) {
+  for (const char* name : {"Edit1", "ListView1", "StatusBar1", "Button4", "Button5", "GroupBox1",
+                           "ToolBar1", "MainMenu1"}) {
+    EXPECT_NE(form->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+  }
+  for (const char* name : {"ToolButton1", "ToolButton3", "ToolButton4", "ToolButton7",
+                           "ToolButton8", "ToolButton5", "ToolButton9"}) {
+    auto* button = form->findChild<QToolButton*>(QLatin1String(name));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_FALSE(button->icon().isNull()) << name;
+  }
+  EXPECT_EQ(form->findChild<QToolButton*>("ToolButton9")->toolTip(), "Reset Priority (All)");
+  QStringList popup;
+  for (QAction* action : form->PopupMenu1->actions()) popup << action->objectName();
+  EXPECT_EQ(popup, QStringList({"Edit2", "Delete1", "RestPriorityall1", "SelectAll1"}));
+}
+
+TEST_F(MainWindowTest, TypedWordIsCleanedLoweredAndAdded) {
+  Type("Hello World");
+  EXPECT_EQ(Captions(), std::vector<QString>{"helloworld"});
+  EXPECT_EQ(Priorities(), std::vector<int>{1});
+  EXPECT_EQ(Title(), "Quillix - * ");
+  EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
+  EXPECT_TRUE(form->Edit1->text().isEmpty());
+  ASSERT_NE(form->CurrentWord, nullptr);
+  EXPECT_EQ(form->CurrentWord->Usage, 24);
+}
+
+TEST_F(MainWindowTest, KeyFilterSwallowsReservedCharacters) {
+  Type(QStringLiteral("a{b|c}d~e\u00ACf"), false);
+  EXPECT_EQ(form->Edit1->text(), "abcdef");
+}
+
+TEST_F(MainWindowTest, PastedReservedCharactersAreStrippedAndOnlyAToZLowered) {
+  form->Edit1->setText(QStringLiteral("a{b}c|d~e\u00ACf"));
+  QTest::mouseClick(form->Button4, Qt::LeftButton);
+  form->Edit1->setText(QStringLiteral("\u00C9COLE"));
+  QTest::keyClick(form->Edit1, Qt::Key_Return);
+  EXPECT_EQ(Words(), (std::vector<QString>{"abcdef", QStringLiteral("\u00C9cole")}));
+}
+
+TEST_F(MainWindowTest, EmptyAndBlankTextsChangeNothingButTheBox) {
+  Type("");
+  EXPECT_EQ(Title(), "Quillix");
+  Type("   ", false);
+  QTest::keyClick(form->Edit1, Qt::Key_Enter);
+  EXPECT_TRUE(form->Edit1->text().isEmpty());
+  EXPECT_EQ(Title(), "Quillix");
+  EXPECT_EQ(Status(), "New Dictionary 0 words");
+  EXPECT_TRUE(Words().empty());
+}
+
+TEST_F(MainWindowTest, DuplicateIsDroppedButCounted) {
+  Type("hello");
+  form->SetTitle("marker");
+  Type("Hello");
+  EXPECT_EQ(Words(), std::vector<QString>{"hello"});
+  EXPECT_EQ(Title(), "marker");
+  EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
+  EXPECT_TRUE(form->Edit1->text().isEmpty());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainWindowTest, CapacityBoundaryIs2040Letters) {
+  form->Edit1->setText(QString(2041, QLatin1Char('a')));
+  QTest::mouseClick(form->Button4, Qt::LeftButton);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], std::make_pair(MessageKind::Information, kNoRoom));
+  EXPECT_TRUE(Words().empty());
+  EXPECT_EQ(Status(), "Unsaved Changes... 0 words");
+  EXPECT_TRUE(form->Edit1->text().isEmpty());
+
+  form->Edit1->setText(QString(2040, QLatin1Char('a')));
+  QTest::mouseClick(form->Button4, Qt::LeftButton);
+  EXPECT_EQ(Words().size(), 1u);
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(MainWindowTest, RowsShowWordOrderWhateverTheListOrder) {
+  for (const char* word : {"beta", "gamma"}) Type(word);
+  form->WordList->Append(248, u"Alpha");  // loaded words keep their case
+  form->RefreshWordList();
+  EXPECT_EQ(Captions(), (std::vector<QString>{"Alpha", "beta", "gamma"}));
+  EXPECT_EQ(Priorities(), (std::vector<int>{29, 1, 1}));
+  EXPECT_EQ(form->RowAt(0)->Position(), 2u);
+  form->SortDescending = true;
+  form->RefreshWordList();
+  EXPECT_EQ(Captions(), (std::vector<QString>{"gamma", "beta", "Alpha"}));
+}
+
+TEST_F(MainWindowTest, DeleteWordsRemovesCheckedRowsOnly) {
+  for (const char* word : {"one", "two", "three"}) Type(word);
+  form->RowAt(0)->setCheckState(0, Qt::Checked);  // rows: one, three, two
+  form->RowAt(2)->setCheckState(0, Qt::Checked);
+  form->SelectAllPending = false;
+  form->DeleteWordFromList();
+  EXPECT_EQ(Words(), std::vector<QString>{"three"});
+  EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
+  EXPECT_EQ(Title(), "Quillix - * ");
+  EXPECT_TRUE(form->SelectAllPending);
+  EXPECT_EQ(form->CurrentWord, &form->WordList->At(0));
+  form->DeleteWordFromList();
+  EXPECT_EQ(Words(), std::vector<QString>{"three"});
+}
+
+TEST_F(MainWindowTest, ResetAllToBaseChangesOnlyUsages) {
+  form->WordList->Append(248, u"top");
+  form->SetTitle("Quillix - a.udb");
+  form->ResetAllToBase();
+  EXPECT_EQ(Priorities(), std::vector<int>{1});
+  EXPECT_EQ(Title(), "Quillix - a.udb");
+}
+
+TEST_F(MainWindowTest, StatusTextSurvivesHoveringMenusAndToolbar) {
+  Type("hello");
+  QStatusTipEvent tip(QStringLiteral("hover"));
+  QApplication::sendEvent(form->findChild<QToolButton*>("ToolButton7"), &tip);
+  QStatusTipEvent empty{QString()};
+  QApplication::sendEvent(form.get(), &empty);
+  EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
+}
+
+TEST_F(MainWindowTest, ReadDictionarySkipsDuplicatesAndReportsTheFileCount) {
+  const QString path = TempPath("dupes.udb");
+  WriteFile(path,
+            Header(4096, 15, 3) + Entry(0, "hello") + Entry(100, "world") + Entry(300, "hello"));
+  form->OpenDialog1.FileName = path;
+  form->ReadDictionary(path);
+  EXPECT_EQ(Captions(), (std::vector<QString>{"hello", "world"}));
+  EXPECT_EQ(Priorities(), (std::vector<int>{1, 10}));
+  EXPECT_EQ(Status(), "Loaded 3 words");
+  EXPECT_EQ(Title(), "Quillix - * dupes.udb");
+}
+
+TEST_F(MainWindowTest, MissingFileEmptiesTheListAndRaisesTheError) {
+  Type("hello");
+  const QString missing = TempPath("missing.udb");
+  EXPECT_THROW(form->ReadDictionary(missing), t9::FileError);
+  EXPECT_TRUE(Words().empty());
+  EXPECT_EQ(form->ListView1->topLevelItemCount(), 0);
+  EXPECT_EQ(Status(), "Loaded 0 words");
+}
+
+TEST_F(MainWindowTest, LoadedHeaderValuesAreCarriedIntoTheNextSave) {
+  const QString source = TempPath("carried.udb");
+  WriteFile(source, Header(1234, 7, 1) + Entry(24, "Hello"));
+  form->ReadDictionary(source);
+  form->clearlist();
+  Type("Hello");  // a loaded Hello is not lowered, so typing it adds hello beside it
+  ASSERT_EQ(Words(), std::vector<QString>{"hello"});
+  const QString target = TempPath("out.udb");
+  ASSERT_TRUE(form->CalcFileChecksum());
+  form->PadFile(target);
+  const QByteArray saved = ReadFile(target);
+  ASSERT_EQ(saved.size(), 4096);
+  const std::uint16_t checksum = 1234 + 7 + 1 + 24 + 4 + 'h' + 'e' + 'l' + 'l' + 'o';
+  EXPECT_EQ(saved.left(10),
+            Header(1234, 7, 1).replace(2, 4, Entry(checksum, {}).left(2) + Entry(1, {}).left(2)));
+  EXPECT_EQ(Title(), "Quillix - out.udb");
+  EXPECT_EQ(Status(), "File Saved, 1 words");
+  EXPECT_EQ(form->OpenDialog1.FileName, target);
+}
+
+TEST_F(MainWindowTest, SaveOverALongerFileLeavesExactly4096Bytes) {
+  const QString target = TempPath("long.udb");
+  WriteFile(target, QByteArray(10000, 'x'));
+  ASSERT_TRUE(form->CalcFileChecksum());
+  form->PadFile(target);
+  const QByteArray saved = ReadFile(target);
+  EXPECT_EQ(saved.size(), 4096);
+  EXPECT_EQ(saved.left(10), QByteArray::fromHex("00100f1000000f000000"));
+  EXPECT_EQ(Status(), "File Saved, 0 words");
+}
+
+TEST_F(MainWindowTest, FailedSaveChangesNoWindowTextAndNoFile) {
+  const QString blocker = TempPath("plain-file");
+  WriteFile(blocker, "keep");
+  form->OpenDialog1.FileName = "/previous.udb";
+  Type("hello");
+  ASSERT_TRUE(form->CalcFileChecksum());
+  EXPECT_THROW(form->PadFile(blocker + "/inside.udb"), t9::FileError);
+  EXPECT_EQ(Title(), "Quillix - * previous.udb");
+  EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
+  EXPECT_EQ(form->OpenDialog1.FileName, "/previous.udb");
+  EXPECT_EQ(ReadFile(blocker), "keep");
+}
+
+TEST_F(MainWindowTest, ChecksumThatDoesNotFitIsRefusedWithItsMessage) {
+  for (int i = 0; i < 80; ++i) {
+    form->WordList->Append(
+        24, u"aaaaaa" + std::u16string{char16_t(u'a' + i % 26), char16_t(u'a' + i / 26)});
+  }
+  form->DictionaryHeader.Checksum = 77;
+  EXPECT_FALSE(form->CalcFileChecksum());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, MessageKind::Plain);
+  EXPECT_TRUE(messages[0].second.startsWith("Unable to calculate Priority Checksum\r\n"));
+  EXPECT_EQ(form->DictionaryHeader.Checksum, 77);
+}
+
+TEST_F(MainWindowTest, HelpItemIsDisabledWithoutTheHelpFile) {
+  // The test binary's folder holds no help file unless a test puts one there.
+  if (QFile::exists(TForm1::ExecutableFolder() + "QUILLIX.HLP")) GTEST_SKIP();
+  EXPECT_FALSE(form->QuillixHelp1->isEnabled());
+  form->Help1Click();
+  EXPECT_EQ(form->HelpWindow(), nullptr);
+}
+
+TEST_F(MainWindowTest, AboutBoxIsMadeAfreshForEachShowing) {
+  std::vector<QPointer<TAboutBox>> shown;
+  for (int i = 0; i < 2; ++i) {
+    QTimer::singleShot(0, [&shown] {
+      auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->windowTitle(), "About");
+      EXPECT_EQ(box->ProductName->text(), "Quillix");
+      EXPECT_EQ(box->Version->text(), "1.2");
+      shown.emplace_back(box);
+      QTest::keyClick(box, Qt::Key_Return);  // OK is the default button
+    });
+    form->About1->trigger();
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(shown[0].isNull());
+  EXPECT_TRUE(shown[1].isNull());
+}
+
+TEST_F(MainWindowTest, ExitClosesWithoutAQuestion) {
+  Type("unsaved");
+  form->Exit1->trigger();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
