@@ -88,7 +88,7 @@ TEST_F(FileCommandsTest, DroppedDictionaryIsLoadedAndBecomesTheCurrentFile) {
 struct DropCase {
   const char* label;
   QStringList names;  // files of the drop, in order, each holding its own word
-  int loaded;         // index of the file that is loaded; -1 when the drop is ignored
+  bool loadsFirst;    // whether the first file is loaded; otherwise the drop is ignored
 };
 
 class DropChoiceTest : public FileCommandsTest, public ::testing::WithParamInterface<DropCase> {};
@@ -104,27 +104,27 @@ TEST_P(DropChoiceTest, OnlyTheFirstFileCountsAndOnlyByItsExactExtension) {
 
   Drop(paths);
 
-  if (drop.loaded < 0) {
+  if (drop.loadsFirst) {
+    EXPECT_EQ(Words(), std::vector<QString>{"worda"});
+    EXPECT_EQ(OpenName(), paths[0]);
+    EXPECT_EQ(SaveName(), paths[0]);
+  } else {
     EXPECT_EQ(Words(), std::vector<QString>{"kept"});
     EXPECT_EQ(Title(), title);
     EXPECT_TRUE(OpenName().isEmpty());
     EXPECT_TRUE(SaveName().isEmpty());
-  } else {
-    EXPECT_EQ(Words(), std::vector<QString>{QStringLiteral("word") + QChar('a' + drop.loaded)});
-    EXPECT_EQ(OpenName(), paths[drop.loaded]);
-    EXPECT_EQ(SaveName(), paths[drop.loaded]);
   }
   EXPECT_TRUE(messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, DropChoiceTest,
-    ::testing::Values(DropCase{"OneFile", {"mst9.udb"}, 0},
-                      DropCase{"SeveralFiles", {"one.udb", "two.udb", "three.txt"}, 0},
-                      DropCase{"FirstNotADictionary", {"notes.txt", "two.udb"}, -1},
-                      DropCase{"CapitalExtension", {"MST9.UDB"}, -1},
-                      DropCase{"ExtensionOnlyInTheMiddle", {"mst9.udb.bak"}, -1},
-                      DropCase{"DotOnlyInTheFolder", {"folder.udb/mst9"}, -1}),
+    ::testing::Values(DropCase{"OneFile", {"mst9.udb"}, true},
+                      DropCase{"SeveralFiles", {"one.udb", "two.udb", "three.txt"}, true},
+                      DropCase{"FirstNotADictionary", {"notes.txt", "two.udb"}, false},
+                      DropCase{"CapitalExtension", {"MST9.UDB"}, false},
+                      DropCase{"ExtensionOnlyInTheMiddle", {"mst9.udb.bak"}, false},
+                      DropCase{"DotOnlyInTheFolder", {"folder.udb/mst9"}, false}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return info.param.label; });
 
 TEST_F(FileCommandsTest, SecondDropReplacesTheFirst) {
