@@ -1,0 +1,159 @@
+#include "rapi.h"
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <mutex>
+#include <string_view>
+
+#include "DynamicLibrary.h"
+
+namespace {
+
+// Every entry point the table holds, in the order in which it is filled.
+constexpr std::array<std::string_view, 63> kEntryNames{"CeRapiInit",
+                                                       "CeRapiInitEx",
+                                                       "CeRapiUninit",
+                                                       "CeFindAllFiles",
+                                                       "RapiFreeBuffer",
+                                                       "CeCreateDatabase",
+                                                       "CeDeleteDatabase",
+                                                       "CeDeleteRecord",
+                                                       "CeFindFirstDatabase",
+                                                       "CeFindNextDatabase",
+                                                       "CeOidGetInfo",
+                                                       "CeOpenDatabase",
+                                                       "CeReadRecordProps",
+                                                       "CeSeekDatabase",
+                                                       "CeSetDatabaseInfo",
+                                                       "CeWriteRecordProps",
+                                                       "CeFindFirstFile",
+                                                       "CeFindNextFile",
+                                                       "CeFindClose",
+                                                       "CeGetFileAttributes",
+                                                       "CeSetFileAttributes",
+                                                       "CeCreateFile",
+                                                       "CeReadFile",
+                                                       "CeWriteFile",
+                                                       "CeCloseHandle",
+                                                       "CeFindAllDatabases",
+                                                       "CeGetLastError",
+                                                       "GetRapiError",
+                                                       "CeSetFilePointer",
+                                                       "CeSetEndOfFile",
+                                                       "CeCreateDirectory",
+                                                       "CeRemoveDirectory",
+                                                       "CeCreateProcess",
+                                                       "CeMoveFile",
+                                                       "CeCopyFile",
+                                                       "CeDeleteFile",
+                                                       "CeGetFileSize",
+                                                       "CeRegOpenKeyEx",
+                                                       "CeRegEnumKeyEx",
+                                                       "CeRegCreateKeyEx",
+                                                       "CeRegCloseKey",
+                                                       "CeRegDeleteKey",
+                                                       "CeRegEnumValue",
+                                                       "CeRegDeleteValue",
+                                                       "CeRegQueryInfoKey",
+                                                       "CeRegQueryValueEx",
+                                                       "CeRegSetValueEx",
+                                                       "CeGetStoreInformation",
+                                                       "CeGetSystemMetrics",
+                                                       "CeGetDesktopDeviceCaps",
+                                                       "CeGetSystemInfo",
+                                                       "CeSHCreateShortcut",
+                                                       "CeSHGetShortcutTarget",
+                                                       "CeCheckPassword",
+                                                       "CeGetFileTime",
+                                                       "CeSetFileTime",
+                                                       "CeGetVersionEx",
+                                                       "CeGetWindow",
+                                                       "CeGetWindowLong",
+                                                       "CeGetWindowText",
+                                                       "CeGetClassName",
+                                                       "CeGlobalMemoryStatus",
+                                                       "CeGetSystemPowerStatusEx"};
+
+consteval std::size_t SlotOf(std::string_view name) {
+  for (std::size_t i = 0; i < kEntryNames.size(); ++i)
+    if (kEntryNames[i] == name) return i;
+  throw "not an entry point of the device library";
+}
+
+// The handle is published, with release, only after the table is filled, so a caller that
+// sees it also sees every slot. The mutex makes concurrent first calls load only once.
+std::atomic<platform::LibraryHandle> library{nullptr};
+std::array<platform::EntryPoint, kEntryNames.size()> entries{};
+std::mutex loading;
+
+bool IsLoadedHandle(platform::LibraryHandle handle) {
+  return reinterpret_cast<std::uintptr_t>(handle) > 32;
+}
+
+void FillEntries(platform::LibraryHandle handle) {
+  for (std::size_t i = 0; i < kEntryNames.size(); ++i)
+    entries[i] = platform::FindEntryPoint(handle, kEntryNames[i].data());
+}
+
+template <std::size_t Slot, typename Result, typename... Args>
+Result CallEntry(Result fallback, Args... args) {
+  if (!EnsureRapiLoaded() || !entries[Slot]) return fallback;
+  using Function = Result(RAPI_CALL*)(Args...);
+  return reinterpret_cast<Function>(entries[Slot])(args...);
+}
+
+HANDLE const kCreateFileFallback = reinterpret_cast<HANDLE>(std::uintptr_t{0xFFFF});
+
+}  // namespace
+
+bool EnsureRapiLoaded() {
+  if (library.load(std::memory_order_acquire)) return true;
+  std::lock_guard lock(loading);
+  if (library.load(std::memory_order_relaxed)) return true;
+  platform::LibraryHandle handle = platform::LoadDynamicLibrary("RAPI.DLL");
+  if (!IsLoadedHandle(handle)) return false;  // stays unloaded; the next call tries again
+  FillEntries(handle);
+  library.store(handle, std::memory_order_release);
+  return true;
+}
+
+std::int32_t CeRapiInitEx(TRapiInit* request) {
+  return CallEntry<SlotOf("CeRapiInitEx")>(std::int32_t{0xFFFF}, request);
+}
+
+std::int32_t CeRapiUninit() { return CallEntry<SlotOf("CeRapiUninit")>(std::int32_t{0xFFFF}); }
+
+HANDLE CeCreateFile(const char16_t* path, std::uint32_t access, std::uint32_t shareMode,
+                    void* security, std::uint32_t disposition, std::uint32_t attributes,
+                    HANDLE templateFile) {
+  return CallEntry<SlotOf("CeCreateFile")>(kCreateFileFallback, path, access, shareMode, security,
+                                           disposition, attributes, templateFile);
+}
+
+std::int32_t CeReadFile(HANDLE file, void* buffer, std::uint32_t count, std::uint32_t* read,
+                        void* overlapped) {
+  return CallEntry<SlotOf("CeReadFile")>(std::int32_t{0}, file, buffer, count, read, overlapped);
+}
+
+std::int32_t CeWriteFile(HANDLE file, const void* buffer, std::uint32_t count,
+                         std::uint32_t* written, void* overlapped) {
+  return CallEntry<SlotOf("CeWriteFile")>(std::int32_t{0}, file, buffer, count, written,
+                                          overlapped);
+}
+
+std::int32_t CeCloseHandle(HANDLE file) {
+  return CallEntry<SlotOf("CeCloseHandle")>(std::int32_t{0}, file);
+}
+
+std::uint32_t CeGetLastError() {
+  return CallEntry<SlotOf("CeGetLastError")>(std::uint32_t{0xFFFF});
+}
+
+std::uint32_t CeGetFileSize(HANDLE file, std::uint32_t* sizeHigh) {
+  return CallEntry<SlotOf("CeGetFileSize")>(std::uint32_t{0xFFFF}, file, sizeHigh);
+}
+
+std::int32_t CeGetVersionEx(TCeOsVersionInfo* info) {
+  return CallEntry<SlotOf("CeGetVersionEx")>(std::int32_t{0}, info);
+}

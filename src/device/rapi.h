@@ -1,0 +1,25 @@
+#pragma once
+
+// The device library, bound at run time. Each operation loads the library on first use and
+// returns a fixed fallback when the library or its entry point is missing.
+
+#include <cstdint>
+
+#include "RapiTypes.h"
+
+// True when the library is loaded, loading it first if needed. Safe from any thread.
+bool EnsureRapiLoaded();
+
+std::int32_t CeRapiInitEx(TRapiInit* request);
+std::int32_t CeRapiUninit();
+HANDLE CeCreateFile(const char16_t* path, std::uint32_t access, std::uint32_t shareMode,
+                    void* security, std::uint32_t disposition, std::uint32_t attributes,
+                    HANDLE templateFile);
+std::int32_t CeReadFile(HANDLE file, void* buffer, std::uint32_t count, std::uint32_t* read,
+                        void* overlapped);
+std::int32_t CeWriteFile(HANDLE file, const void* buffer, std::uint32_t count,
+                         std::uint32_t* written, void* overlapped);
+std::int32_t CeCloseHandle(HANDLE file);
+std::uint32_t CeGetLastError();
+std::uint32_t CeGetFileSize(HANDLE file, std::uint32_t* sizeHigh);
+std::int32_t CeGetVersionEx(TCeOsVersionInfo* info);

@@ -1,0 +1,29 @@
+#include "DynamicLibrary.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+namespace platform {
+
+#ifdef _WIN32
+
+LibraryHandle LoadDynamicLibrary(const char* name) { return ::LoadLibraryA(name); }
+
+EntryPoint FindEntryPoint(LibraryHandle library, const char* name) {
+  return reinterpret_cast<EntryPoint>(::GetProcAddress(static_cast<HMODULE>(library), name));
+}
+
+#else
+
+LibraryHandle LoadDynamicLibrary(const char* name) { return ::dlopen(name, RTLD_NOW | RTLD_LOCAL); }
+
+EntryPoint FindEntryPoint(LibraryHandle library, const char* name) {
+  return reinterpret_cast<EntryPoint>(::dlsym(library, name));
+}
+
+#endif
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#include "EventWait.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <poll.h>
+
+#include <cerrno>
+#include <chrono>
+#endif
+
+namespace platform {
+
+#ifdef _WIN32
+
+std::uint32_t WaitForSingleObject(HANDLE event, std::uint32_t milliseconds) {
+  if (event == nullptr) return WaitFailed;
+  return ::WaitForSingleObject(event, milliseconds);
+}
+
+#else
+
+std::uint32_t WaitForSingleObject(HANDLE event, std::uint32_t milliseconds) {
+  if (event == nullptr) return WaitFailed;
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  pollfd watched{static_cast<int>(reinterpret_cast<std::intptr_t>(event)), POLLIN, 0};
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const int ready = ::poll(&watched, 1, left > 0 ? static_cast<int>(left) : 0);
+    if (ready > 0) return (watched.revents & POLLIN) ? WaitObject0 : WaitFailed;
+    if (ready == 0) return WaitTimeout;
+    if (errno != EINTR) return WaitFailed;  // a signal only interrupts the wait
+  }
+}
+
+#endif
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "SystemTypes.h"
+
+namespace platform {
+
+inline constexpr std::uint32_t WaitObject0 = 0;  // the event was signalled
+inline constexpr std::uint32_t WaitTimeout = 0x102;
+inline constexpr std::uint32_t WaitFailed = 0xFFFFFFFF;
+
+// Waits until the event is signalled or the time is up. On POSIX systems the event is a file
+// descriptor that turns readable when signalled. The null handle fails at once.
+std::uint32_t WaitForSingleObject(HANDLE event, std::uint32_t milliseconds);
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+#include "DeviceWindowTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QToolBar>
+#include <cstdlib>
+
+#include "DictionaryFile.h"
+#include "GetDictionary.h"
+
+void DeviceWindowTest::SetUp() {
+  WindowTest::SetUp();
+  root = TempPath(QStringLiteral("phone"));
+  for (const char* storage : {"IPSM", "Storage"})
+    ASSERT_TRUE(QDir().mkpath(root + "/" + storage + "/Application Data/System"));
+  setenv("FAKE_RAPI_ROOT", QFile::encodeName(root).constData(), 1);
+  setenv("FAKE_RAPI_LOG", QFile::encodeName(TempPath(QStringLiteral("calls.log"))).constData(), 1);
+  for (const char* name : {"FAKE_RAPI_MAJOR", "FAKE_RAPI_CONNECT", "FAKE_RAPI_CONNECT_DELAY_MS",
+                           "FAKE_RAPI_FAIL", "FAKE_RAPI_REPORTED_SIZE"})
+    unsetenv(name);
+  QFile::remove(TemporaryFile());
+}
+
+void DeviceWindowTest::TearDown() {
+  QFile::remove(TemporaryFile());
+  WindowTest::TearDown();
+}
+
+QString DeviceWindowTest::PhoneFile(const char* storage) const {
+  return root + "/" + storage + "/Application Data/System/mst9.udb";
+}
+
+QString DeviceWindowTest::TemporaryFile() { return TGetDictionary::TemporaryPath(); }
+
+QByteArray DeviceWindowTest::Image(
+    std::initializer_list<std::pair<const char16_t*, std::uint16_t>> words) {
+  t9::WordList list;
+  for (const auto& [text, usage] : words) list.Append(usage, text);
+  t9::DictionaryHeader header;
+  const t9::ChecksumTotals totals = t9::ComputeChecksums(header, list);
+  header.WordCount = totals.wordCount;
+  header.Checksum = static_cast<std::uint16_t>(totals.checksum);
+  header.PriorityChecksum = static_cast<std::uint16_t>(totals.priorityChecksum);
+  const std::vector<std::uint8_t> image = t9::EncodeImage(header, list);
+  return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<int>(image.size()));
+}
+
+void DeviceWindowTest::ClickOpenFromPhone() {
+  QTest::mouseClick(form->ToolBar1->widgetForAction(form->ToolButton4), Qt::LeftButton);
+}
+
+void DeviceWindowTest::ClickSaveToPhone() { form->SaveonPhone1->trigger(); }
+
+bool DeviceWindowTest::WaitForStatus(const QString& status, int timeoutMs) {
+  return QTest::qWaitFor([&] { return Status() == status; }, timeoutMs);
+}
+
+bool DeviceWindowTest::WaitForUninit(int count, int timeoutMs) {
+  return QTest::qWaitFor([&] { return CountCalls(QStringLiteral("CeRapiUninit")) >= count; },
+                         timeoutMs);
+}
+
+QStringList DeviceWindowTest::Calls() const {
+  return QString::fromUtf8(ReadFile(TempPath(QStringLiteral("calls.log"))))
+      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+int DeviceWindowTest::CountCalls(const QString& prefix) const {
+  int count = 0;
+  for (const QString& call : Calls()) count += call.startsWith(prefix);
+  return count;
+}

@@ -1,0 +1,26 @@
+// A failed load is tried again on the next call: a library installed after the first attempt
+// is found.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "rapi.h"
+
+namespace {
+
+TEST(RapiLateTest, LibraryInstalledAfterAFailedLoadIsFound) {
+  const std::filesystem::path folder = LATE_LIBRARY_DIR;
+  const std::filesystem::path installed = folder / "RAPI.DLL";
+  std::filesystem::create_directories(folder);
+  std::filesystem::remove(installed);
+
+  EXPECT_FALSE(EnsureRapiLoaded());
+  EXPECT_EQ(CeGetLastError(), 0xFFFFu);
+
+  std::filesystem::copy_file(FAKE_DEVICE_LIBRARY, installed);
+  EXPECT_TRUE(EnsureRapiLoaded());
+  EXPECT_EQ(CeGetLastError(), 0u);
+  std::filesystem::remove(installed);
+}
+
+}  // namespace

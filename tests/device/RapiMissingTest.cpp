@@ -1,0 +1,43 @@
+// Without the device library every operation gives its fixed fallback and touches nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "rapi.h"
+
+namespace {
+
+TEST(RapiMissingTest, LoadFailsOnEveryCall) {
+  EXPECT_FALSE(EnsureRapiLoaded());
+  EXPECT_FALSE(EnsureRapiLoaded());
+}
+
+TEST(RapiMissingTest, EveryOperationGivesItsFallback) {
+  TRapiInit request{12, nullptr, 7};
+  EXPECT_EQ(CeRapiInitEx(&request), 0xFFFF);
+  EXPECT_EQ(request.event, nullptr);
+  EXPECT_EQ(request.result, 7);
+  EXPECT_EQ(CeRapiUninit(), 0xFFFF);
+
+  // 0xFFFF, which is not the invalid-handle value.
+  HANDLE file = CeCreateFile(u"\\x", platform::GenericRead, 0, nullptr, 3, 0, nullptr);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(file), 0xFFFFu);
+  EXPECT_NE(file, platform::INVALID_HANDLE_VALUE);
+
+  char buffer[4] = {};
+  std::uint32_t count = 99;
+  EXPECT_EQ(CeReadFile(file, buffer, 4, &count, nullptr), 0);
+  EXPECT_EQ(CeWriteFile(file, buffer, 4, &count, nullptr), 0);
+  EXPECT_EQ(count, 99u);
+  EXPECT_EQ(CeCloseHandle(file), 0);
+  EXPECT_EQ(CeGetLastError(), 0xFFFFu);
+  EXPECT_EQ(CeGetFileSize(file, nullptr), 0xFFFFu);
+
+  TCeOsVersionInfo version;
+  version.majorVersion = 77;
+  TCeOsVersionInfo before = version;
+  EXPECT_EQ(CeGetVersionEx(&version), 0);
+  EXPECT_EQ(std::memcmp(&version, &before, sizeof version), 0);
+}
+
+}  // namespace
