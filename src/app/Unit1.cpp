@@ -138,6 +138,7 @@ void TForm1::BuildControls() {
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(16, 296, 212, 21);
   Edit1->installEventFilter(this);
+  Edit1->setAcceptDrops(false);  // a dropped file opens; it must not land in the box as text
 
   Button4 = new QPushButton(QStringLiteral("Add word"), client);
   Button4->setObjectName(QStringLiteral("Button4"));
