@@ -1,0 +1,255 @@
+// Faults from outside: a disk that fills up during a save, a file that disappears or turns
+// unreadable between the dialog and the load, and a destination that cannot be written.
+// Each must cost the user no file they had, and must be reported.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTreeWidget>
+#include <csignal>
+#include <ostream>
+#include <string>
+
+#include "WindowTest.h"
+
+namespace {
+
+bool RunningAsRoot() { return geteuid() == 0; }
+
+// What the child process that ran a save saw, sent back through a pipe.
+struct ChildReport {
+  bool finished = false;  // the child got to the end and exited normally
+  QStringList errors;     // texts of the error boxes shown
+  QString title;
+  QString status;
+};
+
+class FaultTest : public WindowTest {
+ protected:
+  // Adds the words through the new-word box, as the user does.
+  void AddWords(const QStringList& words) {
+    for (const QString& word : words) Type(word);
+  }
+
+  // Saves the open dictionary to `path` through Save As.
+  void SaveAs(const QString& path) {
+    dialogAnswers.push_back(path);
+    form->SaveAs1->trigger();
+  }
+
+  // Runs Save As to `path` in a child process whose files may not grow beyond `limit`
+  // bytes, as on a disk that is nearly full; this process and its files stay untouched.
+  ChildReport SaveAsOnFullDisk(const QString& path, rlim_t limit) {
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+      close(channel[0]);
+      const rlimit small{limit, limit};
+      setrlimit(RLIMIT_FSIZE, &small);
+      std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+      SaveAs(path);
+      QStringList lines{Title(), Status()};
+      for (const auto& [kind, text] : messages) {
+        if (kind == platform::MessageKind::Error) lines << text;
+      }
+      const QByteArray bytes = lines.join(QLatin1Char('\n')).toUtf8();
+      const bool sent = write(channel[1], bytes.constData(), bytes.size()) == bytes.size();
+      _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    QByteArray bytes;
+    char buffer[512];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+      bytes.append(buffer, got);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    ChildReport report;
+    report.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    if (lines.size() < 2) return report;
+    report.title = lines.takeFirst();
+    report.status = lines.takeFirst();
+    report.errors = lines;
+    return report;
+  }
+
+  QStringList FolderEntries() const {
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+};
+
+// ---- a disk that fills up during the save ----------------------------------------------
+
+TEST_F(FaultTest, SaveOnAFullDiskKeepsThePreviousFileByteForByteAndSaysSo) {
+  const QString path = TempPath("mine.udb");
+  AddWords({"alpha", "beta"});
+  SaveAs(path);
+  const QByteArray before = ReadFile(path);
+  ASSERT_EQ(before.size(), 4096);
+  AddWords({"gamma"});
+
+  const ChildReport report = SaveAsOnFullDisk(path, 1000);
+
+  ASSERT_TRUE(report.finished);
+  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_EQ(FolderEntries(), QStringList{"mine.udb"});  // no half-written file left behind
+  ASSERT_EQ(report.errors.size(), 1);
+  EXPECT_TRUE(report.errors[0].contains(path)) << report.errors[0].toStdString();
+  // Nothing claims the save succeeded.
+  EXPECT_EQ(report.title, "Quillix - * mine.udb");
+  EXPECT_EQ(report.status, "Unsaved Changes... 3 words");
+}
+
+TEST_F(FaultTest, SaveOnAFullDiskToANewNameLeavesNoFileAndSaysSo) {
+  AddWords({"alpha"});
+  const QString path = TempPath("new.udb");
+
+  const ChildReport report = SaveAsOnFullDisk(path, 100);
+
+  ASSERT_TRUE(report.finished);
+  EXPECT_TRUE(FolderEntries().isEmpty()) << FolderEntries().join(' ').toStdString();
+  ASSERT_EQ(report.errors.size(), 1);
+  EXPECT_TRUE(report.errors[0].contains(path)) << report.errors[0].toStdString();
+  EXPECT_NE(report.status.left(11), "File Saved,");
+}
+
+TEST_F(FaultTest, SaveThatJustFitsTheDiskSucceeds) {
+  // The limit itself is no fault: a 4096-byte image fits exactly.
+  AddWords({"alpha"});
+  const QString path = TempPath("exact.udb");
+
+  const ChildReport report = SaveAsOnFullDisk(path, 4096);
+
+  ASSERT_TRUE(report.finished);
+  EXPECT_TRUE(report.errors.isEmpty()) << report.errors.join('\n').toStdString();
+  EXPECT_EQ(report.status, "File Saved, 1 words");
+  EXPECT_EQ(ReadFile(path).size(), 4096);
+}
+
+// ---- a file that changes between the dialog and the load --------------------------------
+
+struct VanishCase {
+  const char* name;
+  bool needsPermissions;  // relies on file permissions, which root does not obey
+  void (*spoil)(const QString& path);
+};
+
+void PrintTo(const VanishCase& c, std::ostream* out) { *out << c.name; }
+
+void RemoveFile(const QString& path) { QFile::remove(path); }
+
+void ReplaceWithFolder(const QString& path) {
+  QFile::remove(path);
+  QDir().mkdir(path);
+}
+
+void TakeAwayReading(const QString& path) { QFile::setPermissions(path, QFileDevice::WriteOwner); }
+
+class FaultVanishingFileTest : public FaultTest,
+                               public ::testing::WithParamInterface<VanishCase> {};
+
+TEST_P(FaultVanishingFileTest, OpenEmptiesTheListKeepsTheCountAndNamesTheFile) {
+  if (GetParam().needsPermissions && RunningAsRoot()) {
+    GTEST_SKIP() << "root reads files whatever their permissions; the folder case covers an "
+                    "unreadable path for root";
+  }
+  const QString first = TempPath("first.udb");
+  AddWords({"alpha", "beta"});
+  SaveAs(first);
+  dialogAnswers.push_back(first);
+  form->Open1->trigger();
+  ASSERT_EQ(Status(), "Loaded 2 words");
+
+  const QString path = TempPath("spoilt.udb");
+  QFile::copy(first, path);
+  platform::SetFileChooser([&](const platform::FileDialogRequest&) -> std::optional<QString> {
+    GetParam().spoil(path);
+    return path;
+  });
+  form->Open1->trigger();
+
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, platform::MessageKind::Error);
+  EXPECT_TRUE(messages[0].second.contains(path)) << messages[0].second.toStdString();
+  EXPECT_TRUE(Words().empty());
+  EXPECT_EQ(form->ListView1->topLevelItemCount(), 0);
+  EXPECT_EQ(Status(), "Loaded 2 words");
+  EXPECT_EQ(Title(), "Quillix - * spoilt.udb");
+  EXPECT_EQ(ReadFile(first).size(), 4096);  // the file loaded before is untouched
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoilt, FaultVanishingFileTest,
+                         ::testing::Values(VanishCase{"Removed", false, RemoveFile},
+                                           VanishCase{"ReplacedByAFolder", false,
+                                                      ReplaceWithFolder},
+                                           VanishCase{"NoReadPermission", true, TakeAwayReading}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a destination that cannot be written ------------------------------------------------
+
+struct DestinationCase {
+  const char* name;
+  bool needsPermissions;
+  QString (*prepare)(const QString& folder);  // answers the path to save to
+};
+
+void PrintTo(const DestinationCase& c, std::ostream* out) { *out << c.name; }
+
+QString UnderAPlainFile(const QString& folder) {
+  QFile file(folder + "/plain.txt");
+  file.open(QIODevice::WriteOnly);
+  return folder + "/plain.txt/mst9.udb";
+}
+
+QString UnderAMissingFolder(const QString& folder) { return folder + "/missing/mst9.udb"; }
+
+QString UnderAReadOnlyFolder(const QString& folder) {
+  QDir(folder).mkdir("locked");
+  QFile::setPermissions(folder + "/locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  return folder + "/locked/mst9.udb";
+}
+
+class FaultUnwritableDestinationTest : public FaultTest,
+                                       public ::testing::WithParamInterface<DestinationCase> {};
+
+TEST_P(FaultUnwritableDestinationTest, SaveAsWritesNothingKeepsTheWindowTextsAndNamesTheFile) {
+  if (GetParam().needsPermissions && RunningAsRoot()) {
+    GTEST_SKIP() << "root writes into any folder whatever its permissions; the other cases "
+                    "fail for root as well";
+  }
+  const QString current = TempPath("current.udb");
+  AddWords({"alpha"});
+  SaveAs(current);
+  const QByteArray before = ReadFile(current);
+  AddWords({"beta"});
+  const QString title = Title();
+  const QString status = Status();
+
+  const QString path = GetParam().prepare(dir.path());
+  SaveAs(path);
+
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, platform::MessageKind::Error);
+  EXPECT_TRUE(messages[0].second.contains(path)) << messages[0].second.toStdString();
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(Title(), title);
+  EXPECT_EQ(Status(), status);
+  EXPECT_EQ(form->OpenDialog1.FileName, current);  // a later Save still goes to the old file
+  EXPECT_EQ(ReadFile(current), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unwritable, FaultUnwritableDestinationTest,
+    ::testing::Values(DestinationCase{"ParentIsAPlainFile", false, UnderAPlainFile},
+                      DestinationCase{"ParentIsMissing", false, UnderAMissingFolder},
+                      DestinationCase{"ParentIsReadOnly", true, UnderAReadOnlyFolder}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
