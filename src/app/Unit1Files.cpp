@@ -61,8 +61,10 @@ void TForm1::PadFile(const QString& path) {
   const std::vector<std::uint8_t> image = t9::EncodeImage(DictionaryHeader, *WordList);
   // The image goes to a temporary file beside the target and replaces it only when complete,
   // so a failed write never costs the user the file they had.
+  // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered QSaveFile
+  // reports the failed flush nowhere and commits the truncated file.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) ThrowWriteError(path, file);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) ThrowWriteError(path, file);
   const auto size = static_cast<qint64>(image.size());
   if (file.write(reinterpret_cast<const char*>(image.data()), size) != size || !file.commit()) {
     ThrowWriteError(path, file);
