@@ -109,10 +109,6 @@ void TForm2::ConnectHandlers() {
 }
 
 void TForm2::LoadWord(const t9::T9Word& word, std::size_t position) {
-  if (QWidget* main = parentWidget()) {
-    const QPoint centre = main->frameGeometry().center();
-    move(centre - QPoint(width() / 2, height() / 2));
-  }
   const int priority = t9::PriorityOfUsage(word.Usage);
   Edit1->setText(QString::fromStdU16String(word.Text));
   Edit2->setText(QString::number(priority));
@@ -123,7 +119,17 @@ void TForm2::LoadWord(const t9::T9Word& word, std::size_t position) {
 
 void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;
+  CentreOnOwner();
+  // keys
+  FormShow();
+}
+
+// Placed once its frame is known, so the whole window sits over the main window's centre.
+void TForm2::CentreOnOwner() {
+  QRect frame = frameGeometry();
+  frame.moveCenter(owner_->frameGeometry().center());
+  move(frame.topLeft());
 }
 
 void TForm2::FormShow() {

@@ -56,6 +56,7 @@ class TForm2 : public QDialog {
   void BuildControls();
   void ConnectHandlers();
   void PutBackOldWord();
+  void CentreOnOwner();
 
   TForm1* owner_;
 };

@@ -1,0 +1,349 @@
+// The Edit Word dialog, opened from the list's popup and driven with real key and mouse
+// events while it runs modally.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "DictionaryFile.h"
+#include "Priority.h"
+#include "TrackBar.h"
+#include "Unit2.h"
+#include "WindowTest.h"
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+const QString kCapacityMessage =
+    "Not enough space in Dictionary to add a word of that length!\r\nPlease delete one or more "
+    "words and try again";
+
+struct LoadedWord {
+  std::u16string text;
+  int priority;
+};
+
+class EditWordTest : public WindowTest {
+ protected:
+  // Writes the words to a dictionary file and loads it the way Open does.
+  void Load(const std::vector<LoadedWord>& words) {
+    t9::WordList list;
+    for (const LoadedWord& word : words) list.Append(t9::UsageOfPriority(word.priority), word.text);
+    t9::DictionaryHeader header;
+    header.WordCount = static_cast<std::uint16_t>(list.Count());
+    const std::vector<std::uint8_t> image = t9::EncodeImage(header, list);
+    const QString path = TempPath(QStringLiteral("words.udb"));
+    WriteFile(path, QByteArray(reinterpret_cast<const char*>(image.data()),
+                               static_cast<qsizetype>(image.size())));
+    form->OpenDialog1.FileName = path;
+    form->ReadDictionary(path);
+  }
+
+  // Selects the word's row, opens the dialog with "Edit" and runs `steps` in it. Returns true
+  // when the steps left the dialog closed; a dialog still open is then cancelled.
+  bool Edit(const QString& caption, const std::function<void(TForm2&)>& steps) {
+    const QList<QTreeWidgetItem*> rows =
+        form->ListView1->findItems(caption, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
+    EXPECT_EQ(rows.size(), 1) << caption.toStdString();
+    if (rows.size() != 1) return false;
+    QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, {},
+                      form->ListView1->visualItemRect(rows.front()).center());
+    bool ran = false;
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<TForm2*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      ran = true;
+      // A tool window counts as active with its owner; wait until it really has the keys.
+      EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+      steps(*dialog);
+      closed = !dialog->isVisible();
+      if (!closed) dialog->close();
+    });
+    form->Edit2->trigger();
+    EXPECT_TRUE(ran) << "the dialog did not open";
+    return closed;
+  }
+
+  static void ReplaceText(TForm2& dialog, const QString& text) {
+    QTest::keyClick(dialog.Edit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(dialog.Edit1, Qt::Key_Backspace);
+    QTest::keyClicks(dialog.Edit1, text);
+  }
+
+  static void Save(TForm2& dialog) { QTest::mouseClick(dialog.Button1, Qt::LeftButton); }
+
+  std::vector<std::uint16_t> Usages() const {
+    std::vector<std::uint16_t> usages;
+    for (std::size_t i = 0; i < form->WordList->Count(); ++i)
+      usages.push_back(form->WordList->At(i).Usage);
+    return usages;
+  }
+};
+
+TEST_F(EditWordTest, OpensAsAFixedToolWindowCentredOnTheMainWindow) {
+  Type("alpha");
+  Edit("alpha", [&](TForm2& dialog) {
+    EXPECT_EQ(dialog.objectName(), "Form2");
+    EXPECT_EQ(dialog.windowTitle(), " Edit word");
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(dialog.minimumSize(), QSize(138, 125));
+    EXPECT_EQ(dialog.maximumSize(), QSize(138, 125));
+    EXPECT_LE((dialog.frameGeometry().center() - form->frameGeometry().center()).manhattanLength(),
+              2);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Edit1);
+    EXPECT_TRUE(dialog.Edit2->isReadOnly());
+    EXPECT_FALSE(dialog.Edit3->isVisible());
+    EXPECT_FALSE(dialog.Label5->isVisible());
+    EXPECT_EQ(dialog.TrackBar1->Ticks(), (std::set<int>{1, 8, 29}));
+    EXPECT_EQ(dialog.findChild<QLabel*>("Label3")->text(), "Low");
+    EXPECT_EQ(dialog.findChild<QLabel*>("Label4")->text(), "High");
+    EXPECT_EQ(dialog.OldText, u"alpha");
+    EXPECT_EQ(dialog.OldUsage, t9::kBaseUsage);
+  });
+}
+
+TEST_F(EditWordTest, TabOrderRunsFromTheWordBoxToCancel) {
+  Type("alpha");
+  Edit("alpha", [&](TForm2& dialog) {
+    for (QWidget* next : std::initializer_list<QWidget*>{dialog.Edit2, dialog.TrackBar1,
+                                                         dialog.Button1, dialog.Button2}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+  });
+}
+
+TEST_F(EditWordTest, OpensWithTheWordsPriorityOnBoxAndSlider) {
+  Load({{u"low", 1}, {u"top", 29}});
+  for (const auto& [word, priority] : {std::pair{"low", 1}, std::pair{"top", 29}}) {
+    Edit(word, [&](TForm2& dialog) {
+      EXPECT_EQ(dialog.Edit1->text(), word);
+      EXPECT_EQ(dialog.Edit2->text(), QString::number(priority));
+      EXPECT_EQ(dialog.TrackBar1->value(), priority);
+    });
+  }
+}
+
+TEST_F(EditWordTest, WarningShowsExactlyAboveFifteen) {
+  Load({{u"fifteen", 15}, {u"sixteen", 16}});
+  Edit("fifteen", [&](TForm2& dialog) { EXPECT_FALSE(dialog.Label5->isVisible()); });
+  Edit("sixteen", [&](TForm2& dialog) {
+    EXPECT_TRUE(dialog.Label5->isVisible());
+    EXPECT_EQ(dialog.Label5->text(), "WARNING!");
+    QTest::keyClick(dialog.TrackBar1, Qt::Key_Left);
+    EXPECT_EQ(dialog.Edit2->text(), "15");
+    EXPECT_FALSE(dialog.Label5->isVisible());
+    QTest::keyClick(dialog.TrackBar1, Qt::Key_Right);
+    EXPECT_TRUE(dialog.Label5->isVisible());
+  });
+}
+
+TEST_F(EditWordTest, SaveWithoutEditsLeavesEverythingAsItWas) {
+  // A capital and characters beyond any 8-bit code page must not count as edits.
+  Load({{u"Hello", 3}, {u"\u65E5\u672C\u8A9E", 7}, {u"world", 5}});
+  const std::vector<QString> words = Words();
+  const std::vector<std::uint16_t> usages = Usages();
+  const QString title = Title();
+  const QString status = Status();
+  for (const QString& caption : {QString("Hello"), QString::fromUtf16(u"\u65E5\u672C\u8A9E")}) {
+    EXPECT_TRUE(Edit(caption, [&](TForm2& dialog) { Save(dialog); })) << caption.toStdString();
+    EXPECT_EQ(Words(), words);
+    EXPECT_EQ(Usages(), usages);
+    EXPECT_EQ(Title(), title);
+    EXPECT_EQ(Status(), status);
+  }
+}
+
+TEST_F(EditWordTest, ChangingOnlyThePriorityMovesTheCleanedWordToTheEnd) {
+  Load({{u"Hello", 3}, {u"world", 5}});
+  EXPECT_TRUE(Edit("Hello", [&](TForm2& dialog) {
+    QTest::keyClick(dialog.TrackBar1, Qt::Key_Right);
+    Save(dialog);
+  }));
+  EXPECT_EQ(Words(), (std::vector<QString>{"world", "hello"}));
+  EXPECT_EQ(Usages(), (std::vector<std::uint16_t>{t9::UsageOfPriority(5), t9::UsageOfPriority(4)}));
+  EXPECT_EQ(Status(), "Unsaved Changes... 2 words");
+}
+
+TEST_F(EditWordTest, APriorityChangeOfAWordWhoseCleanFormExistsDropsIt) {
+  Load({{u"Hello", 3}, {u"hello", 7}, {u"world", 5}});
+  EXPECT_TRUE(Edit("Hello", [&](TForm2& dialog) {
+    QTest::keyClick(dialog.TrackBar1, Qt::Key_Right);
+    Save(dialog);
+  }));
+  EXPECT_EQ(Words(), (std::vector<QString>{"hello", "world"}));
+  EXPECT_EQ(Usages(), (std::vector<std::uint16_t>{t9::UsageOfPriority(7), t9::UsageOfPriority(5)}));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(EditWordTest, TextOfAnotherWordIsRefusedAndTheDialogStaysOpen) {
+  Type("alpha");
+  Type("beta");
+  EXPECT_FALSE(Edit("alpha", [&](TForm2& dialog) {
+    ReplaceText(dialog, "beta");
+    Save(dialog);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Edit1->text(), "beta");
+  }));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, platform::MessageKind::Plain);
+  EXPECT_EQ(messages[0].second, "Word already exists!");
+  EXPECT_EQ(Words(), (std::vector<QString>{"alpha", "beta"}));
+}
+
+TEST_F(EditWordTest, ACaseVariantPassesTheDialogAndTheWordRulesDecide) {
+  Type("alpha");
+  Type("beta");
+  EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
+    ReplaceText(dialog, "Beta");
+    Save(dialog);
+  }));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Words(), (std::vector<QString>{"beta"}));
+}
+
+TEST_F(EditWordTest, AnEmptiedWordBoxRemovesTheWordAndKeepsTheWindowTexts) {
+  Load({{u"alpha", 3}, {u"beta", 4}});
+  const QString title = Title();
+  const QString status = Status();
+  EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
+    ReplaceText(dialog, "");
+    Save(dialog);
+  }));
+  EXPECT_EQ(Words(), (std::vector<QString>{"beta"}));
+  EXPECT_EQ(Title(), title);
+  EXPECT_EQ(Status(), status);
+}
+
+TEST_F(EditWordTest, WordBoxSwallowsReservedKeysAndEnterOrEscapePressNothing) {
+  Type("alpha");
+  EXPECT_FALSE(Edit("alpha", [&](TForm2& dialog) {
+    ReplaceText(dialog, QString::fromUtf16(u"a{b|c}d~e\u00ACf"));
+    EXPECT_EQ(dialog.Edit1->text(), "abcdef");
+    QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+    QTest::keyClick(dialog.Edit1, Qt::Key_Escape);
+    QTest::keyClick(dialog.Button1, Qt::Key_Return);
+    QTest::keyClick(dialog.Button2, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+  }));
+  EXPECT_EQ(Words(), (std::vector<QString>{"alpha"}));
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(EditWordTest, CancelAndTheCloseBoxChangeNothing) {
+  Type("alpha");
+  Type("beta");
+  EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
+    ReplaceText(dialog, "gamma");
+    QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+  }));
+  EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
+    QTest::keyClick(dialog.TrackBar1, Qt::Key_End);
+    dialog.close();  // what the close box does
+  }));
+  EXPECT_EQ(Words(), (std::vector<QString>{"alpha", "beta"}));
+  EXPECT_EQ(Usages(), (std::vector<std::uint16_t>{t9::kBaseUsage, t9::kBaseUsage}));
+}
+
+// A dictionary of beta, alpha, gamma and a long filler, 4054 bytes: alpha may grow to 25
+// letters (4094 bytes) but not to 26.
+class EditWordCapacityTest : public EditWordTest {
+ protected:
+  void SetUp() override {
+    EditWordTest::SetUp();
+    Load({{u"beta", 2}, {u"alpha", 6}, {u"gamma", 3}, {std::u16string(2000, u'x'), 1}});
+  }
+
+  const QString filler = QString(2000, QLatin1Char('x'));
+  const QString tooLong = QString(26, QLatin1Char('a'));
+
+  void ExpectCapacityMessages(std::size_t count) const {
+    ASSERT_EQ(messages.size(), count);
+    for (const auto& [kind, text] : messages) {
+      EXPECT_EQ(kind, platform::MessageKind::Information);
+      EXPECT_EQ(text, kCapacityMessage);
+    }
+  }
+};
+
+TEST_F(EditWordCapacityTest, TheLongestFittingTextIsSaved) {
+  EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
+    ReplaceText(dialog, QString(25, QLatin1Char('a')));
+    Save(dialog);
+  }));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Words(), (std::vector<QString>{"beta", "gamma", filler, QString(25, 'a')}));
+}
+
+TEST_F(EditWordCapacityTest, TooLongTextPutsTheOldWordBackAtTheEndAndCancelKeepsIt) {
+  EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
+    ReplaceText(dialog, tooLong);
+    Save(dialog);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Edit1->text(), tooLong);
+    QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+  }));
+  ExpectCapacityMessages(1);
+  EXPECT_EQ(Words(), (std::vector<QString>{"beta", "gamma", filler, "alpha"}));
+  EXPECT_EQ(form->WordList->At(3).Usage, t9::UsageOfPriority(6));
+  EXPECT_EQ(Captions().size(), 4u);
+}
+
+TEST_F(EditWordCapacityTest, AFurtherSaveTakesOutOnlyTheReAddedOldWord) {
+  EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
+    ReplaceText(dialog, tooLong);
+    Save(dialog);
+    Save(dialog);
+    EXPECT_EQ(Words(), (std::vector<QString>{"beta", "gamma", filler, "alpha"}));
+    ReplaceText(dialog, "alphabet");
+    Save(dialog);
+  }));
+  ExpectCapacityMessages(2);
+  EXPECT_EQ(Words(), (std::vector<QString>{"beta", "gamma", filler, "alphabet"}));
+  EXPECT_EQ(form->WordList->At(3).Usage, t9::UsageOfPriority(6));
+}
+
+TEST_F(EditWordCapacityTest, WhenTheOldWordCannotComeBackAFurtherSaveTakesOutNothing) {
+  // Hello comes back cleaned as hello, which the list already holds.
+  Load({{u"Hello", 2}, {u"hello", 4}, {std::u16string(2000, u'x'), 1}});
+  EXPECT_TRUE(Edit("Hello", [&](TForm2& dialog) {
+    ReplaceText(dialog, QString(40, QLatin1Char('h')));
+    Save(dialog);
+    EXPECT_EQ(Words(), (std::vector<QString>{"hello", filler}));
+    ReplaceText(dialog, "hey");
+    Save(dialog);
+  }));
+  ExpectCapacityMessages(1);
+  EXPECT_EQ(Words(), (std::vector<QString>{"hello", filler, "hey"}));
+}
+
+// The slider marks only the placed tick and its two ends, not Qt's evenly spaced ticks.
+TEST(TrackBarTest, PaintsOnlyThePlacedTicksAndTheEnds) {
+  TTrackBar slider;
+  slider.setRange(1, 29);
+  slider.resize(132, 24);
+  slider.SetTick(8);
+  slider.setValue(18);
+  const QImage image = slider.grab().toImage();
+  const QColor background = image.pixelColor(0, image.height() - 1);
+  // Columns holding a mark in the band under the handle, one entry per mark.
+  std::vector<int> marks;
+  bool inMark = false;
+  for (int x = 0; x < image.width(); ++x) {
+    bool marked = false;
+    for (int y = image.height() - 5; y < image.height(); ++y)
+      marked = marked || image.pixelColor(x, y) != background;
+    if (marked && !inMark) marks.push_back(x);
+    inMark = marked;
+  }
+  ASSERT_EQ(marks.size(), 3u);
+  // 8 stands a quarter of the way from 1 to 29.
+  EXPECT_NEAR(double(marks[1] - marks[0]) / (marks[2] - marks[0]), 7.0 / 28.0, 0.03);
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The commands on the main window's list: header sorting, the popup menu, deleting,
+// resetting priorities and checking every row.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+
+#include "DictionaryFile.h"
+#include "Priority.h"
+#include "WindowTest.h"
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+struct LoadedWord {
+  const char16_t* text;
+  int priority;
+};
+
+class ListCommandsTest : public WindowTest {
+ protected:
+  // Writes the words to a dictionary file and loads it the way Open does.
+  void Load(std::initializer_list<LoadedWord> words) {
+    t9::WordList list;
+    for (const LoadedWord& word : words) list.Append(t9::UsageOfPriority(word.priority), word.text);
+    t9::DictionaryHeader header;
+    header.WordCount = static_cast<std::uint16_t>(list.Count());
+    const std::vector<std::uint8_t> image = t9::EncodeImage(header, list);
+    const QString path = TempPath(QStringLiteral("words.udb"));
+    WriteFile(path, QByteArray(reinterpret_cast<const char*>(image.data()),
+                               static_cast<qsizetype>(image.size())));
+    form->OpenDialog1.FileName = path;
+    form->ReadDictionary(path);
+  }
+
+  void ClickHeader(int column) {
+    QHeaderView* header = form->ListView1->header();
+    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+  }
+
+  QTreeWidgetItem* Row(const QString& caption) const {
+    const QList<QTreeWidgetItem*> found =
+        form->ListView1->findItems(caption, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
+    return found.size() == 1 ? found.front() : nullptr;
+  }
+
+  void ClickRow(const QString& caption) {
+    QTreeWidgetItem* row = Row(caption);
+    ASSERT_NE(row, nullptr) << caption.toStdString();
+    QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, {},
+                      form->ListView1->visualItemRect(row).center());
+  }
+
+  // Selects the row and toggles its check box with the space bar.
+  void CheckRow(const QString& caption) {
+    ClickRow(caption);
+    QTest::keyClick(form->ListView1, Qt::Key_Space);
+  }
+
+  std::vector<QString> CheckedCaptions() const {
+    std::vector<QString> checked;
+    for (const QString& caption : Captions())
+      if (Row(caption)->checkState(0) == Qt::Checked) checked.push_back(caption);
+    return checked;
+  }
+
+  // Opens the list's popup as a right click does and reads which items it enables.
+  std::vector<bool> PopupEnabling() {
+    const QPoint point(20, 20);
+    QWidget* viewport = form->ListView1->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, viewport->mapToGlobal(point));
+    QApplication::sendEvent(viewport, &event);
+    EXPECT_TRUE(form->PopupMenu1->isVisible());
+    std::vector<bool> enabled;
+    for (QAction* item : form->PopupMenu1->actions()) enabled.push_back(item->isEnabled());
+    form->PopupMenu1->close();
+    return enabled;
+  }
+
+  // Every row must still name the word at its hidden position.
+  void ExpectRowsMatchWords() const {
+    for (int i = 0; i < form->ListView1->topLevelItemCount(); ++i) {
+      const TListItem* row = form->RowAt(i);
+      ASSERT_LT(row->Position(), form->WordList->Count());
+      EXPECT_EQ(QString::fromStdU16String(form->WordList->At(row->Position()).Text), row->text(0));
+    }
+  }
+};
+
+TEST_F(ListCommandsTest, PriorityHeaderPutsTheHighestFirstThenTheLowest) {
+  Load({{u"one", 5}, {u"two", 20}, {u"three", 1}, {u"four", 12}});
+  ClickHeader(1);
+  EXPECT_EQ(Priorities(), (std::vector<int>{20, 12, 5, 1}));
+  ExpectRowsMatchWords();
+  ClickHeader(1);
+  EXPECT_EQ(Priorities(), (std::vector<int>{1, 5, 12, 20}));
+  ExpectRowsMatchWords();
+  EXPECT_EQ(Words(), (std::vector<QString>{"one", "two", "three", "four"}));
+}
+
+struct ClickCase {
+  std::vector<int> columns;
+  std::vector<QString> captions;
+};
+
+TEST_F(ListCommandsTest, EveryHeaderClickReversesTheDirection) {
+  const std::vector<ClickCase> cases = {
+      {{}, {"Alpha", "beta", "gamma"}},     {{0}, {"gamma", "beta", "Alpha"}},
+      {{0, 0}, {"Alpha", "beta", "gamma"}}, {{1}, {"Alpha", "gamma", "beta"}},
+      {{1, 1}, {"beta", "gamma", "Alpha"}}, {{0, 1}, {"beta", "gamma", "Alpha"}},
+  };
+  for (const ClickCase& test : cases) {
+    form->SortDescending = false;
+    Load({{u"beta", 1}, {u"Alpha", 3}, {u"gamma", 2}});
+    for (int column : test.columns) ClickHeader(column);
+    EXPECT_EQ(Captions(), test.captions) << "clicks: " << test.columns.size();
+    ExpectRowsMatchWords();
+  }
+}
+
+TEST_F(ListCommandsTest, AddingAfterAPrioritySortRestoresWordOrderInTheCurrentDirection) {
+  Load({{u"beta", 1}, {u"Alpha", 3}, {u"gamma", 2}});
+  ClickHeader(1);
+  Type("delta");
+  EXPECT_EQ(Captions(), (std::vector<QString>{"gamma", "delta", "beta", "Alpha"}));
+  ExpectRowsMatchWords();
+}
+
+TEST_F(ListCommandsTest, DeletingCheckedRowsUnderAPrioritySortRemovesExactlyThoseWords) {
+  Load({{u"one", 5}, {u"two", 20}, {u"three", 1}, {u"four", 12}, {u"five", 9}});
+  ClickHeader(1);  // two, four, five, one, three
+  CheckRow("four");
+  CheckRow("one");
+  EXPECT_EQ(CheckedCaptions(), (std::vector<QString>{"four", "one"}));
+  QTest::mouseClick(form->Button5, Qt::LeftButton);
+  EXPECT_EQ(Words(), (std::vector<QString>{"two", "three", "five"}));
+  EXPECT_EQ(Status(), "Unsaved Changes... 3 words");
+  EXPECT_TRUE(CheckedCaptions().empty());
+  ExpectRowsMatchWords();
+}
+
+TEST_F(ListCommandsTest, DeleteRemovesTheSelectedWordAndNamesTheSaveDialogsFile) {
+  const std::vector<std::pair<QString, QString>> cases = {
+      {QString(), "Quillix - *"},
+      {TempPath("saved.udb"), "Quillix - *saved.udb"},
+  };
+  for (const auto& [saveName, title] : cases) {
+    form->SaveDialog1.FileName = saveName;
+    Load({{u"one", 5}, {u"two", 20}, {u"three", 1}});
+    ClickHeader(1);  // two, one, three: the selected row's place differs from its position
+    ClickRow("one");
+    form->Delete1->trigger();
+    EXPECT_EQ(Words(), (std::vector<QString>{"two", "three"}));
+    EXPECT_EQ(Title(), title);
+    EXPECT_EQ(Status(), "Unsaved Changes... 2 words");
+    EXPECT_EQ(form->SelectedRow(), nullptr);
+    ExpectRowsMatchWords();
+  }
+}
+
+TEST_F(ListCommandsTest, DeletingTheEditedWordLeavesNoDanglingCurrentWord) {
+  Type("alpha");
+  ASSERT_NE(form->CurrentWord, nullptr);
+  ClickRow("alpha");
+  form->Delete1->trigger();
+  EXPECT_EQ(form->CurrentWord, nullptr);
+  EXPECT_TRUE(Words().empty());
+}
+
+TEST_F(ListCommandsTest, ResetPriorityGivesEveryWordTheBaseAndKeepsTheWindowTexts) {
+  for (QAction* command : {form->RestPriorityall1, form->ToolButton9}) {
+    Load({{u"one", 5}, {u"two", 29}});
+    form->SetTitle("Quillix - words.udb");
+    const QString status = Status();
+    command->trigger();
+    EXPECT_EQ(Priorities(), (std::vector<int>{1, 1}));
+    EXPECT_EQ(form->WordList->At(1).Usage, t9::kBaseUsage);
+    EXPECT_EQ(Title(), "Quillix - words.udb");
+    EXPECT_EQ(Status(), status);
+  }
+}
+
+TEST_F(ListCommandsTest, SelectAllChecksThenUnchecksEveryRow) {
+  Type("alpha");
+  Type("beta");
+  Type("gamma");
+  form->SelectAll1->trigger();
+  EXPECT_EQ(CheckedCaptions().size(), 3u);
+  EXPECT_EQ(form->SelectAll1->text(), "Deselect All");
+  EXPECT_FALSE(form->SelectAllPending);
+  form->SelectAll1->trigger();
+  EXPECT_TRUE(CheckedCaptions().empty());
+  EXPECT_EQ(form->SelectAll1->text(), "Select All");
+  EXPECT_TRUE(form->SelectAllPending);
+  EXPECT_EQ(Words().size(), 3u);
+}
+
+TEST_F(ListCommandsTest, SelectAllStateSurvivesARebuildThatClearsTheChecks) {
+  Type("alpha");
+  Type("beta");
+  form->SelectAll1->trigger();
+  form->ToolButton9->trigger();  // rebuilds the rows
+  EXPECT_TRUE(CheckedCaptions().empty());
+  EXPECT_EQ(form->SelectAll1->text(), "Deselect All");
+  form->SelectAll1->trigger();
+  EXPECT_TRUE(CheckedCaptions().empty());
+  EXPECT_EQ(form->SelectAll1->text(), "Select All");
+  form->SelectAll1->trigger();
+  EXPECT_EQ(CheckedCaptions().size(), 2u);
+}
+
+TEST_F(ListCommandsTest, DeletingWordsMakesTheNextSelectAllCheckEveryRow) {
+  Type("alpha");
+  Type("beta");
+  Type("gamma");
+  form->SelectAll1->trigger();
+  form->SelectAll1->trigger();
+  form->SelectAll1->trigger();  // now "Deselect All"
+  CheckRow("beta");             // unchecks beta
+  ASSERT_EQ(CheckedCaptions(), (std::vector<QString>{"alpha", "gamma"}));
+  QTest::mouseClick(form->Button5, Qt::LeftButton);
+  EXPECT_EQ(Words(), (std::vector<QString>{"beta"}));
+  EXPECT_EQ(form->SelectAll1->text(), "Select All");
+  form->SelectAll1->trigger();
+  EXPECT_EQ(CheckedCaptions(), (std::vector<QString>{"beta"}));
+}
+
+TEST_F(ListCommandsTest, PopupEnablesItemsByWordsAndSelection) {
+  EXPECT_EQ(PopupEnabling(), (std::vector<bool>{false, false, false, false}));
+  Type("alpha");
+  Type("beta");
+  EXPECT_EQ(PopupEnabling(), (std::vector<bool>{false, false, true, true}));
+  ClickRow("beta");
+  EXPECT_EQ(PopupEnabling(), (std::vector<bool>{true, true, true, true}));
+  form->Delete1->trigger();
+  form->Delete1->trigger();  // the rebuild left no row selected: nothing more goes
+  EXPECT_EQ(Words(), (std::vector<QString>{"alpha"}));
+  EXPECT_EQ(PopupEnabling(), (std::vector<bool>{false, false, true, true}));
+}
+
+}  // namespace
