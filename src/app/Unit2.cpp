@@ -121,7 +121,6 @@ void TForm2::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   CentreOnOwner();
-  // keys
   FormShow();
 }
 
