@@ -22,27 +22,8 @@ const QString kCapacityMessage =
     "Not enough space in Dictionary to add a word of that length!\r\nPlease delete one or more "
     "words and try again";
 
-struct LoadedWord {
-  std::u16string text;
-  int priority;
-};
-
 class EditWordTest : public WindowTest {
  protected:
-  // Writes the words to a dictionary file and loads it the way Open does.
-  void Load(const std::vector<LoadedWord>& words) {
-    t9::WordList list;
-    for (const LoadedWord& word : words) list.Append(t9::UsageOfPriority(word.priority), word.text);
-    t9::DictionaryHeader header;
-    header.WordCount = static_cast<std::uint16_t>(list.Count());
-    const std::vector<std::uint8_t> image = t9::EncodeImage(header, list);
-    const QString path = TempPath(QStringLiteral("words.udb"));
-    WriteFile(path, QByteArray(reinterpret_cast<const char*>(image.data()),
-                               static_cast<qsizetype>(image.size())));
-    form->OpenDialog1.FileName = path;
-    form->ReadDictionary(path);
-  }
-
   // Selects the word's row, opens the dialog with "Edit" and runs `steps` in it. Returns true
   // when the steps left the dialog closed; a dialog still open is then cancelled.
   bool Edit(const QString& caption, const std::function<void(TForm2&)>& steps) {
@@ -119,7 +100,7 @@ TEST_F(EditWordTest, TabOrderRunsFromTheWordBoxToCancel) {
 }
 
 TEST_F(EditWordTest, OpensWithTheWordsPriorityOnBoxAndSlider) {
-  Load({{u"low", 1}, {u"top", 29}});
+  LoadWords({{u"low", 1}, {u"top", 29}});
   for (const auto& [word, priority] : {std::pair{"low", 1}, std::pair{"top", 29}}) {
     Edit(word, [&](TForm2& dialog) {
       EXPECT_EQ(dialog.Edit1->text(), word);
@@ -130,7 +111,7 @@ TEST_F(EditWordTest, OpensWithTheWordsPriorityOnBoxAndSlider) {
 }
 
 TEST_F(EditWordTest, WarningShowsExactlyAboveFifteen) {
-  Load({{u"fifteen", 15}, {u"sixteen", 16}});
+  LoadWords({{u"fifteen", 15}, {u"sixteen", 16}});
   Edit("fifteen", [&](TForm2& dialog) { EXPECT_FALSE(dialog.Label5->isVisible()); });
   Edit("sixteen", [&](TForm2& dialog) {
     EXPECT_TRUE(dialog.Label5->isVisible());
@@ -145,7 +126,7 @@ TEST_F(EditWordTest, WarningShowsExactlyAboveFifteen) {
 
 TEST_F(EditWordTest, SaveWithoutEditsLeavesEverythingAsItWas) {
   // A capital and characters beyond any 8-bit code page must not count as edits.
-  Load({{u"Hello", 3}, {u"\u65E5\u672C\u8A9E", 7}, {u"world", 5}});
+  LoadWords({{u"Hello", 3}, {u"\u65E5\u672C\u8A9E", 7}, {u"world", 5}});
   const std::vector<QString> words = Words();
   const std::vector<std::uint16_t> usages = Usages();
   const QString title = Title();
@@ -160,7 +141,7 @@ TEST_F(EditWordTest, SaveWithoutEditsLeavesEverythingAsItWas) {
 }
 
 TEST_F(EditWordTest, ChangingOnlyThePriorityMovesTheCleanedWordToTheEnd) {
-  Load({{u"Hello", 3}, {u"world", 5}});
+  LoadWords({{u"Hello", 3}, {u"world", 5}});
   EXPECT_TRUE(Edit("Hello", [&](TForm2& dialog) {
     QTest::keyClick(dialog.TrackBar1, Qt::Key_Right);
     Save(dialog);
@@ -171,7 +152,7 @@ TEST_F(EditWordTest, ChangingOnlyThePriorityMovesTheCleanedWordToTheEnd) {
 }
 
 TEST_F(EditWordTest, APriorityChangeOfAWordWhoseCleanFormExistsDropsIt) {
-  Load({{u"Hello", 3}, {u"hello", 7}, {u"world", 5}});
+  LoadWords({{u"Hello", 3}, {u"hello", 7}, {u"world", 5}});
   EXPECT_TRUE(Edit("Hello", [&](TForm2& dialog) {
     QTest::keyClick(dialog.TrackBar1, Qt::Key_Right);
     Save(dialog);
@@ -208,7 +189,7 @@ TEST_F(EditWordTest, ACaseVariantPassesTheDialogAndTheWordRulesDecide) {
 }
 
 TEST_F(EditWordTest, AnEmptiedWordBoxRemovesTheWordAndKeepsTheWindowTexts) {
-  Load({{u"alpha", 3}, {u"beta", 4}});
+  LoadWords({{u"alpha", 3}, {u"beta", 4}});
   const QString title = Title();
   const QString status = Status();
   EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
@@ -256,7 +237,7 @@ class EditWordCapacityTest : public EditWordTest {
  protected:
   void SetUp() override {
     EditWordTest::SetUp();
-    Load({{u"beta", 2}, {u"alpha", 6}, {u"gamma", 3}, {std::u16string(2000, u'x'), 1}});
+    LoadWords({{u"beta", 2}, {u"alpha", 6}, {u"gamma", 3}, {std::u16string(2000, u'x'), 1}});
   }
 
   const QString filler = QString(2000, QLatin1Char('x'));
@@ -310,7 +291,7 @@ TEST_F(EditWordCapacityTest, AFurtherSaveTakesOutOnlyTheReAddedOldWord) {
 
 TEST_F(EditWordCapacityTest, WhenTheOldWordCannotComeBackAFurtherSaveTakesOutNothing) {
   // Hello comes back cleaned as hello, which the list already holds.
-  Load({{u"Hello", 2}, {u"hello", 4}, {std::u16string(2000, u'x'), 1}});
+  LoadWords({{u"Hello", 2}, {u"hello", 4}, {std::u16string(2000, u'x'), 1}});
   EXPECT_TRUE(Edit("Hello", [&](TForm2& dialog) {
     ReplaceText(dialog, QString(40, QLatin1Char('h')));
     Save(dialog);

@@ -16,27 +16,8 @@ void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStd
 
 namespace {
 
-struct LoadedWord {
-  const char16_t* text;
-  int priority;
-};
-
 class ListCommandsTest : public WindowTest {
  protected:
-  // Writes the words to a dictionary file and loads it the way Open does.
-  void Load(std::initializer_list<LoadedWord> words) {
-    t9::WordList list;
-    for (const LoadedWord& word : words) list.Append(t9::UsageOfPriority(word.priority), word.text);
-    t9::DictionaryHeader header;
-    header.WordCount = static_cast<std::uint16_t>(list.Count());
-    const std::vector<std::uint8_t> image = t9::EncodeImage(header, list);
-    const QString path = TempPath(QStringLiteral("words.udb"));
-    WriteFile(path, QByteArray(reinterpret_cast<const char*>(image.data()),
-                               static_cast<qsizetype>(image.size())));
-    form->OpenDialog1.FileName = path;
-    form->ReadDictionary(path);
-  }
-
   void ClickHeader(int column) {
     QHeaderView* header = form->ListView1->header();
     const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
@@ -94,7 +75,7 @@ class ListCommandsTest : public WindowTest {
 };
 
 TEST_F(ListCommandsTest, PriorityHeaderPutsTheHighestFirstThenTheLowest) {
-  Load({{u"one", 5}, {u"two", 20}, {u"three", 1}, {u"four", 12}});
+  LoadWords({{u"one", 5}, {u"two", 20}, {u"three", 1}, {u"four", 12}});
   ClickHeader(1);
   EXPECT_EQ(Priorities(), (std::vector<int>{20, 12, 5, 1}));
   ExpectRowsMatchWords();
@@ -117,7 +98,7 @@ TEST_F(ListCommandsTest, EveryHeaderClickReversesTheDirection) {
   };
   for (const ClickCase& test : cases) {
     form->SortDescending = false;
-    Load({{u"beta", 1}, {u"Alpha", 3}, {u"gamma", 2}});
+    LoadWords({{u"beta", 1}, {u"Alpha", 3}, {u"gamma", 2}});
     for (int column : test.columns) ClickHeader(column);
     EXPECT_EQ(Captions(), test.captions) << "clicks: " << test.columns.size();
     ExpectRowsMatchWords();
@@ -125,7 +106,7 @@ TEST_F(ListCommandsTest, EveryHeaderClickReversesTheDirection) {
 }
 
 TEST_F(ListCommandsTest, AddingAfterAPrioritySortRestoresWordOrderInTheCurrentDirection) {
-  Load({{u"beta", 1}, {u"Alpha", 3}, {u"gamma", 2}});
+  LoadWords({{u"beta", 1}, {u"Alpha", 3}, {u"gamma", 2}});
   ClickHeader(1);
   Type("delta");
   EXPECT_EQ(Captions(), (std::vector<QString>{"gamma", "delta", "beta", "Alpha"}));
@@ -133,7 +114,7 @@ TEST_F(ListCommandsTest, AddingAfterAPrioritySortRestoresWordOrderInTheCurrentDi
 }
 
 TEST_F(ListCommandsTest, DeletingCheckedRowsUnderAPrioritySortRemovesExactlyThoseWords) {
-  Load({{u"one", 5}, {u"two", 20}, {u"three", 1}, {u"four", 12}, {u"five", 9}});
+  LoadWords({{u"one", 5}, {u"two", 20}, {u"three", 1}, {u"four", 12}, {u"five", 9}});
   ClickHeader(1);  // two, four, five, one, three
   CheckRow("four");
   CheckRow("one");
@@ -152,7 +133,7 @@ TEST_F(ListCommandsTest, DeleteRemovesTheSelectedWordAndNamesTheSaveDialogsFile)
   };
   for (const auto& [saveName, title] : cases) {
     form->SaveDialog1.FileName = saveName;
-    Load({{u"one", 5}, {u"two", 20}, {u"three", 1}});
+    LoadWords({{u"one", 5}, {u"two", 20}, {u"three", 1}});
     ClickHeader(1);  // two, one, three: the selected row's place differs from its position
     ClickRow("one");
     form->Delete1->trigger();
@@ -175,7 +156,7 @@ TEST_F(ListCommandsTest, DeletingTheEditedWordLeavesNoDanglingCurrentWord) {
 
 TEST_F(ListCommandsTest, ResetPriorityGivesEveryWordTheBaseAndKeepsTheWindowTexts) {
   for (QAction* command : {form->RestPriorityall1, form->ToolButton9}) {
-    Load({{u"one", 5}, {u"two", 29}});
+    LoadWords({{u"one", 5}, {u"two", 29}});
     form->SetTitle("Quillix - words.udb");
     const QString status = Status();
     command->trigger();

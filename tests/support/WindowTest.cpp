@@ -5,6 +5,9 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "DictionaryFile.h"
+#include "Priority.h"
+
 void WindowTest::SetUp() {
   ASSERT_TRUE(dir.isValid());
   platform::SetMessageSink([this](platform::MessageKind kind, const QString& text) {
@@ -58,6 +61,19 @@ std::vector<QString> WindowTest::Words() const {
   for (std::size_t i = 0; i < form->WordList->Count(); ++i)
     words.push_back(QString::fromStdU16String(form->WordList->At(i).Text));
   return words;
+}
+
+void WindowTest::LoadWords(const std::vector<LoadedWord>& words) {
+  t9::WordList list;
+  for (const LoadedWord& word : words) list.Append(t9::UsageOfPriority(word.priority), word.text);
+  t9::DictionaryHeader header;
+  header.WordCount = static_cast<std::uint16_t>(list.Count());
+  const std::vector<std::uint8_t> image = t9::EncodeImage(header, list);
+  const QString path = TempPath(QStringLiteral("words.udb"));
+  WriteFile(path, QByteArray(reinterpret_cast<const char*>(image.data()),
+                             static_cast<qsizetype>(image.size())));
+  form->OpenDialog1.FileName = path;
+  form->ReadDictionary(path);
 }
 
 QString WindowTest::TempPath(const QString& name) const { return dir.filePath(name); }

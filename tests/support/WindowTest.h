@@ -15,6 +15,12 @@
 #include "MessageBoxes.h"
 #include "Unit1.h"
 
+// A word of a dictionary file that a test loads.
+struct LoadedWord {
+  std::u16string text;
+  int priority;
+};
+
 // A fresh main window per test, with message boxes recorded instead of shown and file
 // dialogs answered from a queue (an empty queue cancels).
 class WindowTest : public ::testing::Test {
@@ -30,6 +36,9 @@ class WindowTest : public ::testing::Test {
   std::vector<QString> Captions() const;
   std::vector<int> Priorities() const;
   std::vector<QString> Words() const;  // WordList in its own order
+
+  // Writes the words to a dictionary file in the temporary folder and loads it as Open does.
+  void LoadWords(const std::vector<LoadedWord>& words);
 
   QString TempPath(const QString& name) const;
   static QByteArray ReadFile(const QString& path);
