@@ -123,15 +123,22 @@ TEST_F(RapiTest, EventIsNeverTheNullHandleWithStandardInputClosed) {
 }
 
 TEST_F(RapiTest, ConcurrentFirstCallsAllReachTheLibrary) {
-  // The fallback of CeGetLastError is 0xFFFF; the simulator starts with no error.
-  constexpr int kThreads = 16;
+  // The fallback of CeGetLastError is 0xFFFF; the simulator starts with no error. The calls
+  // are spread over the time the load takes, so some land while the table is being filled.
+  constexpr int kThreads = 64;
+  using Clock = std::chrono::steady_clock;
   std::atomic<int> waiting{kThreads};
+  std::atomic<Clock::rep> start{0};
   std::vector<std::uint32_t> results(kThreads, 0xFFFF);
   std::vector<std::thread> threads;
   for (int i = 0; i < kThreads; ++i) {
     threads.emplace_back([&, i] {
-      --waiting;
-      while (waiting.load() > 0) std::this_thread::yield();
+      if (--waiting == 0) start = Clock::now().time_since_epoch().count();
+      while (start.load() == 0) std::this_thread::yield();
+      const auto due =
+          Clock::time_point(Clock::duration(start.load())) + std::chrono::microseconds(8 * i);
+      while (Clock::now() < due) {
+      }
       results[i] = CeGetLastError();
     });
   }

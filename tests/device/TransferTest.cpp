@@ -74,6 +74,19 @@ TEST_F(TransferTest, ReceiveCopiesAPhoneFileOfAnySize) {
   ASSERT_TRUE(WaitForUninit());
 }
 
+TEST_F(TransferTest, ReceiveWithoutAPhoneDictionaryLoadsNothing) {
+  Type("kept");
+  ClickOpenFromPhone();
+  ASSERT_TRUE(WaitForStatus("Loaded 0 words")) << Status().toStdString();
+  // Opening creates the phone's file empty, and the empty copy replaces the list.
+  EXPECT_TRUE(QFile::exists(PhoneFile("Storage")));
+  EXPECT_EQ(ReadFile(PhoneFile("Storage")).size(), 0);
+  EXPECT_TRUE(Words().empty());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(QFile::exists(TemporaryFile()));
+  ASSERT_TRUE(WaitForUninit());
+}
+
 TEST_F(TransferTest, SendWritesTheImageToThePhone) {
   setenv("FAKE_RAPI_CONNECT_DELAY_MS", "1000", 1);
   const QString named = TempPath("mine.udb");
