@@ -334,6 +334,23 @@ TEST_F(TransferTest, ChecksumThatDoesNotFitStartsNoTransfer) {
   EXPECT_TRUE(Calls().isEmpty());
 }
 
+TEST_F(TransferTest, SendThatCannotWriteTheTemporaryFileStartsNoTransfer) {
+  ASSERT_TRUE(QDir().mkdir(TemporaryFile()));
+  const QString named = TempPath("mine.udb");
+  form->OpenDialog1.FileName = named;
+  Type("desk");
+  const QString status = Status();
+  ClickSaveToPhone();
+
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, MessageKind::Error);
+  EXPECT_EQ(Status(), status);
+  EXPECT_EQ(form->OpenDialog1.FileName, named);
+  QTest::qWait(200);
+  EXPECT_TRUE(Calls().isEmpty());
+  QDir().rmdir(TemporaryFile());
+}
+
 // ---- the connection ------------------------------------------------------------------------
 
 class TransferConnectionTest : public TransferTest, public ::testing::WithParamInterface<bool> {};
