@@ -42,7 +42,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   Credits = MakeLabel(Panel1, "Credits", QStringLiteral("T9 user dictionary editor"),
                       QRect(12, 42, 165, 15));
   Credits->setAlignment(Qt::AlignHCenter);
-  Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Written by the Quillix developers"),
+  Label1 = MakeLabel(Panel1, "Label1", QStringLiteral("Made by the Quillix team"),
                      QRect(8, 60, 172, 15));
 
   OKButton = new QPushButton(QStringLiteral("OK"), this);
