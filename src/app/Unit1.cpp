@@ -23,6 +23,7 @@
 #include "CommandGuard.h"
 #include "Priority.h"
 #include "Unit3.h"
+#include "WindowFont.h"
 #include "WordRules.h"
 #include "filedrag.h"
 
@@ -76,9 +77,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(QStringLiteral(":/icons/quillix.svg")));
-  QFont font(QStringLiteral("MS Sans Serif"), 8);
-  font.setStyleHint(QFont::SansSerif);
-  setFont(font);
+  setFont(platform::WindowFont());
   collator_ = std::make_unique<QCollator>(QLocale());
   collator_->setCaseSensitivity(Qt::CaseInsensitive);
 

@@ -10,6 +10,7 @@
 #include "Priority.h"
 #include "TrackBar.h"
 #include "Unit1.h"
+#include "WindowFont.h"
 #include "WordRules.h"
 
 namespace {
@@ -53,7 +54,7 @@ TForm2::TForm2(TForm1* owner)
   setWindowTitle(QStringLiteral(" Edit word"));
   setModal(true);
   setFixedSize(138, 125);
-  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  setFont(platform::WindowFont());
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));
   setPalette(colours);

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "WindowFont.h"
+
 namespace {
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
@@ -22,9 +24,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(203, 128);
   setWindowOpacity(225.0 / 255.0);
-  QFont font(QStringLiteral("MS Sans Serif"), 8);
-  font.setStyleHint(QFont::SansSerif);
-  setFont(font);
+  setFont(platform::WindowFont());
 
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFont>
+
+namespace platform {
+
+// The windows' 8-point dialog font: "MS Sans Serif" where it exists, else the nearest
+// metric match, so that captions fit the controls' fixed pixel sizes.
+QFont WindowFont();
+
+}  // namespace platform
