@@ -95,6 +95,21 @@ void BM_RefreshWordList(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshWordList)->Apply(Sizes);
 
+// The part of a rebuild that removes the rows shown before.
+void BM_ClearRows(benchmark::State& state) {
+  auto form = ShownForm(0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    *form->WordList = bench::MakeWords(static_cast<std::size_t>(state.range(0)));
+    form->RefreshWordList();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    form->ListView1->clear();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ClearRows)->Apply(Sizes);
+
 // Save: checksums, then the file. A dictionary this full overflows the checksum, so the
 // file is written with the header as held, which is the same amount of work.
 void BM_Save(benchmark::State& state) {
@@ -139,18 +154,21 @@ void BM_DeleteWord(benchmark::State& state) {
 }
 BENCHMARK(BM_DeleteWord)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A click on a column header sorts by it, alternating the direction.
-void BM_SortByColumn(benchmark::State& state) {
+// A click on a column header sorts by it; each click turns the direction round.
+void SortByColumn(benchmark::State& state, int column) {
   auto form = ShownForm(static_cast<std::size_t>(state.range(0)));
-  int column = 0;
   for (auto _ : state) {
     form->ListView1ColumnClick(column);
     QApplication::processEvents();
-    column = 1 - column;
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SortByColumn)->Apply(Sizes);
+
+void BM_SortByWord(benchmark::State& state) { SortByColumn(state, 0); }
+BENCHMARK(BM_SortByWord)->Apply(Sizes);
+
+void BM_SortByPriority(benchmark::State& state) { SortByColumn(state, 1); }
+BENCHMARK(BM_SortByPriority)->Apply(Sizes);
 
 void BM_ResetPriorities(benchmark::State& state) {
   auto form = ShownForm(bench::kFullDictionaryWords);

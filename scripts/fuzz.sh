@@ -20,7 +20,7 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-install_missing cmake make clang-14 libclang-rt-14-dev
+install_missing cmake make g++ clang-14 libclang-rt-14-dev
 
 cmake -S "$root" -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUILLIX_BUILD_FUZZERS=ON -DCMAKE_CXX_COMPILER=clang++-14
