@@ -51,17 +51,16 @@ QString CountText(const char* prefix, std::size_t count) {
 // ---- rows ------------------------------------------------------------------------------
 
 TListItem::TListItem(TForm1* form, const QString& caption, int priority, std::size_t position)
-    : form_(form), captionKey_(form->Collator().sortKey(caption)) {
+    : form_(form),
+      captionKey_(form->Collator().sortKey(caption)),
+      priority_(priority),
+      position_(position) {
   setText(0, caption);
   setText(1, QString::number(priority));
   setText(kPositionColumn, QString::number(position));
   setFlags(flags() | Qt::ItemIsUserCheckable);
   setCheckState(0, Qt::Unchecked);
 }
-
-std::size_t TListItem::Position() const { return text(kPositionColumn).toULongLong(); }
-
-int TListItem::Priority() const { return text(1).toInt(); }
 
 bool TListItem::operator<(const QTreeWidgetItem& other) const {
   const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
@@ -433,8 +432,11 @@ int TForm1::ListView1Compare(const TListItem* item1, const TListItem* item2, int
   if (column == 0) {
     result = item1->CaptionKey().compare(item2->CaptionKey());
   } else {
-    const int first = item1->text(column).toInt();
-    const int second = item2->text(column).toInt();
+    const auto number = [column](const TListItem* item) -> long long {
+      return column == 1 ? item->Priority() : item->text(column).toLongLong();
+    };
+    const long long first = number(item1);
+    const long long second = number(item2);
     result = first < second ? -1 : (first > second ? 1 : 0);
   }
   return SortDescending ? -result : result;

@@ -31,15 +31,18 @@ class TListItem : public QTreeWidgetItem {
  public:
   TListItem(TForm1* form, const QString& caption, int priority, std::size_t position);
 
-  std::size_t Position() const;
-  int Priority() const;
+  std::size_t Position() const { return position_; }
+  int Priority() const { return priority_; }
   const QCollatorSortKey& CaptionKey() const { return captionKey_; }
 
   bool operator<(const QTreeWidgetItem& other) const override;
 
  private:
   TForm1* form_;
-  QCollatorSortKey captionKey_;  // made once per row, so a sort compares keys only
+  // Made once per row, so that a sort compares plain values only.
+  QCollatorSortKey captionKey_;
+  int priority_;
+  std::size_t position_;
 };
 
 // The main window. Its members keep the designer's names; the open dictionary lives here.
