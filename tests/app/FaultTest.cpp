@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTreeWidget>
 #include <csignal>
@@ -210,6 +211,21 @@ QString UnderAPlainFile(const QString& folder) {
 
 QString UnderAMissingFolder(const QString& folder) { return folder + "/missing/mst9.udb"; }
 
+QString AFolderOfThatName(const QString& folder) {
+  QDir(folder).mkdir("mst9.udb");
+  return folder + "/mst9.udb";
+}
+
+QString AReadOnlyFile(const QString& folder) {
+  const QString path = folder + "/mst9.udb";
+  QFile file(path);
+  file.open(QIODevice::WriteOnly);
+  file.write("theirs");
+  file.close();
+  QFile::setPermissions(path, QFileDevice::ReadOwner);
+  return path;
+}
+
 QString UnderAReadOnlyFolder(const QString& folder) {
   QDir(folder).mkdir("locked");
   QFile::setPermissions(folder + "/locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -233,12 +249,15 @@ TEST_P(FaultUnwritableDestinationTest, SaveAsWritesNothingKeepsTheWindowTextsAnd
   const QString status = Status();
 
   const QString path = GetParam().prepare(dir.path());
+  const bool existed = QFileInfo::exists(path);
+  const QByteArray existing = ReadFile(path);
   SaveAs(path);
 
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].first, platform::MessageKind::Error);
   EXPECT_TRUE(messages[0].second.contains(path)) << messages[0].second.toStdString();
-  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(QFileInfo::exists(path), existed);
+  EXPECT_EQ(ReadFile(path), existing);
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(Status(), status);
   EXPECT_EQ(form->OpenDialog1.FileName, current);  // a later Save still goes to the old file
@@ -249,6 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
     Unwritable, FaultUnwritableDestinationTest,
     ::testing::Values(DestinationCase{"ParentIsAPlainFile", false, UnderAPlainFile},
                       DestinationCase{"ParentIsMissing", false, UnderAMissingFolder},
+                      DestinationCase{"IsAFolder", false, AFolderOfThatName},
+                      DestinationCase{"IsAReadOnlyFile", true, AReadOnlyFile},
                       DestinationCase{"ParentIsReadOnly", true, UnderAReadOnlyFolder}),
     [](const auto& info) { return std::string(info.param.name); });
 
