@@ -1,6 +1,7 @@
 // Loading and saving the open dictionary.
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
@@ -19,9 +20,16 @@ std::filesystem::path ToFileSystemPath(const QString& path) {
 #endif
 }
 
-[[noreturn]] void ThrowWriteError(const QString& path, const QSaveFile& file) {
+[[noreturn]] void ThrowWriteError(const QString& path, const QString& reason) {
   throw t9::FileError(
-      QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()).toStdString());
+      QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason).toStdString());
+}
+
+// A short write carries no system message of its own; say what happened instead.
+QString ShortWriteReason(qint64 written, qint64 size) {
+  return QStringLiteral("Only %1 of %2 bytes could be written; the disk may be full.")
+      .arg(std::max<qint64>(written, 0))
+      .arg(size);
 }
 
 }  // namespace
@@ -64,11 +72,13 @@ void TForm1::PadFile(const QString& path) {
   // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered QSaveFile
   // reports the failed flush nowhere and commits the truncated file.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) ThrowWriteError(path, file);
-  const auto size = static_cast<qint64>(image.size());
-  if (file.write(reinterpret_cast<const char*>(image.data()), size) != size || !file.commit()) {
-    ThrowWriteError(path, file);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    ThrowWriteError(path, file.errorString());
   }
+  const auto size = static_cast<qint64>(image.size());
+  const qint64 written = file.write(reinterpret_cast<const char*>(image.data()), size);
+  if (written != size) ThrowWriteError(path, ShortWriteReason(written, size));
+  if (!file.commit()) ThrowWriteError(path, file.errorString());
   SetTitle(QStringLiteral("Quillix - ") + NamePart(path));
   ShowWordCount("File Saved, ", WordList->Count());
   OpenDialog1.FileName = path;

@@ -103,6 +103,8 @@ TEST_F(FaultTest, SaveOnAFullDiskKeepsThePreviousFileByteForByteAndSaysSo) {
   EXPECT_EQ(FolderEntries(), QStringList{"mine.udb"});  // no half-written file left behind
   ASSERT_EQ(report.errors.size(), 1);
   EXPECT_TRUE(report.errors[0].contains(path)) << report.errors[0].toStdString();
+  EXPECT_TRUE(report.errors[0].contains("of 4096 bytes could be written"))
+      << report.errors[0].toStdString();
   // Nothing claims the save succeeded.
   EXPECT_EQ(report.title, "Quillix - * mine.udb");
   EXPECT_EQ(report.status, "Unsaved Changes... 3 words");
