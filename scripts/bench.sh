@@ -7,19 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"
 
-# Installs the Debian packages of this list that are missing (apt-get update first).
-install_missing() {
-  local missing=()
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
-      missing+=("$package")
-  done
-  ((${#missing[@]})) || return 0
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-}
-
-install_missing cmake make g++ qt6-base-dev qt6-svg-dev libbenchmark-dev util-linux
+"$root/scripts/install-deps.sh" util-linux
 
 cmake -S "$root" -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
   -DQUILLIX_BUILD_BENCHMARKS=ON -DQUILLIX_BUILD_TESTS=OFF

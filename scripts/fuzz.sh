@@ -8,19 +8,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-fuzz"
 seconds="${1:-60}"
 
-# Installs the Debian packages of this list that are missing (apt-get update first).
-install_missing() {
-  local missing=()
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
-      missing+=("$package")
-  done
-  ((${#missing[@]})) || return 0
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-}
-
-install_missing cmake make g++ clang-14 libclang-rt-14-dev
+"$root/scripts/install-deps.sh" clang-14 libclang-rt-14-dev
 
 cmake -S "$root" -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUILLIX_BUILD_FUZZERS=ON -DCMAKE_CXX_COMPILER=clang++-14

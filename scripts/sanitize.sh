@@ -7,19 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-asan"
 
-# Installs the Debian packages of this list that are missing (apt-get update first).
-install_missing() {
-  local missing=()
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
-      missing+=("$package")
-  done
-  ((${#missing[@]})) || return 0
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-}
-
-install_missing cmake make g++ qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
+"$root/scripts/install-deps.sh"
 
 # Only third-party libraries are suppressed (see lsan.supp); our own leaks always count.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
