@@ -22,8 +22,14 @@ for target in load_fuzzer roundtrip_fuzzer; do
   artifacts="$build/artifacts/$target"
   mkdir -p "$work" "$artifacts"
   echo "== $target: ${seconds}s"
-  "$build/fuzz/$target" "$work" "$root/fuzz/corpus" \
+  # The progress lines go to a log; a finding prints its end, which holds the report.
+  log="$build/$target.log"
+  if ! "$build/fuzz/$target" "$work" "$root/fuzz/corpus" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 -print_final_stats=1 \
-    -artifact_prefix="$artifacts/"
+    -artifact_prefix="$artifacts/" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    exit 1
+  fi
+  grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$log"
 done
 echo "fuzzing found nothing"
