@@ -5,7 +5,6 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "DictionaryHeader.h"

@@ -49,6 +49,11 @@ bool ReadText(std::istream& in, std::size_t units, std::u16string& text) {
   return true;
 }
 
+[[noreturn]] void ThrowOpenError(const std::filesystem::path& path, int reason) {
+  throw FileError("Cannot open file \"" + path.string() + "\". " +
+                  std::error_code(reason, std::generic_category()).message());
+}
+
 }  // namespace
 
 ChecksumTotals ComputeChecksums(const DictionaryHeader& header, const WordList& words) {
@@ -96,15 +101,6 @@ void LoadDictionary(std::istream& in, DictionaryHeader& header, WordList& words)
     if (!words.Contains(text)) words.Append(RoundUsage(usage), text);
   }
 }
-
-namespace {
-
-[[noreturn]] void ThrowOpenError(const std::filesystem::path& path, int reason) {
-  throw FileError("Cannot open file \"" + path.string() + "\". " +
-                  std::error_code(reason, std::generic_category()).message());
-}
-
-}  // namespace
 
 std::ifstream OpenDictionaryFile(const std::filesystem::path& path) {
   std::error_code ignored;
