@@ -1,5 +1,6 @@
 #include "DeviceWindowTest.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -20,11 +21,22 @@ void DeviceWindowTest::SetUp() {
                            "FAKE_RAPI_FAIL", "FAKE_RAPI_REPORTED_SIZE"})
     unsetenv(name);
   QFile::remove(TemporaryFile());
+  threadsAtStart_ = ThreadCount();
 }
 
 void DeviceWindowTest::TearDown() {
+  // A worker frees itself through the event loop once its thread has ended; let every worker
+  // of this test end and be freed, so none outlives the window it reports to.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return ThreadCount() <= threadsAtStart_; }, 10000));
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QFile::remove(TemporaryFile());
   WindowTest::TearDown();
+}
+
+int DeviceWindowTest::ThreadCount() {
+  return static_cast<int>(
+      QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 QString DeviceWindowTest::PhoneFile(const char* storage) const {

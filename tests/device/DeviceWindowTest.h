@@ -31,4 +31,8 @@ class DeviceWindowTest : public WindowTest {
   int CountCalls(const QString& prefix) const;
 
   QString root;
+
+ private:
+  static int ThreadCount();
+  int threadsAtStart_ = 0;
 };
