@@ -50,10 +50,7 @@ t9::WordList MakeWords(std::size_t n) {
 
 std::vector<std::uint8_t> MakeImage(const t9::WordList& words) {
   t9::DictionaryHeader header;
-  const t9::ChecksumTotals totals = t9::ComputeChecksums(header, words);
-  header.WordCount = totals.wordCount;
-  header.Checksum = static_cast<std::uint16_t>(totals.checksum);
-  header.PriorityChecksum = static_cast<std::uint16_t>(totals.priorityChecksum);
+  t9::StampTotals(header, words);
   return t9::EncodeImage(header, words);
 }
 

@@ -44,10 +44,7 @@ void BM_SaveImage(benchmark::State& state) {
   const t9::WordList words = bench::MakeWords(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     t9::DictionaryHeader header;
-    const t9::ChecksumTotals totals = t9::ComputeChecksums(header, words);
-    header.WordCount = totals.wordCount;
-    header.Checksum = static_cast<std::uint16_t>(totals.checksum);
-    header.PriorityChecksum = static_cast<std::uint16_t>(totals.priorityChecksum);
+    t9::StampTotals(header, words);
     std::vector<std::uint8_t> image = t9::EncodeImage(header, words);
     benchmark::DoNotOptimize(image.data());
   }

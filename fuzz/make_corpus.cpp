@@ -18,10 +18,7 @@ using Image = std::vector<std::uint8_t>;
 // Sets the count and checksums as a save does; totals that do not fit keep their low bits,
 // so that the image still looks like a full phone dictionary.
 Image Saved(t9::DictionaryHeader header, const t9::WordList& words) {
-  const t9::ChecksumTotals totals = t9::ComputeChecksums(header, words);
-  header.WordCount = totals.wordCount;
-  header.Checksum = static_cast<std::uint16_t>(totals.checksum);
-  header.PriorityChecksum = static_cast<std::uint16_t>(totals.priorityChecksum);
+  t9::StampTotals(header, words);
   return t9::EncodeImage(header, words);
 }
 

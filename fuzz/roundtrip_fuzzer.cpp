@@ -54,11 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Decoded first;
   Decode(reinterpret_cast<const char*>(data), size, first);
 
-  const t9::ChecksumTotals totals = t9::ComputeChecksums(first.header, first.words);
+  const t9::ChecksumTotals totals = t9::StampTotals(first.header, first.words);
   if (!totals.fits()) return 0;  // a save would stop before writing
-  first.header.WordCount = totals.wordCount;
-  first.header.Checksum = static_cast<std::uint16_t>(totals.checksum);
-  first.header.PriorityChecksum = static_cast<std::uint16_t>(totals.priorityChecksum);
 
   const std::vector<std::uint8_t> image = t9::EncodeImage(first.header, first.words);
   if (image.size() != std::max(t9::kImageBytes, first.words.ImageBytes())) std::abort();

@@ -51,11 +51,12 @@ void TForm1::ReadDictionary(const QString& path) {
 }
 
 bool TForm1::CalcFileChecksum() {
-  const t9::ChecksumTotals totals = t9::ComputeChecksums(DictionaryHeader, *WordList);
-  DictionaryHeader.WordCount = totals.wordCount;
-  if (totals.fits()) {
-    DictionaryHeader.Checksum = static_cast<std::uint16_t>(totals.checksum);
-    DictionaryHeader.PriorityChecksum = static_cast<std::uint16_t>(totals.priorityChecksum);
+  t9::DictionaryHeader stamped = DictionaryHeader;
+  const bool fits = t9::StampTotals(stamped, *WordList).fits();
+  // A refused save keeps the checksums the header had; only the count follows the list.
+  DictionaryHeader.WordCount = stamped.WordCount;
+  if (fits) {
+    DictionaryHeader = stamped;
     return true;
   }
   platform::ShowMessage(QStringLiteral(

@@ -73,6 +73,14 @@ ChecksumTotals ComputeChecksums(const DictionaryHeader& header, const WordList& 
   return totals;
 }
 
+ChecksumTotals StampTotals(DictionaryHeader& header, const WordList& words) {
+  const ChecksumTotals totals = ComputeChecksums(header, words);
+  header.WordCount = totals.wordCount;
+  header.Checksum = static_cast<std::uint16_t>(totals.checksum);
+  header.PriorityChecksum = static_cast<std::uint16_t>(totals.priorityChecksum);
+  return totals;
+}
+
 std::vector<std::uint8_t> EncodeImage(const DictionaryHeader& header, const WordList& words) {
   std::vector<std::uint8_t> image(std::max(kImageBytes, words.ImageBytes()), 0);
   std::size_t offset = 0;

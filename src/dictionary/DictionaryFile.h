@@ -22,6 +22,10 @@ struct ChecksumTotals {
 
 ChecksumTotals ComputeChecksums(const DictionaryHeader& header, const WordList& words);
 
+// Sets the header's count and both checksums from `words`, as a save does, and answers the
+// exact totals. Checksums that do not fit keep their low 16 bits; a save checks fits() first.
+ChecksumTotals StampTotals(DictionaryHeader& header, const WordList& words);
+
 // The image as written: header as held, entries in list order, zero fill up to 4096 bytes
 // (a longer dictionary gives a longer image without fill).
 std::vector<std::uint8_t> EncodeImage(const DictionaryHeader& header, const WordList& words);

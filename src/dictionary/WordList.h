@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "DictionaryHeader.h"
 #include "T9Word.h"
 
 namespace t9 {
@@ -33,7 +34,7 @@ class WordList {
  private:
   std::vector<std::unique_ptr<T9Word>> records_;
   std::unordered_map<std::u16string, std::size_t> textCounts_;
-  std::size_t imageBytes_ = 10;
+  std::size_t imageBytes_ = kHeaderBytes;
 };
 
 }  // namespace t9

@@ -50,10 +50,7 @@ QByteArray DeviceWindowTest::Image(
   t9::WordList list;
   for (const auto& [text, usage] : words) list.Append(usage, text);
   t9::DictionaryHeader header;
-  const t9::ChecksumTotals totals = t9::ComputeChecksums(header, list);
-  header.WordCount = totals.wordCount;
-  header.Checksum = static_cast<std::uint16_t>(totals.checksum);
-  header.PriorityChecksum = static_cast<std::uint16_t>(totals.priorityChecksum);
+  t9::StampTotals(header, list);
   const std::vector<std::uint8_t> image = t9::EncodeImage(header, list);
   return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<int>(image.size()));
 }

@@ -24,11 +24,7 @@ bool ZeroFrom(const Bytes& image, std::size_t offset) {
 
 // Sets count and checksums as a save does, then encodes.
 Bytes Save(t9::DictionaryHeader& header, const t9::WordList& words) {
-  const t9::ChecksumTotals totals = t9::ComputeChecksums(header, words);
-  EXPECT_TRUE(totals.fits());
-  header.WordCount = totals.wordCount;
-  header.Checksum = static_cast<std::uint16_t>(totals.checksum);
-  header.PriorityChecksum = static_cast<std::uint16_t>(totals.priorityChecksum);
+  EXPECT_TRUE(t9::StampTotals(header, words).fits());
   return t9::EncodeImage(header, words);
 }
 
