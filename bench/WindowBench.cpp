@@ -2,8 +2,10 @@
 // the list, saving, the list commands, and building the window itself.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -40,6 +42,15 @@ QString DictionaryFile(std::size_t n) {
     file.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
   }
   return path;
+}
+
+// The window's list and commands, found by their designer names as a user's clicks reach them.
+QTreeWidget* ListView(const TForm1& form) {
+  return form.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
+}
+
+void Trigger(const TForm1& form, const char* action) {
+  form.findChild<QAction*>(QLatin1String(action))->trigger();
 }
 
 // A shown main window holding n words.
@@ -104,7 +115,7 @@ void BM_ClearRows(benchmark::State& state) {
     form->RefreshWordList();
     QApplication::processEvents();
     state.ResumeTiming();
-    form->ListView1->clear();
+    ListView(*form)->clear();
   }
   state.SetComplexityN(state.range(0));
 }
@@ -145,10 +156,10 @@ void BM_DeleteWord(benchmark::State& state) {
     state.PauseTiming();
     *form->WordList = bench::MakeWords(bench::kFullDictionaryWords);
     form->RefreshWordList();
-    form->ListView1->setCurrentItem(form->ListView1->topLevelItem(0));
+    ListView(*form)->setCurrentItem(ListView(*form)->topLevelItem(0));
     QApplication::processEvents();
     state.ResumeTiming();
-    form->Delete1Click();
+    Trigger(*form, "Delete1");
     QApplication::processEvents();
   }
 }
@@ -158,7 +169,7 @@ BENCHMARK(BM_DeleteWord)->Unit(benchmark::kMillisecond)->UseRealTime();
 void SortByColumn(benchmark::State& state, int column) {
   auto form = ShownForm(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    form->ListView1ColumnClick(column);
+    emit ListView(*form)->header()->sectionClicked(column);
     QApplication::processEvents();
   }
   state.SetComplexityN(state.range(0));
@@ -173,7 +184,7 @@ BENCHMARK(BM_SortByPriority)->Apply(Sizes);
 void BM_ResetPriorities(benchmark::State& state) {
   auto form = ShownForm(bench::kFullDictionaryWords);
   for (auto _ : state) {
-    form->RestPriorityall1Click();
+    Trigger(*form, "RestPriorityall1");
     QApplication::processEvents();
   }
 }
@@ -182,7 +193,7 @@ BENCHMARK(BM_ResetPriorities)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_SelectAll(benchmark::State& state) {
   auto form = ShownForm(bench::kFullDictionaryWords);
   for (auto _ : state) {
-    form->SelectAll1Click();
+    Trigger(*form, "SelectAll1");
     QApplication::processEvents();
   }
 }

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
           libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-          xvfb xauth fonts-dejavu-core fonts-liberation2 "$@")
+          python3 xvfb xauth fonts-dejavu-core fonts-liberation2 "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QCollatorSortKey>
 #include <QMainWindow>
-#include <QTreeWidget>
-#include <QTreeWidgetItem>
 #include <memory>
 #include <vector>
 
 #include "DictionaryHeader.h"
 #include "FileDialogs.h"
+#include "TransferHost.h"
 #include "WordList.h"
 
 class QAction;
@@ -20,32 +18,13 @@ class QPushButton;
 class QStatusBar;
 class QTextBrowser;
 class QToolBar;
+class QTreeWidget;
 class TFileDrag;
-
-class TForm1;
-
-// A row of ListView1: column 0 the word, column 1 its priority, hidden column 2 the word's
-// position in WordList. Sorting asks the form's comparison.
-class TListItem : public QTreeWidgetItem {
- public:
-  TListItem(TForm1* form, const QString& caption, int priority, std::size_t position);
-
-  std::size_t Position() const { return position_; }
-  int Priority() const { return priority_; }
-  const QCollatorSortKey& CaptionKey() const { return captionKey_; }
-
-  bool operator<(const QTreeWidgetItem& other) const override;
-
- private:
-  TForm1* form_;
-  // Made once per row, so that a sort compares plain values only.
-  QCollatorSortKey captionKey_;
-  int priority_;
-  std::size_t position_;
-};
+class TListItem;
 
 // The main window. Its members keep the designer's names; the open dictionary lives here.
-class TForm1 : public QMainWindow {
+// Controls and handlers are its own: tests find controls by their designer names.
+class TForm1 : public QMainWindow, public TTransferHost {
   Q_OBJECT
 
  public:
@@ -58,6 +37,57 @@ class TForm1 : public QMainWindow {
   const t9::T9Word* CurrentWord = nullptr;
   bool SortDescending = false;
   bool SelectAllPending = true;
+
+  // Window texts. The title names the dictionary's file: "Quillix" for a new dictionary,
+  // "Quillix - " + name once written, "Quillix - * " + name while changed or just loaded.
+  void SetTitle(const QString& title);
+  void ShowNewTitle();
+  void ShowSavedTitle(const QString& fileName) override;
+  void MarkUnsaved();  // title "Quillix - * " + current file name
+  void SetStatusText(const QString& text) override;
+  QString StatusText() const;
+  // The name part of the file that OpenDialog1 holds; empty when it holds none.
+  QString CurrentFileName() const override;
+  void ShowWordCount(const char* prefix, std::size_t count);  // prefix + count + " words"
+  static QString NamePart(const QString& path);
+
+  // Word list operations.
+  bool AddWordToList(const QString& text, unsigned usage);
+  bool NewtoList(const std::u16string& text) const;
+  bool CheckForOverflow(const QString& text) const;
+  void DeleteWordFromList();
+  static std::uint16_t RoundUsage(std::uint16_t usage);
+  void ResetAllToBase();
+  void clearlist();
+  void RemoveWordAt(std::size_t index);  // releases the record; CurrentWord never dangles
+  void SetSelectAllPending();            // flag set, caption "Select All"
+
+  // Loading and saving.
+  void ReadDictionary(const QString& path) override;
+  bool CalcFileChecksum();
+  void PadFile(const QString& path);
+
+  // The list view.
+  void RefreshWordList();
+  int ListView1Compare(const TListItem* item1, const TListItem* item2, int column) const;
+  TListItem* RowAt(int index) const;
+  TListItem* SelectedRow() const;
+
+  const QCollator& Collator() const { return *collator_; }
+  QTextBrowser* HelpWindow() const { return helpWindow_; }
+  QString HelpFile() const { return helpFile_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // The window-test fixture sets the dialogs' preset names and runs the help command even
+  // while its menu item is disabled.
+  friend class WindowTest;
+
   bool TransferToPhone = false;
 
   // Controls.
@@ -85,38 +115,6 @@ class TForm1 : public QMainWindow {
           *ToolButton4 = nullptr, *ToolButton5 = nullptr, *ToolButton6 = nullptr,
           *ToolButton7 = nullptr, *ToolButton8 = nullptr, *ToolButton9 = nullptr,
           *ToolButton10 = nullptr;
-
-  // Window texts.
-  void SetTitle(const QString& title);
-  void SetStatusText(const QString& text);
-  QString StatusText() const;
-  // The name part of the file that OpenDialog1 holds; empty when it holds none.
-  QString CurrentFileName() const;
-  void MarkUnsaved();  // title "Quillix - * " + current file name
-  void ShowWordCount(const char* prefix, std::size_t count);  // prefix + count + " words"
-  static QString NamePart(const QString& path);
-
-  // Word list operations.
-  bool AddWordToList(const QString& text, unsigned usage);
-  bool NewtoList(const std::u16string& text) const;
-  bool CheckForOverflow(const QString& text) const;
-  void DeleteWordFromList();
-  static std::uint16_t RoundUsage(std::uint16_t usage);
-  void ResetAllToBase();
-  void clearlist();
-  void RemoveWordAt(std::size_t index);  // releases the record; CurrentWord never dangles
-  void SetSelectAllPending();            // flag set, caption "Select All"
-
-  // Loading and saving.
-  void ReadDictionary(const QString& path);
-  bool CalcFileChecksum();
-  void PadFile(const QString& path);
-
-  // The list view.
-  void RefreshWordList();
-  int ListView1Compare(const TListItem* item1, const TListItem* item2, int column) const;
-  TListItem* RowAt(int index) const;
-  TListItem* SelectedRow() const;
 
   // Handlers.
   void FormCreate();
@@ -147,20 +145,7 @@ class TForm1 : public QMainWindow {
   void OpenfromPhone1Click();
   void SaveonPhone1Click();
 
-  // The folder of the running executable, with a trailing separator.
-  static QString ExecutableFolder();
-
-  const QCollator& Collator() const { return *collator_; }
-  QTextBrowser* HelpWindow() const { return helpWindow_; }
-  QString HelpFile() const { return helpFile_; }
-
- protected:
-  bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-
- private:
+  // The pixel layout, built once by the constructor.
   void BuildImageList();
   void BuildMenus();
   void BuildToolBar();
@@ -179,6 +164,3 @@ class TForm1 : public QMainWindow {
   QString helpFile_;
   bool placed_ = false;
 };
-
-// The program's single main window, set while it exists.
-extern TForm1* Form1;

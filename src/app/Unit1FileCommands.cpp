@@ -16,7 +16,7 @@ void TForm1::New1Click() {
   clearlist();
   RefreshWordList();
   ShowWordCount("New Dictionary ", WordList->Count());
-  SetTitle(QStringLiteral("Quillix"));
+  ShowNewTitle();
   OpenDialog1.FileName.clear();
   SaveDialog1.FileName.clear();
   SetSelectAllPending();

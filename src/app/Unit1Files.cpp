@@ -1,24 +1,15 @@
 // Loading and saving the open dictionary.
-#include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 
 #include "DictionaryFile.h"
 #include "FileError.h"
+#include "FilePaths.h"
 #include "MessageBoxes.h"
 #include "Unit1.h"
 
 namespace {
-
-std::filesystem::path ToFileSystemPath(const QString& path) {
-#ifdef _WIN32
-  return std::filesystem::path(path.toStdWString());
-#else
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
 
 [[noreturn]] void ThrowWriteError(const QString& path, const QString& reason) {
   throw t9::FileError(
@@ -39,7 +30,7 @@ void TForm1::ReadDictionary(const QString& path) {
   clearlist();
   std::exception_ptr failure;
   try {
-    std::ifstream in = t9::OpenDictionaryFile(ToFileSystemPath(path));
+    std::ifstream in = t9::OpenDictionaryFile(platform::ToFileSystemPath(path));
     t9::LoadDictionary(in, DictionaryHeader, *WordList);
   } catch (...) {
     failure = std::current_exception();
@@ -80,7 +71,7 @@ void TForm1::PadFile(const QString& path) {
   const qint64 written = file.write(reinterpret_cast<const char*>(image.data()), size);
   if (written != size) ThrowWriteError(path, ShortWriteReason(written, size));
   if (!file.commit()) ThrowWriteError(path, file.errorString());
-  SetTitle(QStringLiteral("Quillix - ") + NamePart(path));
+  ShowSavedTitle(NamePart(path));
   ShowWordCount("File Saved, ", WordList->Count());
   OpenDialog1.FileName = path;
 }

@@ -1,4 +1,8 @@
+#include <QAction>
+#include <QTreeWidget>
+
 #include "Unit1.h"
+#include "Unit1ListItem.h"
 #include "Unit2.h"
 
 void TForm1::ListView1ColumnClick(int column) {

@@ -2,11 +2,13 @@
 // the window texts.
 #include <QAction>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <algorithm>
 
 #include "MessageBoxes.h"
 #include "Priority.h"
 #include "Unit1.h"
+#include "Unit1ListItem.h"
 #include "WordRules.h"
 
 bool TForm1::AddWordToList(const QString& text, unsigned usage) {

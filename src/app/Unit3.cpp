@@ -38,7 +38,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   QFont bold = ProductName->font();
   bold.setBold(true);
   ProductName->setFont(bold);
-  Version = MakeLabel(Panel1, "Version", QStringLiteral("1.2"), QRect(60, 23, 110, 15));
+  Version = MakeLabel(Panel1, "Version", QStringLiteral(QUILLIX_VERSION), QRect(60, 23, 110, 15));
   Credits = MakeLabel(Panel1, "Credits", QStringLiteral("T9 user dictionary editor"),
                       QRect(12, 42, 165, 15));
   Credits->setAlignment(Qt::AlignHCenter);

@@ -7,18 +7,18 @@
 #include <string>
 
 #include "CommandGuard.h"
+#include "DictionaryHeader.h"
 #include "EventWait.h"
 #include "FileError.h"
+#include "FilePaths.h"
 #include "LocalFile.h"
 #include "MessageBoxes.h"
-#include "Unit1.h"
 #include "rapi.h"
 
 namespace {
 
 constexpr std::uint32_t kSizeQueryFailed = 0xFFFFFFFF;
 constexpr std::uint32_t kMajorVersionStorage = 4;
-constexpr qint64 kSentBytes = 4096;
 
 // Closes a file handle when it goes out of scope, unless closed before.
 template <auto CloseFile>
@@ -63,30 +63,30 @@ void RemoveTemporaryFile() {
   if (QFile::exists(path)) QFile::remove(path);
 }
 
-void ReportAllocationFailure() {
+void ReportAllocationFailure(TTransferHost& host) {
   platform::ShowMessage(ErrorNumber(CeGetLastError()) +
                         QStringLiteral(": Could not allocate file buffer."));
-  Form1->SetStatusText(QStringLiteral("Buffer allocation error :("));
+  host.SetStatusText(QStringLiteral("Buffer allocation error :("));
 }
 
-void ReportReadFailure() {
+void ReportReadFailure(TTransferHost& host) {
   platform::ShowWarning(
       ErrorNumber(CeGetLastError()) + QStringLiteral(": Could not open Dictionary") +
       QStringLiteral("\r\n") +
       QStringLiteral("This may be caused by not having a dictionary file on your phone,") +
       QStringLiteral("\r\n") + QStringLiteral("try creating a new one and save it to your phone"));
-  Form1->SetStatusText(QStringLiteral("Failed to load Smartphone Dictionary"));
+  host.SetStatusText(QStringLiteral("Failed to load Smartphone Dictionary"));
 }
 
-void ReportLocalWriteFailure() {
+void ReportLocalWriteFailure(TTransferHost& host) {
   platform::ShowMessage(ErrorNumber(platform::GetLastError()) +
                         QStringLiteral(": Could not write the local file."));
-  Form1->SetStatusText(QStringLiteral("Failed to copy Smartphone Dictionary"));
+  host.SetStatusText(QStringLiteral("Failed to copy Smartphone Dictionary"));
 }
 
 // Copies the phone's file, whatever its size, into a new local file; shows what went wrong
 // and returns false when the copy failed. Both files are closed on return.
-bool CopyPhoneFileTo(const QString& path) {
+bool CopyPhoneFileTo(const QString& path, TTransferHost& host) {
   DeviceFile phone(CeCreateFile(DevicePath().c_str(), platform::GenericRead,
                                 platform::FileShareRead, nullptr, platform::OpenAlways, 0,
                                 nullptr));
@@ -108,17 +108,17 @@ bool CopyPhoneFileTo(const QString& path) {
     // A size this computer cannot hold is reported like a failed size query.
   }
   if (!buffer) {
-    ReportAllocationFailure();
+    ReportAllocationFailure(host);
     return false;
   }
   std::uint32_t read = 0;
   if (!CeReadFile(phone.Get(), buffer.get(), size, &read, nullptr)) {
-    ReportReadFailure();
+    ReportReadFailure(host);
     return false;
   }
   std::uint32_t written = 0;
   if (!platform::WriteFile(local.Get(), buffer.get(), read, &written)) {
-    ReportLocalWriteFailure();
+    ReportLocalWriteFailure(host);
     return false;
   }
   return true;
@@ -132,11 +132,12 @@ QByteArray ReadTemporaryFile() {
     throw t9::FileError(
         QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()).toStdString());
   }
-  const QByteArray image = file.read(kSentBytes);
-  if (image.size() != kSentBytes) {
+  constexpr auto kImageBytes = static_cast<qint64>(t9::kImageBytes);
+  const QByteArray image = file.read(kImageBytes);
+  if (image.size() != kImageBytes) {
     throw t9::FileError(QStringLiteral("Cannot read file \"%1\". It ends before %2 bytes.")
                             .arg(path)
-                            .arg(kSentBytes)
+                            .arg(kImageBytes)
                             .toStdString());
   }
   return image;
@@ -144,12 +145,13 @@ QByteArray ReadTemporaryFile() {
 
 }  // namespace
 
-TGetDictionary::TGetDictionary(bool transferToPhone) : transferToPhone_(transferToPhone) {
+TGetDictionary::TGetDictionary(TTransferHost& host, bool transferToPhone)
+    : host_(host), transferToPhone_(transferToPhone) {
   connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
 QString TGetDictionary::TemporaryPath() {
-  return TForm1::ExecutableFolder() + QStringLiteral("pmst9.udb");
+  return platform::FileBesideExecutable(QStringLiteral("pmst9.udb"));
 }
 
 void TGetDictionary::RunOnUiThread(const std::function<void()>& step) {
@@ -169,10 +171,10 @@ void TGetDictionary::Execute() {
   }
   RunOnUiThread([this] {
     if (transferToPhone_) {
-      Form1->SetStatusText(QStringLiteral("Sending Smartphone Dictionary..."));
+      host_.SetStatusText(QStringLiteral("Sending Smartphone Dictionary..."));
       SendToPhone();
     } else {
-      Form1->SetStatusText(QStringLiteral("Receiving Smartphone Dictionary..."));
+      host_.SetStatusText(QStringLiteral("Receiving Smartphone Dictionary..."));
       ReceiveFromPhone();
     }
   });
@@ -181,8 +183,8 @@ void TGetDictionary::Execute() {
 
 void TGetDictionary::ReceiveFromPhone() {
   const QString path = TemporaryPath();
-  if (!CopyPhoneFileTo(path)) return;
-  Form1->ReadDictionary(path);
+  if (!CopyPhoneFileTo(path, host_)) return;
+  host_.ReadDictionary(path);
   RemoveTemporaryFile();
 }
 
@@ -198,46 +200,22 @@ void TGetDictionary::SendToPhone() {
   }
   RemoveTemporaryFile();
   std::uint32_t written = 0;
-  const bool sent = CeWriteFile(phone.Get(), image.constData(), kSentBytes, &written, nullptr);
+  const bool sent = CeWriteFile(phone.Get(), image.constData(),
+                                static_cast<std::uint32_t>(image.size()), &written, nullptr);
   phone.Close();
   if (!sent) {
     platform::ShowMessage(QStringLiteral("Failed to Write Dictionary to Phone"));
     return;
   }
-  Form1->SetTitle(QStringLiteral("Quillix - ") + Form1->CurrentFileName());
-  Form1->SetStatusText(QStringLiteral("Dictionary updated on Smartphone"));
+  host_.ShowSavedTitle(host_.CurrentFileName());
+  host_.SetStatusText(QStringLiteral("Dictionary updated on Smartphone"));
   platform::ShowInformation(QStringLiteral("Transfer complete!"));
 }
 
 void TGetDictionary::ReportConnectionFailure() {
-  Form1->SetStatusText(QStringLiteral("Connection to Smartphone Failed"));
+  host_.SetStatusText(QStringLiteral("Connection to Smartphone Failed"));
   platform::ShowWarning(
       QStringLiteral("Failed to connect to Smartphone\r\nPlease check your connection or attach "
                      "your Smartphone if you have not done so already"));
   RemoveTemporaryFile();
-}
-
-// The phone commands of the main window.
-
-void TForm1::OpenfromPhone1Click() {
-  SetStatusText(QStringLiteral("Connecting to Smartphone..."));
-  // What arrives has no file name, so a later Save asks for one.
-  OpenDialog1.FileName.clear();
-  TransferToPhone = false;
-  (new TGetDictionary(TransferToPhone))->start();
-}
-
-void TForm1::SaveonPhone1Click() {
-  const QString fileName = OpenDialog1.FileName;
-  if (!CalcFileChecksum()) {
-    SetStatusText(QStringLiteral("Saving cancelled, checksum error"));
-    return;
-  }
-  PadFile(TGetDictionary::TemporaryPath());
-  // The temporary file is not the dictionary's name; the dictionary is still unsaved.
-  OpenDialog1.FileName = fileName;
-  MarkUnsaved();
-  SetStatusText(QStringLiteral("Connecting to Smartphone..."));
-  TransferToPhone = true;
-  (new TGetDictionary(TransferToPhone))->start();
 }

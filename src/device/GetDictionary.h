@@ -6,13 +6,14 @@
 #include <functional>
 
 #include "RapiTypes.h"
+#include "TransferHost.h"
 
 // One phone transfer. The worker only connects and waits; every step, file operation and
 // message runs on the user-interface thread while the worker waits for it. The worker deletes
-// itself when it ends.
+// itself when it ends. The host is the main window, which outlives every transfer.
 class TGetDictionary : public QThread {
  public:
-  explicit TGetDictionary(bool transferToPhone);
+  TGetDictionary(TTransferHost& host, bool transferToPhone);
 
   void Execute();
 
@@ -32,6 +33,7 @@ class TGetDictionary : public QThread {
   // there and never reaches the event loop.
   static void RunOnUiThread(const std::function<void()>& step);
 
+  TTransferHost& host_;
   TRapiInit connectionRequest_{0, nullptr, 0};
   std::uint32_t waitResult_ = 0;
   bool transferToPhone_;

@@ -14,8 +14,6 @@
 #include "Unit2.h"
 #include "WindowTest.h"
 
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 const QString kCapacityMessage =
@@ -28,11 +26,11 @@ class EditWordTest : public WindowTest {
   // when the steps left the dialog closed; a dialog still open is then cancelled.
   bool Edit(const QString& caption, const std::function<void(TForm2&)>& steps) {
     const QList<QTreeWidgetItem*> rows =
-        form->ListView1->findItems(caption, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
+        ListView1()->findItems(caption, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
     EXPECT_EQ(rows.size(), 1) << caption.toStdString();
     if (rows.size() != 1) return false;
-    QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, {},
-                      form->ListView1->visualItemRect(rows.front()).center());
+    QTest::mouseClick(ListView1()->viewport(), Qt::LeftButton, {},
+                      ListView1()->visualItemRect(rows.front()).center());
     bool ran = false;
     bool closed = false;
     QTimer::singleShot(0, [&] {
@@ -45,7 +43,7 @@ class EditWordTest : public WindowTest {
       closed = !dialog->isVisible();
       if (!closed) dialog->close();
     });
-    form->Edit2->trigger();
+    Action("Edit2")->trigger();
     EXPECT_TRUE(ran) << "the dialog did not open";
     return closed;
   }

@@ -39,7 +39,7 @@ class FaultTest : public WindowTest {
   // Saves the open dictionary to `path` through Save As.
   void SaveAs(const QString& path) {
     dialogAnswers.push_back(path);
-    form->SaveAs1->trigger();
+    Action("SaveAs1")->trigger();
   }
 
   // Runs Save As to `path` in a child process whose files may not grow beyond `limit`
@@ -167,7 +167,7 @@ TEST_P(FaultVanishingFileTest, OpenEmptiesTheListKeepsTheCountAndNamesTheFile) {
   AddWords({"alpha", "beta"});
   SaveAs(first);
   dialogAnswers.push_back(first);
-  form->Open1->trigger();
+  Action("Open1")->trigger();
   ASSERT_EQ(Status(), "Loaded 2 words");
 
   const QString path = TempPath("spoilt.udb");
@@ -176,13 +176,13 @@ TEST_P(FaultVanishingFileTest, OpenEmptiesTheListKeepsTheCountAndNamesTheFile) {
     GetParam().spoil(path);
     return path;
   });
-  form->Open1->trigger();
+  Action("Open1")->trigger();
 
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].first, platform::MessageKind::Error);
   EXPECT_TRUE(messages[0].second.contains(path)) << messages[0].second.toStdString();
   EXPECT_TRUE(Words().empty());
-  EXPECT_EQ(form->ListView1->topLevelItemCount(), 0);
+  EXPECT_EQ(ListView1()->topLevelItemCount(), 0);
   EXPECT_EQ(Status(), "Loaded 2 words");
   EXPECT_EQ(Title(), "Quillix - * spoilt.udb");
   EXPECT_EQ(ReadFile(first).size(), 4096);  // the file loaded before is untouched
@@ -262,7 +262,7 @@ TEST_P(FaultUnwritableDestinationTest, SaveAsWritesNothingKeepsTheWindowTextsAnd
   EXPECT_EQ(ReadFile(path), existing);
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(Status(), status);
-  EXPECT_EQ(form->OpenDialog1.FileName, current);  // a later Save still goes to the old file
+  EXPECT_EQ(OpenFileName(), current);  // a later Save still goes to the old file
   EXPECT_EQ(ReadFile(current), before);
 }
 

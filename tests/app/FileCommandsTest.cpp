@@ -14,41 +14,12 @@
 
 namespace {
 
-// A 4096-byte dictionary image holding the words at priority 1, with both checksums, as a
-// save of those words in a fresh window writes it.
-QByteArray UdbImage(const std::vector<std::u16string>& words) {
-  constexpr std::uint16_t kUsage = 24, kLead = 4096, kMid = 15;
-  unsigned checksum = kLead + kMid + static_cast<unsigned>(words.size());
-  for (const std::u16string& word : words) {
-    checksum += kUsage + static_cast<unsigned>(word.size() - 1);
-    for (const char16_t unit : word) checksum += unit;
-  }
-  const auto count = static_cast<std::uint16_t>(words.size());
-  const auto priorityChecksum = static_cast<std::uint16_t>(kUsage * count / 8 - 2 * count);
-
-  QByteArray image(4096, '\0');
-  int offset = 0;
-  auto put = [&](unsigned value) {
-    image[offset++] = static_cast<char>(value & 0xFF);
-    image[offset++] = static_cast<char>((value >> 8) & 0xFF);
-  };
-  for (const unsigned value :
-       {unsigned{kLead}, checksum, unsigned{priorityChecksum}, unsigned{kMid}, unsigned{count}})
-    put(value);
-  for (const std::u16string& word : words) {
-    put(kUsage);
-    put(static_cast<unsigned>(word.size() - 1));
-    for (const char16_t unit : word) put(unit);
-  }
-  return image;
-}
-
 class FileCommandsTest : public WindowTest {
  protected:
   // Writes a dictionary into the test's folder and answers its full path.
   QString WriteUdb(const QString& name, const std::vector<std::u16string>& words) {
     const QString path = TempPath(name);
-    WriteFile(path, UdbImage(words));
+    WriteFile(path, udb::OracleImage(words));
     return path;
   }
 
@@ -65,9 +36,6 @@ class FileCommandsTest : public WindowTest {
     QApplication::sendEvent(form.get(), &drop);
     return drop.isAccepted();
   }
-
-  QString OpenName() const { return form->OpenDialog1.FileName; }
-  QString SaveName() const { return form->SaveDialog1.FileName; }
 };
 
 TEST_F(FileCommandsTest, DroppedDictionaryIsLoadedAndBecomesTheCurrentFile) {
@@ -78,8 +46,8 @@ TEST_F(FileCommandsTest, DroppedDictionaryIsLoadedAndBecomesTheCurrentFile) {
   EXPECT_EQ(Captions(), (std::vector<QString>{"hello", "world"}));
   EXPECT_EQ(Title(), "Quillix - * mine.udb");
   EXPECT_EQ(Status(), "Loaded 2 words");
-  EXPECT_EQ(OpenName(), path);
-  EXPECT_EQ(SaveName(), path);
+  EXPECT_EQ(OpenFileName(), path);
+  EXPECT_EQ(SaveFileName(), path);
   EXPECT_TRUE(dialogRequests.empty());
   EXPECT_TRUE(messages.empty());
 }
@@ -106,13 +74,13 @@ TEST_P(DropChoiceTest, OnlyTheFirstFileCountsAndOnlyByItsExactExtension) {
 
   if (drop.loadsFirst) {
     EXPECT_EQ(Words(), std::vector<QString>{"worda"});
-    EXPECT_EQ(OpenName(), paths[0]);
-    EXPECT_EQ(SaveName(), paths[0]);
+    EXPECT_EQ(OpenFileName(), paths[0]);
+    EXPECT_EQ(SaveFileName(), paths[0]);
   } else {
     EXPECT_EQ(Words(), std::vector<QString>{"kept"});
     EXPECT_EQ(Title(), title);
-    EXPECT_TRUE(OpenName().isEmpty());
-    EXPECT_TRUE(SaveName().isEmpty());
+    EXPECT_TRUE(OpenFileName().isEmpty());
+    EXPECT_TRUE(SaveFileName().isEmpty());
   }
   EXPECT_TRUE(messages.empty());
 }
@@ -135,8 +103,8 @@ TEST_F(FileCommandsTest, SecondDropReplacesTheFirst) {
   EXPECT_EQ(Words(), std::vector<QString>{"world"});
   EXPECT_EQ(Title(), "Quillix - * second.udb");
   EXPECT_EQ(Status(), "Loaded 1 words");
-  EXPECT_EQ(OpenName(), second);
-  EXPECT_EQ(SaveName(), second);
+  EXPECT_EQ(OpenFileName(), second);
+  EXPECT_EQ(SaveFileName(), second);
 }
 
 TEST_F(FileCommandsTest, OpenAlwaysOffersMst9AndLoadsTheChosenFile) {
@@ -145,7 +113,7 @@ TEST_F(FileCommandsTest, OpenAlwaysOffersMst9AndLoadsTheChosenFile) {
   Drop({dropped});
   dialogAnswers.push_back(chosen);
 
-  form->ToolButton3->trigger();
+  Action("ToolButton3")->trigger();
 
   ASSERT_EQ(dialogRequests.size(), 1u);
   EXPECT_EQ(dialogRequests[0].kind, platform::FileDialogKind::Open);
@@ -155,8 +123,8 @@ TEST_F(FileCommandsTest, OpenAlwaysOffersMst9AndLoadsTheChosenFile) {
   EXPECT_EQ(Words(), (std::vector<QString>{"alpha", "beta", "gamma"}));
   EXPECT_EQ(Title(), "Quillix - * chosen.udb");
   EXPECT_EQ(Status(), "Loaded 3 words");
-  EXPECT_EQ(OpenName(), chosen);
-  EXPECT_EQ(SaveName(), dropped);  // Open leaves the name Save As offers alone
+  EXPECT_EQ(OpenFileName(), chosen);
+  EXPECT_EQ(SaveFileName(), dropped);  // Open leaves the name Save As offers alone
 }
 
 TEST_F(FileCommandsTest, CancelledOpenKeepsTheCurrentFileAndSaveStillWritesToIt) {
@@ -164,17 +132,17 @@ TEST_F(FileCommandsTest, CancelledOpenKeepsTheCurrentFileAndSaveStillWritesToIt)
   Drop({path});
   Type("added");
 
-  form->Open1->trigger();  // no answer: the dialog is cancelled
+  Action("Open1")->trigger();  // no answer: the dialog is cancelled
   ASSERT_EQ(dialogRequests.size(), 1u);
   EXPECT_EQ(dialogRequests[0].fileName, "mst9.udb");
-  EXPECT_EQ(OpenName(), path);
+  EXPECT_EQ(OpenFileName(), path);
   EXPECT_EQ(Words(), (std::vector<QString>{"hello", "added"}));
 
-  form->Save1->trigger();
+  Action("Save1")->trigger();
   EXPECT_EQ(dialogRequests.size(), 1u);  // Save asked nothing
   EXPECT_EQ(Title(), "Quillix - current.udb");
   EXPECT_EQ(Status(), "File Saved, 2 words");
-  EXPECT_EQ(ReadFile(path), UdbImage({u"hello", u"added"}));
+  EXPECT_EQ(ReadFile(path), udb::OracleImage({u"hello", u"added"}));
 }
 
 TEST_F(FileCommandsTest, SaveAtStartOffersMst9ThenSaveWritesThereWithoutAsking) {
@@ -182,7 +150,7 @@ TEST_F(FileCommandsTest, SaveAtStartOffersMst9ThenSaveWritesThereWithoutAsking) 
   dialogAnswers.push_back(target);
   Type("hello");
 
-  form->ToolButton7->trigger();
+  Action("ToolButton7")->trigger();
 
   ASSERT_EQ(dialogRequests.size(), 1u);
   EXPECT_EQ(dialogRequests[0].kind, platform::FileDialogKind::Save);
@@ -190,16 +158,16 @@ TEST_F(FileCommandsTest, SaveAtStartOffersMst9ThenSaveWritesThereWithoutAsking) 
   EXPECT_EQ(dialogRequests[0].fileName, "mst9.udb");
   EXPECT_EQ(dialogRequests[0].filters,
             platform::ParseFilter("MS T9 Dictionary (*.udb)|*.udb|All Files (*.*)|*"));
-  EXPECT_EQ(ReadFile(target), UdbImage({u"hello"}));
+  EXPECT_EQ(ReadFile(target), udb::OracleImage({u"hello"}));
   EXPECT_EQ(Title(), "Quillix - saved.udb");
-  EXPECT_EQ(OpenName(), target);
-  EXPECT_EQ(SaveName(), target);
+  EXPECT_EQ(OpenFileName(), target);
+  EXPECT_EQ(SaveFileName(), target);
 
   Type("world");
-  form->Save1->trigger();
+  Action("Save1")->trigger();
   EXPECT_EQ(dialogRequests.size(), 1u);
   EXPECT_EQ(Status(), "File Saved, 2 words");
-  EXPECT_EQ(ReadFile(target), UdbImage({u"hello", u"world"}));
+  EXPECT_EQ(ReadFile(target), udb::OracleImage({u"hello", u"world"}));
 }
 
 TEST_F(FileCommandsTest, AfterADropSaveWritesThatFileAndSaveAsOffersItsFullPath) {
@@ -207,16 +175,16 @@ TEST_F(FileCommandsTest, AfterADropSaveWritesThatFileAndSaveAsOffersItsFullPath)
   Drop({path});
   Type("more");
 
-  form->ToolButton7->trigger();
+  Action("ToolButton7")->trigger();
   EXPECT_TRUE(dialogRequests.empty());
   EXPECT_EQ(Title(), "Quillix - phone.udb");
-  EXPECT_EQ(ReadFile(path), UdbImage({u"hello", u"more"}));
+  EXPECT_EQ(ReadFile(path), udb::OracleImage({u"hello", u"more"}));
 
-  form->ToolButton8->trigger();  // cancelled
+  Action("ToolButton8")->trigger();  // cancelled
   ASSERT_EQ(dialogRequests.size(), 1u);
   EXPECT_EQ(dialogRequests[0].fileName, path);
-  EXPECT_EQ(OpenName(), path);
-  EXPECT_EQ(SaveName(), path);
+  EXPECT_EQ(OpenFileName(), path);
+  EXPECT_EQ(SaveFileName(), path);
 }
 
 TEST_F(FileCommandsTest, SaveAsReplacesAnExistingFileAndTakesANameWithoutExtension) {
@@ -226,39 +194,39 @@ TEST_F(FileCommandsTest, SaveAsReplacesAnExistingFileAndTakesANameWithoutExtensi
   dialogAnswers = {existing, plain};
   Type("hello");
 
-  form->SaveAs1->trigger();
-  EXPECT_EQ(ReadFile(existing), UdbImage({u"hello"}));
+  Action("SaveAs1")->trigger();
+  EXPECT_EQ(ReadFile(existing), udb::OracleImage({u"hello"}));
   EXPECT_TRUE(messages.empty());
 
-  form->SaveAs1->trigger();
+  Action("SaveAs1")->trigger();
   ASSERT_EQ(dialogRequests.size(), 2u);
   EXPECT_EQ(dialogRequests[1].fileName, existing);  // the file last saved by Save As
   EXPECT_EQ(ReadFile(plain), ReadFile(existing));
   EXPECT_EQ(Title(), "Quillix - plain");
-  EXPECT_EQ(OpenName(), plain);
+  EXPECT_EQ(OpenFileName(), plain);
 }
 
 TEST_F(FileCommandsTest, NewDiscardsChangesAndForgetsBothFileNames) {
   Drop({WriteUdb("old.udb", {u"hello", u"world"})});
   Type("unsaved");
-  form->SelectAll1->trigger();
-  ASSERT_EQ(form->SelectAll1->text(), "Deselect All");
+  Action("SelectAll1")->trigger();
+  ASSERT_EQ(Action("SelectAll1")->text(), "Deselect All");
 
-  form->ToolButton1->trigger();
+  Action("ToolButton1")->trigger();
 
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(dialogRequests.empty());
   EXPECT_TRUE(Words().empty());
-  EXPECT_EQ(form->ListView1->topLevelItemCount(), 0);
+  EXPECT_EQ(ListView1()->topLevelItemCount(), 0);
   EXPECT_EQ(Title(), "Quillix");
   EXPECT_EQ(Status(), "New Dictionary 0 words");
-  EXPECT_EQ(form->PopupMenu1->actions().at(3)->text(), "Select All");
+  EXPECT_EQ(PopupMenu1()->actions().at(3)->text(), "Select All");
   EXPECT_TRUE(form->SelectAllPending);
-  EXPECT_TRUE(OpenName().isEmpty());
-  EXPECT_TRUE(SaveName().isEmpty());
+  EXPECT_TRUE(OpenFileName().isEmpty());
+  EXPECT_TRUE(SaveFileName().isEmpty());
 
   // With no file, Save asks again and offers the phone's name.
-  form->Save1->trigger();
+  Action("Save1")->trigger();
   ASSERT_EQ(dialogRequests.size(), 1u);
   EXPECT_EQ(dialogRequests[0].fileName, "mst9.udb");
 }
@@ -268,13 +236,13 @@ TEST_F(FileCommandsTest, OpeningAMissingFileShowsTheErrorAndLeavesAnEmptyList) {
   const QString missing = TempPath("missing.udb");
   dialogAnswers.push_back(missing);
 
-  form->Open1->trigger();
+  Action("Open1")->trigger();
 
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].first, platform::MessageKind::Error);
   EXPECT_TRUE(messages[0].second.contains("missing.udb")) << messages[0].second.toStdString();
   EXPECT_TRUE(Words().empty());
-  EXPECT_EQ(form->ListView1->topLevelItemCount(), 0);
+  EXPECT_EQ(ListView1()->topLevelItemCount(), 0);
   EXPECT_EQ(Status(), "Loaded 0 words");
   EXPECT_EQ(Title(), "Quillix - * missing.udb");
 }
@@ -294,7 +262,7 @@ TEST_F(FileCommandsTest, ChecksumFailureWritesNothingAndSaysSo) {
   const QString target = TempPath("new.udb");
   dialogAnswers.push_back(target);
 
-  for (QAction* save : {form->Save1, form->SaveAs1}) {
+  for (QAction* save : {Action("Save1"), Action("SaveAs1")}) {
     messages.clear();
     save->trigger();
     EXPECT_EQ(Status(), "Saving cancelled, checksum error");
@@ -304,8 +272,8 @@ TEST_F(FileCommandsTest, ChecksumFailureWritesNothingAndSaysSo) {
   }
   EXPECT_EQ(ReadFile(path), before);
   EXPECT_FALSE(QFile::exists(target));
-  EXPECT_EQ(OpenName(), path);
-  EXPECT_EQ(SaveName(), target);  // the chosen name stays for the next Save As
+  EXPECT_EQ(OpenFileName(), path);
+  EXPECT_EQ(SaveFileName(), target);  // the chosen name stays for the next Save As
 }
 
 }  // namespace

@@ -10,9 +10,9 @@ namespace {
 class HelpTest : public WindowTest {};
 
 TEST_F(HelpTest, F1ShowsTheHelpFileAndClosingTheWindowClosesIt) {
-  ASSERT_TRUE(form->QuillixHelp1->isEnabled());
-  EXPECT_EQ(form->HelpFile(), TForm1::ExecutableFolder() + "QUILLIX.HLP");
-  QTest::keyClick(form->Edit1, Qt::Key_F1);
+  ASSERT_TRUE(Action("QuillixHelp1")->isEnabled());
+  EXPECT_EQ(form->HelpFile(), platform::FileBesideExecutable("QUILLIX.HLP"));
+  QTest::keyClick(Edit1(), Qt::Key_F1);
   QTextBrowser* help = form->HelpWindow();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());

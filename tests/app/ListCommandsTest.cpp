@@ -12,14 +12,12 @@
 #include "Priority.h"
 #include "WindowTest.h"
 
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace {
 
 class ListCommandsTest : public WindowTest {
  protected:
   void ClickHeader(int column) {
-    QHeaderView* header = form->ListView1->header();
+    QHeaderView* header = ListView1()->header();
     const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                         header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
@@ -27,21 +25,21 @@ class ListCommandsTest : public WindowTest {
 
   QTreeWidgetItem* Row(const QString& caption) const {
     const QList<QTreeWidgetItem*> found =
-        form->ListView1->findItems(caption, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
+        ListView1()->findItems(caption, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
     return found.size() == 1 ? found.front() : nullptr;
   }
 
   void ClickRow(const QString& caption) {
     QTreeWidgetItem* row = Row(caption);
     ASSERT_NE(row, nullptr) << caption.toStdString();
-    QTest::mouseClick(form->ListView1->viewport(), Qt::LeftButton, {},
-                      form->ListView1->visualItemRect(row).center());
+    QTest::mouseClick(ListView1()->viewport(), Qt::LeftButton, {},
+                      ListView1()->visualItemRect(row).center());
   }
 
   // Selects the row and toggles its check box with the space bar.
   void CheckRow(const QString& caption) {
     ClickRow(caption);
-    QTest::keyClick(form->ListView1, Qt::Key_Space);
+    QTest::keyClick(ListView1(), Qt::Key_Space);
   }
 
   std::vector<QString> CheckedCaptions() const {
@@ -54,19 +52,19 @@ class ListCommandsTest : public WindowTest {
   // Opens the list's popup as a right click does and reads which items it enables.
   std::vector<bool> PopupEnabling() {
     const QPoint point(20, 20);
-    QWidget* viewport = form->ListView1->viewport();
+    QWidget* viewport = ListView1()->viewport();
     QContextMenuEvent event(QContextMenuEvent::Mouse, point, viewport->mapToGlobal(point));
     QApplication::sendEvent(viewport, &event);
-    EXPECT_TRUE(form->PopupMenu1->isVisible());
+    EXPECT_TRUE(PopupMenu1()->isVisible());
     std::vector<bool> enabled;
-    for (QAction* item : form->PopupMenu1->actions()) enabled.push_back(item->isEnabled());
-    form->PopupMenu1->close();
+    for (QAction* item : PopupMenu1()->actions()) enabled.push_back(item->isEnabled());
+    PopupMenu1()->close();
     return enabled;
   }
 
   // Every row must still name the word at its hidden position.
   void ExpectRowsMatchWords() const {
-    for (int i = 0; i < form->ListView1->topLevelItemCount(); ++i) {
+    for (int i = 0; i < ListView1()->topLevelItemCount(); ++i) {
       const TListItem* row = form->RowAt(i);
       ASSERT_LT(row->Position(), form->WordList->Count());
       EXPECT_EQ(QString::fromStdU16String(form->WordList->At(row->Position()).Text), row->text(0));
@@ -119,7 +117,7 @@ TEST_F(ListCommandsTest, DeletingCheckedRowsUnderAPrioritySortRemovesExactlyThos
   CheckRow("four");
   CheckRow("one");
   EXPECT_EQ(CheckedCaptions(), (std::vector<QString>{"four", "one"}));
-  QTest::mouseClick(form->Button5, Qt::LeftButton);
+  QTest::mouseClick(Button5(), Qt::LeftButton);
   EXPECT_EQ(Words(), (std::vector<QString>{"two", "three", "five"}));
   EXPECT_EQ(Status(), "Unsaved Changes... 3 words");
   EXPECT_TRUE(CheckedCaptions().empty());
@@ -132,11 +130,11 @@ TEST_F(ListCommandsTest, DeleteRemovesTheSelectedWordAndNamesTheSaveDialogsFile)
       {TempPath("saved.udb"), "Quillix - *saved.udb"},
   };
   for (const auto& [saveName, title] : cases) {
-    form->SaveDialog1.FileName = saveName;
+    SaveFileName() = saveName;
     LoadWords({{u"one", 5}, {u"two", 20}, {u"three", 1}});
     ClickHeader(1);  // two, one, three: the selected row's place differs from its position
     ClickRow("one");
-    form->Delete1->trigger();
+    Action("Delete1")->trigger();
     EXPECT_EQ(Words(), (std::vector<QString>{"two", "three"}));
     EXPECT_EQ(Title(), title);
     EXPECT_EQ(Status(), "Unsaved Changes... 2 words");
@@ -149,13 +147,13 @@ TEST_F(ListCommandsTest, DeletingTheEditedWordLeavesNoDanglingCurrentWord) {
   Type("alpha");
   ASSERT_NE(form->CurrentWord, nullptr);
   ClickRow("alpha");
-  form->Delete1->trigger();
+  Action("Delete1")->trigger();
   EXPECT_EQ(form->CurrentWord, nullptr);
   EXPECT_TRUE(Words().empty());
 }
 
 TEST_F(ListCommandsTest, ResetPriorityGivesEveryWordTheBaseAndKeepsTheWindowTexts) {
-  for (QAction* command : {form->RestPriorityall1, form->ToolButton9}) {
+  for (QAction* command : {Action("RestPriorityall1"), Action("ToolButton9")}) {
     LoadWords({{u"one", 5}, {u"two", 29}});
     form->SetTitle("Quillix - words.udb");
     const QString status = Status();
@@ -171,13 +169,13 @@ TEST_F(ListCommandsTest, SelectAllChecksThenUnchecksEveryRow) {
   Type("alpha");
   Type("beta");
   Type("gamma");
-  form->SelectAll1->trigger();
+  Action("SelectAll1")->trigger();
   EXPECT_EQ(CheckedCaptions().size(), 3u);
-  EXPECT_EQ(form->SelectAll1->text(), "Deselect All");
+  EXPECT_EQ(Action("SelectAll1")->text(), "Deselect All");
   EXPECT_FALSE(form->SelectAllPending);
-  form->SelectAll1->trigger();
+  Action("SelectAll1")->trigger();
   EXPECT_TRUE(CheckedCaptions().empty());
-  EXPECT_EQ(form->SelectAll1->text(), "Select All");
+  EXPECT_EQ(Action("SelectAll1")->text(), "Select All");
   EXPECT_TRUE(form->SelectAllPending);
   EXPECT_EQ(Words().size(), 3u);
 }
@@ -185,14 +183,14 @@ TEST_F(ListCommandsTest, SelectAllChecksThenUnchecksEveryRow) {
 TEST_F(ListCommandsTest, SelectAllStateSurvivesARebuildThatClearsTheChecks) {
   Type("alpha");
   Type("beta");
-  form->SelectAll1->trigger();
-  form->ToolButton9->trigger();  // rebuilds the rows
+  Action("SelectAll1")->trigger();
+  Action("ToolButton9")->trigger();  // rebuilds the rows
   EXPECT_TRUE(CheckedCaptions().empty());
-  EXPECT_EQ(form->SelectAll1->text(), "Deselect All");
-  form->SelectAll1->trigger();
+  EXPECT_EQ(Action("SelectAll1")->text(), "Deselect All");
+  Action("SelectAll1")->trigger();
   EXPECT_TRUE(CheckedCaptions().empty());
-  EXPECT_EQ(form->SelectAll1->text(), "Select All");
-  form->SelectAll1->trigger();
+  EXPECT_EQ(Action("SelectAll1")->text(), "Select All");
+  Action("SelectAll1")->trigger();
   EXPECT_EQ(CheckedCaptions().size(), 2u);
 }
 
@@ -200,15 +198,15 @@ TEST_F(ListCommandsTest, DeletingWordsMakesTheNextSelectAllCheckEveryRow) {
   Type("alpha");
   Type("beta");
   Type("gamma");
-  form->SelectAll1->trigger();
-  form->SelectAll1->trigger();
-  form->SelectAll1->trigger();  // now "Deselect All"
-  CheckRow("beta");             // unchecks beta
+  Action("SelectAll1")->trigger();
+  Action("SelectAll1")->trigger();
+  Action("SelectAll1")->trigger();  // now "Deselect All"
+  CheckRow("beta");                 // unchecks beta
   ASSERT_EQ(CheckedCaptions(), (std::vector<QString>{"alpha", "gamma"}));
-  QTest::mouseClick(form->Button5, Qt::LeftButton);
+  QTest::mouseClick(Button5(), Qt::LeftButton);
   EXPECT_EQ(Words(), (std::vector<QString>{"beta"}));
-  EXPECT_EQ(form->SelectAll1->text(), "Select All");
-  form->SelectAll1->trigger();
+  EXPECT_EQ(Action("SelectAll1")->text(), "Select All");
+  Action("SelectAll1")->trigger();
   EXPECT_EQ(CheckedCaptions(), (std::vector<QString>{"beta"}));
 }
 
@@ -219,8 +217,8 @@ TEST_F(ListCommandsTest, PopupEnablesItemsByWordsAndSelection) {
   EXPECT_EQ(PopupEnabling(), (std::vector<bool>{false, false, true, true}));
   ClickRow("beta");
   EXPECT_EQ(PopupEnabling(), (std::vector<bool>{true, true, true, true}));
-  form->Delete1->trigger();
-  form->Delete1->trigger();  // the rebuild left no row selected: nothing more goes
+  Action("Delete1")->trigger();
+  Action("Delete1")->trigger();  // the rebuild left no row selected: nothing more goes
   EXPECT_EQ(Words(), (std::vector<QString>{"alpha"}));
   EXPECT_EQ(PopupEnabling(), (std::vector<bool>{false, false, true, true}));
 }

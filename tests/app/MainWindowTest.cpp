@@ -24,35 +24,22 @@ using platform::MessageKind;
 const QString kNoRoom = QStringLiteral(
     "Not enough space in Dictionary to add word!\r\nPlease delete one or more words and try again");
 
-QByteArray Entry(std::uint16_t usage, const QString& text) {
-  QByteArray bytes;
-  auto put = [&bytes](std::uint16_t value) {
-    bytes.append(static_cast<char>(value & 0xFF));
-    bytes.append(static_cast<char>(value >> 8));
-  };
-  put(usage);
-  put(static_cast<std::uint16_t>(text.size() - 1));
-  for (QChar c : text) put(c.unicode());
-  return bytes;
-}
-
-QByteArray Header(std::uint16_t lead, std::uint16_t mid, std::uint16_t count) {
-  return Entry(lead, {}).left(2) + QByteArray(4, '\0') + Entry(mid, {}).left(2) +
-         Entry(count, {}).left(2);
-}
+using udb::Entry;
+using udb::Header;
+using udb::Value;
 
 class MainWindowTest : public WindowTest {};
 
 TEST_F(MainWindowTest, StartsWithAnEmptyDictionary) {
   EXPECT_EQ(Title(), "Quillix");
   EXPECT_EQ(Status(), "New Dictionary 0 words");
-  EXPECT_EQ(form->ListView1->topLevelItemCount(), 0);
-  EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
-  EXPECT_EQ(form->PopupMenu1->actions().at(3)->text(), "Select All");
+  EXPECT_EQ(ListView1()->topLevelItemCount(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), Edit1());
+  EXPECT_EQ(PopupMenu1()->actions().at(3)->text(), "Select All");
   EXPECT_EQ(form->DictionaryHeader.LeadValue, 4096);
   EXPECT_EQ(form->DictionaryHeader.MidValue, 15);
-  EXPECT_EQ(form->ListView1->headerItem()->text(0), "User Dictionary");
-  EXPECT_EQ(form->ListView1->headerItem()->text(1), "Priority");
+  EXPECT_EQ(ListView1()->headerItem()->text(0), "User Dictionary");
+  EXPECT_EQ(ListView1()->headerItem()->text(1), "Priority");
 }
 
 TEST_F(MainWindowTest, DesignerNamesFindEveryControl) {
@@ -68,7 +55,7 @@ TEST_F(MainWindowTest, DesignerNamesFindEveryControl) {
   }
   EXPECT_EQ(form->findChild<QToolButton*>("ToolButton9")->toolTip(), "Reset Priority (All)");
   QStringList popup;
-  for (QAction* action : form->PopupMenu1->actions()) popup << action->objectName();
+  for (QAction* action : PopupMenu1()->actions()) popup << action->objectName();
   EXPECT_EQ(popup, QStringList({"Edit2", "Delete1", "RestPriorityall1", "SelectAll1"}));
 }
 
@@ -78,21 +65,21 @@ TEST_F(MainWindowTest, TypedWordIsCleanedLoweredAndAdded) {
   EXPECT_EQ(Priorities(), std::vector<int>{1});
   EXPECT_EQ(Title(), "Quillix - * ");
   EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
-  EXPECT_TRUE(form->Edit1->text().isEmpty());
+  EXPECT_TRUE(Edit1()->text().isEmpty());
   ASSERT_NE(form->CurrentWord, nullptr);
   EXPECT_EQ(form->CurrentWord->Usage, 24);
 }
 
 TEST_F(MainWindowTest, KeyFilterSwallowsReservedCharacters) {
   Type(QStringLiteral("a{b|c}d~e\u00ACf"), false);
-  EXPECT_EQ(form->Edit1->text(), "abcdef");
+  EXPECT_EQ(Edit1()->text(), "abcdef");
 }
 
 TEST_F(MainWindowTest, PastedReservedCharactersAreStrippedAndOnlyAToZLowered) {
-  form->Edit1->setText(QStringLiteral("a{b}c|d~e\u00ACf"));
-  QTest::mouseClick(form->Button4, Qt::LeftButton);
-  form->Edit1->setText(QStringLiteral("\u00C9COLE"));
-  QTest::keyClick(form->Edit1, Qt::Key_Return);
+  Edit1()->setText(QStringLiteral("a{b}c|d~e\u00ACf"));
+  QTest::mouseClick(Button4(), Qt::LeftButton);
+  Edit1()->setText(QStringLiteral("\u00C9COLE"));
+  QTest::keyClick(Edit1(), Qt::Key_Return);
   EXPECT_EQ(Words(), (std::vector<QString>{"abcdef", QStringLiteral("\u00C9cole")}));
 }
 
@@ -100,8 +87,8 @@ TEST_F(MainWindowTest, EmptyAndBlankTextsChangeNothingButTheBox) {
   Type("");
   EXPECT_EQ(Title(), "Quillix");
   Type("   ", false);
-  QTest::keyClick(form->Edit1, Qt::Key_Enter);
-  EXPECT_TRUE(form->Edit1->text().isEmpty());
+  QTest::keyClick(Edit1(), Qt::Key_Enter);
+  EXPECT_TRUE(Edit1()->text().isEmpty());
   EXPECT_EQ(Title(), "Quillix");
   EXPECT_EQ(Status(), "New Dictionary 0 words");
   EXPECT_TRUE(Words().empty());
@@ -114,21 +101,21 @@ TEST_F(MainWindowTest, DuplicateIsDroppedButCounted) {
   EXPECT_EQ(Words(), std::vector<QString>{"hello"});
   EXPECT_EQ(Title(), "marker");
   EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
-  EXPECT_TRUE(form->Edit1->text().isEmpty());
+  EXPECT_TRUE(Edit1()->text().isEmpty());
   EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(MainWindowTest, CapacityBoundaryIs2040Letters) {
-  form->Edit1->setText(QString(2041, QLatin1Char('a')));
-  QTest::mouseClick(form->Button4, Qt::LeftButton);
+  Edit1()->setText(QString(2041, QLatin1Char('a')));
+  QTest::mouseClick(Button4(), Qt::LeftButton);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], std::make_pair(MessageKind::Information, kNoRoom));
   EXPECT_TRUE(Words().empty());
   EXPECT_EQ(Status(), "Unsaved Changes... 0 words");
-  EXPECT_TRUE(form->Edit1->text().isEmpty());
+  EXPECT_TRUE(Edit1()->text().isEmpty());
 
-  form->Edit1->setText(QString(2040, QLatin1Char('a')));
-  QTest::mouseClick(form->Button4, Qt::LeftButton);
+  Edit1()->setText(QString(2040, QLatin1Char('a')));
+  QTest::mouseClick(Button4(), Qt::LeftButton);
   EXPECT_EQ(Words().size(), 1u);
   EXPECT_EQ(messages.size(), 1u);
 }
@@ -181,7 +168,7 @@ TEST_F(MainWindowTest, ReadDictionarySkipsDuplicatesAndReportsTheFileCount) {
   const QString path = TempPath("dupes.udb");
   WriteFile(path,
             Header(4096, 15, 3) + Entry(0, "hello") + Entry(100, "world") + Entry(300, "hello"));
-  form->OpenDialog1.FileName = path;
+  OpenFileName() = path;
   form->ReadDictionary(path);
   EXPECT_EQ(Captions(), (std::vector<QString>{"hello", "world"}));
   EXPECT_EQ(Priorities(), (std::vector<int>{1, 10}));
@@ -194,7 +181,7 @@ TEST_F(MainWindowTest, MissingFileEmptiesTheListAndRaisesTheError) {
   const QString missing = TempPath("missing.udb");
   EXPECT_THROW(form->ReadDictionary(missing), t9::FileError);
   EXPECT_TRUE(Words().empty());
-  EXPECT_EQ(form->ListView1->topLevelItemCount(), 0);
+  EXPECT_EQ(ListView1()->topLevelItemCount(), 0);
   EXPECT_EQ(Status(), "Loaded 0 words");
 }
 
@@ -211,11 +198,10 @@ TEST_F(MainWindowTest, LoadedHeaderValuesAreCarriedIntoTheNextSave) {
   const QByteArray saved = ReadFile(target);
   ASSERT_EQ(saved.size(), 4096);
   const std::uint16_t checksum = 1234 + 7 + 1 + 24 + 4 + 'h' + 'e' + 'l' + 'l' + 'o';
-  EXPECT_EQ(saved.left(10),
-            Header(1234, 7, 1).replace(2, 4, Entry(checksum, {}).left(2) + Entry(1, {}).left(2)));
+  EXPECT_EQ(saved.left(10), Header(1234, 7, 1).replace(2, 4, Value(checksum) + Value(1)));
   EXPECT_EQ(Title(), "Quillix - out.udb");
   EXPECT_EQ(Status(), "File Saved, 1 words");
-  EXPECT_EQ(form->OpenDialog1.FileName, target);
+  EXPECT_EQ(OpenFileName(), target);
 }
 
 TEST_F(MainWindowTest, SaveOverALongerFileLeavesExactly4096Bytes) {
@@ -232,13 +218,13 @@ TEST_F(MainWindowTest, SaveOverALongerFileLeavesExactly4096Bytes) {
 TEST_F(MainWindowTest, FailedSaveChangesNoWindowTextAndNoFile) {
   const QString blocker = TempPath("plain-file");
   WriteFile(blocker, "keep");
-  form->OpenDialog1.FileName = "/previous.udb";
+  OpenFileName() = "/previous.udb";
   Type("hello");
   ASSERT_TRUE(form->CalcFileChecksum());
   EXPECT_THROW(form->PadFile(blocker + "/inside.udb"), t9::FileError);
   EXPECT_EQ(Title(), "Quillix - * previous.udb");
   EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
-  EXPECT_EQ(form->OpenDialog1.FileName, "/previous.udb");
+  EXPECT_EQ(OpenFileName(), "/previous.udb");
   EXPECT_EQ(ReadFile(blocker), "keep");
 }
 
@@ -257,9 +243,9 @@ TEST_F(MainWindowTest, ChecksumThatDoesNotFitIsRefusedWithItsMessage) {
 
 TEST_F(MainWindowTest, HelpItemIsDisabledWithoutTheHelpFile) {
   // The test binary's folder holds no help file unless a test puts one there.
-  if (QFile::exists(TForm1::ExecutableFolder() + "QUILLIX.HLP")) GTEST_SKIP();
-  EXPECT_FALSE(form->QuillixHelp1->isEnabled());
-  form->Help1Click();
+  if (QFile::exists(platform::FileBesideExecutable("QUILLIX.HLP"))) GTEST_SKIP();
+  EXPECT_FALSE(Action("QuillixHelp1")->isEnabled());
+  RunHelpCommand();
   EXPECT_EQ(form->HelpWindow(), nullptr);
 }
 
@@ -275,7 +261,7 @@ TEST_F(MainWindowTest, AboutBoxIsMadeAfreshForEachShowing) {
       shown.emplace_back(box);
       QTest::keyClick(box, Qt::Key_Return);  // OK is the default button
     });
-    form->About1->trigger();
+    Action("About1")->trigger();
   }
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_TRUE(shown[0].isNull());
@@ -284,7 +270,7 @@ TEST_F(MainWindowTest, AboutBoxIsMadeAfreshForEachShowing) {
 
 TEST_F(MainWindowTest, ExitClosesWithoutAQuestion) {
   Type("unsaved");
-  form->Exit1->trigger();
+  Action("Exit1")->trigger();
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(messages.empty());
 }

@@ -7,7 +7,6 @@
 #include <QToolBar>
 #include <cstdlib>
 
-#include "DictionaryFile.h"
 #include "GetDictionary.h"
 
 void DeviceWindowTest::SetUp() {
@@ -45,21 +44,11 @@ QString DeviceWindowTest::PhoneFile(const char* storage) const {
 
 QString DeviceWindowTest::TemporaryFile() { return TGetDictionary::TemporaryPath(); }
 
-QByteArray DeviceWindowTest::Image(
-    std::initializer_list<std::pair<const char16_t*, std::uint16_t>> words) {
-  t9::WordList list;
-  for (const auto& [text, usage] : words) list.Append(usage, text);
-  t9::DictionaryHeader header;
-  t9::StampTotals(header, list);
-  const std::vector<std::uint8_t> image = t9::EncodeImage(header, list);
-  return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<int>(image.size()));
-}
-
 void DeviceWindowTest::ClickOpenFromPhone() {
-  QTest::mouseClick(form->ToolBar1->widgetForAction(form->ToolButton4), Qt::LeftButton);
+  QTest::mouseClick(ToolBar1()->widgetForAction(Action("ToolButton4")), Qt::LeftButton);
 }
 
-void DeviceWindowTest::ClickSaveToPhone() { form->SaveonPhone1->trigger(); }
+void DeviceWindowTest::ClickSaveToPhone() { Action("SaveonPhone1")->trigger(); }
 
 bool DeviceWindowTest::WaitForStatus(const QString& status, int timeoutMs) {
   return QTest::qWaitFor([&] { return Status() == status; }, timeoutMs);

@@ -18,8 +18,6 @@ class DeviceWindowTest : public WindowTest {
   // "IPSM" or "Storage": the phone's dictionary file in that folder.
   QString PhoneFile(const char* storage) const;
   static QString TemporaryFile();
-  // A dictionary image holding these words with these usages.
-  static QByteArray Image(std::initializer_list<std::pair<const char16_t*, std::uint16_t>> words);
 
   void ClickOpenFromPhone();
   void ClickSaveToPhone();

@@ -16,7 +16,7 @@ TEST_P(TransferMissingTest, FailsAtOnceAndKeepsTheDictionary) {
   const QString named = TempPath("mine.udb");
   WriteFile(named, Image({{u"disk", 24}}));
   const QByteArray onDisk = ReadFile(named);
-  form->OpenDialog1.FileName = named;
+  OpenFileName() = named;
   Type("desk");
   const QString title = send ? "Quillix - * mine.udb" : Title();
 
@@ -35,7 +35,7 @@ TEST_P(TransferMissingTest, FailsAtOnceAndKeepsTheDictionary) {
                  "Smartphone if you have not done so already"}}));
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(Words(), std::vector<QString>{"desk"});
-  EXPECT_EQ(form->OpenDialog1.FileName, send ? named : QString());
+  EXPECT_EQ(OpenFileName(), send ? named : QString());
   EXPECT_FALSE(QFile::exists(TemporaryFile()));
   EXPECT_EQ(ReadFile(named), onDisk);
 }

@@ -35,20 +35,18 @@ class TransferTest : public DeviceWindowTest {
  protected:
   // The image the window would write for its open dictionary.
   QByteArray WindowImage() const {
-    const std::vector<std::uint8_t> image =
-        t9::EncodeImage(form->DictionaryHeader, *form->WordList);
-    return QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<int>(image.size()));
+    return udb::EncodedImage(form->DictionaryHeader, *form->WordList);
   }
 };
 
 TEST_F(TransferTest, ReceiveLoadsThePhonesDictionary) {
   WriteFile(PhoneFile("Storage"), Image({{u"hello", 24}, {u"world", 248}}));
-  form->OpenDialog1.FileName = TempPath("old.udb");
+  OpenFileName() = TempPath("old.udb");
   Type("kept");
 
   ClickOpenFromPhone();
   EXPECT_EQ(Status(), "Connecting to Smartphone...");
-  EXPECT_TRUE(form->OpenDialog1.FileName.isEmpty());
+  EXPECT_TRUE(OpenFileName().isEmpty());
   ASSERT_TRUE(WaitForStatus("Loaded 2 words")) << Status().toStdString();
 
   EXPECT_EQ(Words(), (std::vector<QString>{"hello", "world"}));
@@ -90,15 +88,15 @@ TEST_F(TransferTest, ReceiveWithoutAPhoneDictionaryLoadsNothing) {
 TEST_F(TransferTest, SendWritesTheImageToThePhone) {
   setenv("FAKE_RAPI_CONNECT_DELAY_MS", "1000", 1);
   const QString named = TempPath("mine.udb");
-  form->OpenDialog1.FileName = named;
+  OpenFileName() = named;
   Type("hello");
-  form->Edit1->setText(QString::fromUtf16(u"gr\u00fc\u00df"));  // beyond what key clicks type
-  QTest::keyClick(form->Edit1, Qt::Key_Return);
+  Edit1()->setText(QString::fromUtf16(u"gr\u00fc\u00df"));  // beyond what key clicks type
+  QTest::keyClick(Edit1(), Qt::Key_Return);
 
   ClickSaveToPhone();
   EXPECT_EQ(Title(), "Quillix - * mine.udb");
   EXPECT_EQ(Status(), "Connecting to Smartphone...");
-  EXPECT_EQ(form->OpenDialog1.FileName, named);
+  EXPECT_EQ(OpenFileName(), named);
   const QByteArray sent = WindowImage();
   EXPECT_EQ(ReadFile(TemporaryFile()), sent);
   // The window keeps working while the worker waits for the phone.
@@ -133,7 +131,7 @@ TEST_F(TransferTest, SendWithoutAFileNameEndsWithTheBareTitle) {
   EXPECT_EQ(Title(), "Quillix - * ");
   ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
   EXPECT_EQ(Title(), "Quillix - ");
-  EXPECT_TRUE(form->OpenDialog1.FileName.isEmpty());
+  EXPECT_TRUE(OpenFileName().isEmpty());
   ASSERT_TRUE(WaitForUninit());
 }
 
@@ -209,7 +207,7 @@ TEST_P(TransferFailureTest, ShowsItsMessageAndStatus) {
   } else if (c.setup == Setup::TemporaryIsFull) {
     ASSERT_TRUE(QFile::link("/dev/full", TemporaryFile()));
   }
-  form->OpenDialog1.FileName = TempPath("mine.udb");
+  OpenFileName() = TempPath("mine.udb");
   Type("desk");
   const QString title = c.send ? "Quillix - * mine.udb" : Title();
 
@@ -337,7 +335,7 @@ TEST_F(TransferTest, ChecksumThatDoesNotFitStartsNoTransfer) {
 TEST_F(TransferTest, SendThatCannotWriteTheTemporaryFileStartsNoTransfer) {
   ASSERT_TRUE(QDir().mkdir(TemporaryFile()));
   const QString named = TempPath("mine.udb");
-  form->OpenDialog1.FileName = named;
+  OpenFileName() = named;
   Type("desk");
   const QString status = Status();
   ClickSaveToPhone();
@@ -345,7 +343,7 @@ TEST_F(TransferTest, SendThatCannotWriteTheTemporaryFileStartsNoTransfer) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].first, MessageKind::Error);
   EXPECT_EQ(Status(), status);
-  EXPECT_EQ(form->OpenDialog1.FileName, named);
+  EXPECT_EQ(OpenFileName(), named);
   QTest::qWait(200);
   EXPECT_TRUE(Calls().isEmpty());
   QDir().rmdir(TemporaryFile());
@@ -358,7 +356,7 @@ class TransferConnectionTest : public TransferTest, public ::testing::WithParamI
 TEST_P(TransferConnectionTest, RefusedConnectionIsReported) {
   const bool send = GetParam();
   setenv("FAKE_RAPI_CONNECT", "refused", 1);
-  form->OpenDialog1.FileName = TempPath("mine.udb");
+  OpenFileName() = TempPath("mine.udb");
   Type("desk");
   const QString title = send ? "Quillix - * mine.udb" : Title();
 
@@ -368,7 +366,7 @@ TEST_P(TransferConnectionTest, RefusedConnectionIsReported) {
   EXPECT_EQ(messages, (Messages{{MessageKind::Warning, kConnectionFailure}}));
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(Words(), std::vector<QString>{"desk"});
-  EXPECT_EQ(form->OpenDialog1.FileName.isEmpty(), !send);
+  EXPECT_EQ(OpenFileName().isEmpty(), !send);
   EXPECT_FALSE(QFile::exists(TemporaryFile()));
   EXPECT_FALSE(QFile::exists(TempPath("mine.udb")));
   EXPECT_EQ(Calls(), (QStringList{"CeRapiInitEx", "CeRapiUninit"}));

@@ -2,10 +2,9 @@
 
 #include <QFile>
 #include <QLineEdit>
-#include <QStatusBar>
 #include <QTest>
+#include <QTreeWidget>
 
-#include "DictionaryFile.h"
 #include "Priority.h"
 
 void WindowTest::SetUp() {
@@ -34,8 +33,8 @@ void WindowTest::TearDown() {
 }
 
 void WindowTest::Type(const QString& text, bool pressEnter) {
-  QTest::keyClicks(form->Edit1, text);
-  if (pressEnter) QTest::keyClick(form->Edit1, Qt::Key_Return);
+  QTest::keyClicks(Edit1(), text);
+  if (pressEnter) QTest::keyClick(Edit1(), Qt::Key_Return);
 }
 
 QString WindowTest::Title() const { return form->windowTitle(); }
@@ -44,15 +43,15 @@ QString WindowTest::Status() const { return form->StatusText(); }
 
 std::vector<QString> WindowTest::Captions() const {
   std::vector<QString> captions;
-  for (int i = 0; i < form->ListView1->topLevelItemCount(); ++i)
-    captions.push_back(form->ListView1->topLevelItem(i)->text(0));
+  for (int i = 0; i < ListView1()->topLevelItemCount(); ++i)
+    captions.push_back(ListView1()->topLevelItem(i)->text(0));
   return captions;
 }
 
 std::vector<int> WindowTest::Priorities() const {
   std::vector<int> priorities;
-  for (int i = 0; i < form->ListView1->topLevelItemCount(); ++i)
-    priorities.push_back(form->ListView1->topLevelItem(i)->text(1).toInt());
+  for (int i = 0; i < ListView1()->topLevelItemCount(); ++i)
+    priorities.push_back(ListView1()->topLevelItem(i)->text(1).toInt());
   return priorities;
 }
 
@@ -64,15 +63,12 @@ std::vector<QString> WindowTest::Words() const {
 }
 
 void WindowTest::LoadWords(const std::vector<LoadedWord>& words) {
-  t9::WordList list;
-  for (const LoadedWord& word : words) list.Append(t9::UsageOfPriority(word.priority), word.text);
-  t9::DictionaryHeader header;
-  header.WordCount = static_cast<std::uint16_t>(list.Count());
-  const std::vector<std::uint8_t> image = t9::EncodeImage(header, list);
+  std::vector<udb::Word> stored;
+  for (const LoadedWord& word : words)
+    stored.push_back({word.text, t9::UsageOfPriority(word.priority)});
   const QString path = TempPath(QStringLiteral("words.udb"));
-  WriteFile(path, QByteArray(reinterpret_cast<const char*>(image.data()),
-                             static_cast<qsizetype>(image.size())));
-  form->OpenDialog1.FileName = path;
+  WriteFile(path, Image(stored));
+  OpenFileName() = path;
   form->ReadDictionary(path);
 }
 

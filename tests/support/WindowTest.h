@@ -2,18 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QByteArray>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeWidget>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "DictionaryBytes.h"
 #include "FileDialogs.h"
+#include "FilePaths.h"
 #include "MessageBoxes.h"
+#include "PrintQString.h"
 #include "Unit1.h"
+#include "Unit1ListItem.h"
 
 // A word of a dictionary file that a test loads.
 struct LoadedWord {
@@ -28,6 +38,28 @@ class WindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // The window's controls and actions, found by their designer names.
+  template <typename Control>
+  Control* Find(const char* name) const {
+    auto* control = form->findChild<Control*>(QLatin1String(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  QAction* Action(const char* name) const { return Find<QAction>(name); }
+  QLineEdit* Edit1() const { return Find<QLineEdit>("Edit1"); }
+  QTreeWidget* ListView1() const { return Find<QTreeWidget>("ListView1"); }
+  QMenu* PopupMenu1() const { return Find<QMenu>("PopupMenu1"); }
+  QPushButton* Button4() const { return Find<QPushButton>("Button4"); }
+  QPushButton* Button5() const { return Find<QPushButton>("Button5"); }
+  QToolBar* ToolBar1() const { return Find<QToolBar>("ToolBar1"); }
+
+  // The preset names of the open and save dialogs: the current file and the name Save As
+  // offers.
+  QString& OpenFileName() { return form->OpenDialog1.FileName; }
+  QString& SaveFileName() { return form->SaveDialog1.FileName; }
+  // The help command itself, whether or not its menu item is enabled.
+  void RunHelpCommand() { form->Help1Click(); }
+
   // Types text into Edit1 with real key events, then presses Enter when asked.
   void Type(const QString& text, bool pressEnter = true);
   QString Title() const;
@@ -39,6 +71,8 @@ class WindowTest : public ::testing::Test {
 
   // Writes the words to a dictionary file in the temporary folder and loads it as Open does.
   void LoadWords(const std::vector<LoadedWord>& words);
+  // A saved dictionary image holding these words with these usages.
+  static QByteArray Image(const std::vector<udb::Word>& words) { return udb::SavedImage(words); }
 
   QString TempPath(const QString& name) const;
   static QByteArray ReadFile(const QString& path);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+// The folder that holds the running program's file, its links resolved, so that a program
+// started through a link still finds the files installed beside it. The current folder when
+// the system cannot say.
+std::filesystem::path ExecutableFolder();
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+#include <ostream>
+
+// GoogleTest prints a QString in a failure message as its text in quotes.
+void PrintTo(const QString& text, std::ostream* out);
