@@ -30,8 +30,7 @@ void TForm1::ReadDictionary(const QString& path) {
   clearlist();
   std::exception_ptr failure;
   try {
-    std::ifstream in = t9::OpenDictionaryFile(platform::ToFileSystemPath(path));
-    t9::LoadDictionary(in, DictionaryHeader, *WordList);
+    t9::ReadDictionaryFile(platform::ToFileSystemPath(path), DictionaryHeader, *WordList);
   } catch (...) {
     failure = std::current_exception();
   }

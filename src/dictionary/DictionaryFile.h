@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <istream>
 #include <vector>
 
@@ -35,7 +34,12 @@ std::vector<std::uint8_t> EncodeImage(const DictionaryHeader& header, const Word
 // ends the reading. Allocations never exceed what was actually read.
 void LoadDictionary(std::istream& in, DictionaryHeader& header, WordList& words);
 
-// Opens a dictionary file for reading; throws FileError naming the file and the reason.
-std::ifstream OpenDictionaryFile(const std::filesystem::path& path);
+// Loads the dictionary file at `path` as LoadDictionary does, replacing `header` and `words`
+// only when it succeeds. Only a regular file is opened, and opening never waits on anything
+// but the disk. A file that ends early is no error; a file that cannot be opened or read,
+// or that needs more memory than there is, throws FileError naming the file and the reason,
+// and whatever was read is dropped.
+void ReadDictionaryFile(const std::filesystem::path& path, DictionaryHeader& header,
+                        WordList& words);
 
 }  // namespace t9

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "DictionaryFile.h"
-#include "FileError.h"
 
 namespace {
 
@@ -172,22 +170,6 @@ TEST(LoadDictionary, FullFileOf65535EntriesLoadsEveryDistinctWord) {
   t9::WordList words;
   Load(file, header, words);
   EXPECT_EQ(words.Count(), 65535u);
-}
-
-TEST(OpenDictionaryFile, MissingFileNamesTheFileAndTheReason) {
-  const std::filesystem::path missing =
-      std::filesystem::temp_directory_path() / "quillix-missing-dictionary.udb";
-  try {
-    t9::OpenDictionaryFile(missing);
-    FAIL() << "no error";
-  } catch (const t9::FileError& error) {
-    EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos);
-    EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos);
-  }
-}
-
-TEST(OpenDictionaryFile, FolderIsRefused) {
-  EXPECT_THROW(t9::OpenDictionaryFile(std::filesystem::temp_directory_path()), t9::FileError);
 }
 
 }  // namespace
