@@ -3,14 +3,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +12,7 @@
 
 #include "DictionaryFile.h"
 #include "FileError.h"
+#include "FileFixtures.h"
 
 namespace fs = std::filesystem;
 
@@ -39,22 +34,17 @@ std::vector<std::uint8_t> SixtyWords() {
 class ReadDictionaryFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quillix-read-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    ASSERT_FALSE(folder.Path().empty());
     held.Append(96, u"kept");
   }
   void TearDown() override {
     unsetenv("FAULTSHIM_PATH");
     unsetenv("FAULTSHIM_READ");
-    fs::remove_all(dir);
   }
 
   fs::path Write(const char* name, const std::vector<std::uint8_t>& bytes) {
-    const fs::path path = dir / name;
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    const fs::path path = folder / name;
+    fixtures::WriteAll(path, std::string(bytes.begin(), bytes.end()));
     return path;
   }
 
@@ -74,7 +64,7 @@ class ReadDictionaryFileTest : public ::testing::Test {
     EXPECT_EQ(held.At(0).Text, u"kept");
   }
 
-  fs::path dir;
+  fixtures::TempFolder folder;
   t9::DictionaryHeader header{4096, 0, 0, 15, 7};
   t9::WordList held;
 };
@@ -113,14 +103,13 @@ struct RefusedCase {
 
 void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 
+// Each makes the thing to read in `dir` and answers its path.
 fs::path Fifo(const fs::path& dir) {
-  mkfifo((dir / "fifo.udb").c_str(), 0666);
-  return dir / "fifo.udb";
+  return fixtures::MakeFifo(dir / "fifo.udb") ? dir / "fifo.udb" : "";
 }
 
 fs::path LinkTo(const fs::path& dir, const fs::path& target) {
-  fs::create_symlink(target, dir / "link.udb");
-  return dir / "link.udb";
+  return fixtures::MakeLink(dir / "link.udb", target) ? dir / "link.udb" : "";
 }
 
 fs::path LinkToFifo(const fs::path& dir) { return LinkTo(dir, Fifo(dir)); }
@@ -128,14 +117,7 @@ fs::path LinkToFifo(const fs::path& dir) { return LinkTo(dir, Fifo(dir)); }
 fs::path LinkToDevice(const fs::path& dir) { return LinkTo(dir, "/dev/zero"); }
 
 fs::path Socket(const fs::path& dir) {
-  const fs::path path = dir / "socket.udb";
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-  close(fd);  // the socket file stays
-  return path;
+  return fixtures::MakeSocket(dir / "socket.udb") ? dir / "socket.udb" : "";
 }
 
 fs::path Folder(const fs::path& dir) {
@@ -149,7 +131,8 @@ class ReadDictionaryFileRefusedTest : public ReadDictionaryFileTest,
                                       public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(ReadDictionaryFileRefusedTest, AtOnceNamingTheFileAndTheReason) {
-  const fs::path path = GetParam().make(dir);
+  const fs::path path = GetParam().make(folder.Path());
+  ASSERT_FALSE(path.empty());
   alarm(10);  // a read that blocks ends the test as a failure
   const std::string error = Read(path);
   alarm(0);
@@ -205,24 +188,20 @@ rlim_t AddressSpace() {
 
 TEST_F(ReadDictionaryFileTest, RunningOutOfMemoryIsAFailureThatNamesTheFile) {
   if (!kAddressLimitWorks) GTEST_SKIP() << "an address-space limit cannot be set under ASan";
-  const fs::path path = HungryFile(dir);
+  const fs::path path = HungryFile(folder.Path());
   ASSERT_FALSE(path.empty());
-  const pid_t child = fork();
-  if (child == 0) {
+  const auto answer = fixtures::RunInChild([&] {
     // 64 MiB to spare: far less than the file needs.
     const rlim_t limit = AddressSpace() + (rlim_t{64} << 20);
     const rlimit small{limit, limit};
     setrlimit(RLIMIT_AS, &small);
     const std::string error = Read(path);
     const bool untouched = header.WordCount == 7 && held.Count() == 1;
-    const bool named = error == "Cannot load file \"" + path.string() +
-                                    "\". There is not enough memory to hold its words.";
-    _exit(named && untouched ? 0 : error.empty() ? 1 : 2);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: loaded without error; 2: another error";
+    return error + (untouched ? "" : " (the held dictionary changed)");
+  });
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(*answer, "Cannot load file \"" + path.string() +
+                         "\". There is not enough memory to hold its words.");
 }
 
 }  // namespace

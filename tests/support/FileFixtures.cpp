@@ -1,0 +1,124 @@
+#include "FileFixtures.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace fixtures {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+  std::string pattern = (fs::temp_directory_path() / "quillix-files-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  // A folder a test took write permission from must be opened again to be emptied.
+  fs::permissions(path_, fs::perms::owner_all, ignored);
+  for (const auto& entry : fs::recursive_directory_iterator(path_, ignored)) {
+    if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
+      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  }
+  fs::remove_all(path_, ignored);
+}
+
+bool RunningAsRoot() { return ::geteuid() == 0; }
+
+bool MakeFifo(const fs::path& path) { return ::mkfifo(path.c_str(), 0666) == 0; }
+
+bool MakeSocket(const fs::path& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.string().size() >= sizeof address.sun_path) return false;
+  std::strcpy(address.sun_path, path.c_str());
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);  // the socket's file stays
+  return bound;
+}
+
+bool MakeCharDevice(const fs::path& path) {
+  return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+}
+
+bool MakeLink(const fs::path& path, const fs::path& target) {
+  std::error_code error;
+  fs::create_symlink(target, path, error);
+  return !error;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void OpenToEveryone(const fs::path& folder) {
+  const fs::path top = fs::temp_directory_path();
+  for (fs::path at = folder; !at.empty() && at != top && at != at.parent_path();
+       at = at.parent_path()) {
+    std::error_code ignored;
+    fs::permissions(at, fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add,
+                    ignored);
+  }
+}
+
+namespace {
+
+const passwd* Nobody() { return ::getpwnam("nobody"); }
+
+bool DropPrivileges() {
+  const passwd* nobody = Nobody();
+  return nobody != nullptr && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
+         ::setuid(nobody->pw_uid) == 0;
+}
+
+}  // namespace
+
+unsigned UnprivilegedUser() { return RunningAsRoot() && Nobody() ? Nobody()->pw_uid : ::geteuid(); }
+
+unsigned UnprivilegedGroup() {
+  return RunningAsRoot() && Nobody() ? Nobody()->pw_gid : ::getegid();
+}
+
+std::optional<std::string> RunInChild(const std::function<std::string()>& step, RunAs as) {
+  int channel[2];
+  if (::pipe(channel) != 0) return std::nullopt;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    if (as == RunAs::Unprivileged && RunningAsRoot() && !DropPrivileges()) ::_exit(1);
+    const std::string answer = step();
+    const bool sent =
+        ::write(channel[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(channel[1]);
+  std::string answer;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+    answer.append(buffer, static_cast<std::size_t>(got));
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return answer;
+}
+
+}  // namespace fixtures

@@ -1,0 +1,55 @@
+#pragma once
+
+// Real files of every kind in a temporary folder, and a child process to run a step in,
+// for the tests of reading and saving files. Qt-free, so the core's tests use it too.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace fixtures {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path operator/(const char* name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+bool RunningAsRoot();
+
+// Each makes the named thing at `path` and answers whether it could.
+bool MakeFifo(const std::filesystem::path& path);
+bool MakeSocket(const std::filesystem::path& path);
+bool MakeCharDevice(const std::filesystem::path& path);  // the null device's numbers; root only
+bool MakeLink(const std::filesystem::path& path, const std::filesystem::path& target);
+
+std::string ReadAll(const std::filesystem::path& path);
+void WriteAll(const std::filesystem::path& path, const std::string& bytes);
+
+// Lets the user nobody reach `folder` and everything above it in the temporary folder.
+void OpenToEveryone(const std::filesystem::path& folder);
+
+enum class RunAs {
+  ThisUser,
+  Unprivileged,  // the user nobody when this process is root, so that file permissions hold
+};
+
+// Runs `step` in a child process and answers what it returned, or nothing when the child did
+// not finish; what the step changes in its process (limits, the user) stays there.
+std::optional<std::string> RunInChild(const std::function<std::string()>& step,
+                                      RunAs as = RunAs::ThisUser);
+
+// The user and group that an unprivileged child runs as.
+unsigned UnprivilegedUser();
+unsigned UnprivilegedGroup();
+
+}  // namespace fixtures
