@@ -1,0 +1,49 @@
+# Where `cmake --install` and the package put the program. The program and its help file share
+# one folder, because the help file is looked up beside the executable; on Linux a relative link
+# in the binary folder starts it from the PATH.
+include(GNUInstallDirs)
+
+set(QUILLIX_PROGRAM_DIR "lib/quillix" CACHE STRING "Folder, under the prefix, of the program and its help file")
+
+install(TARGETS quillix RUNTIME DESTINATION ${QUILLIX_PROGRAM_DIR})
+install(FILES ${QUILLIX_HELP_FILE} DESTINATION ${QUILLIX_PROGRAM_DIR})
+
+if(UNIX AND NOT APPLE)
+  set(quillix_share ${PROJECT_SOURCE_DIR}/share)
+  set(quillix_icon ${PROJECT_SOURCE_DIR}/src/app/resources/icons/quillix.svg)
+  set(quillix_staged ${PROJECT_BINARY_DIR}/share)
+  set(quillix_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/quillix)
+
+  # The link is made once in the build tree and installed as a link.
+  file(RELATIVE_PATH link_target /${CMAKE_INSTALL_BINDIR} /${QUILLIX_PROGRAM_DIR}/quillix)
+  file(MAKE_DIRECTORY ${quillix_staged})
+  file(CREATE_LINK ${link_target} ${quillix_staged}/quillix SYMBOLIC)
+  install(FILES ${quillix_staged}/quillix DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  # Icon themes want a bitmap beside the scalable icon; the manual page and the changelog
+  # are installed compressed, without a time stamp, so that rebuilds are identical.
+  find_program(QUILLIX_RSVG_CONVERT rsvg-convert REQUIRED)
+  find_program(QUILLIX_GZIP gzip REQUIRED)
+  add_custom_command(OUTPUT ${quillix_staged}/quillix.png
+    COMMAND ${QUILLIX_RSVG_CONVERT} -w 48 -h 48 -o ${quillix_staged}/quillix.png ${quillix_icon}
+    DEPENDS ${quillix_icon} VERBATIM)
+  set(compressed)
+  foreach(source linux/quillix.1 debian/changelog)
+    get_filename_component(name ${source} NAME)
+    add_custom_command(OUTPUT ${quillix_staged}/${name}.gz
+      COMMAND ${CMAKE_COMMAND} -E copy ${quillix_share}/${source} ${quillix_staged}/${name}
+      COMMAND ${QUILLIX_GZIP} -9nf ${quillix_staged}/${name}
+      DEPENDS ${quillix_share}/${source} VERBATIM)
+    list(APPEND compressed ${quillix_staged}/${name}.gz)
+  endforeach()
+  add_custom_target(quillix_desktop_files ALL DEPENDS ${quillix_staged}/quillix.png ${compressed})
+
+  install(FILES ${quillix_share}/linux/quillix.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+  install(FILES ${quillix_share}/linux/quillix.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages)
+  install(FILES ${quillix_icon} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
+  install(FILES ${quillix_staged}/quillix.png DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/48x48/apps)
+  install(FILES ${quillix_staged}/quillix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${quillix_share}/debian/copyright ${quillix_staged}/changelog.gz DESTINATION ${quillix_docdir})
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Packaging.cmake)

@@ -1,0 +1,31 @@
+# `cpack -G DEB` in the build tree makes quillix_<version>_<arch>.deb from the install rules.
+set(CPACK_PACKAGE_NAME quillix)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Quillix developers")
+set(QUILLIX_MAINTAINER "Quillix developers <quillix@example.org>" CACHE STRING "Maintainer of the Debian package")
+set(CPACK_PACKAGE_CONTACT ${QUILLIX_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the T9 user dictionary of Windows CE phones")
+# Debian shows the description as written: lines of at most 80 characters.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Windows CE smartphones keep the words that their owner has taught predictive\n"
+  "text (T9) in one small file, mst9.udb. Quillix opens that file from disk or\n"
+  "from an attached phone, shows its words with their priorities, adds, renames\n"
+  "and deletes words, changes their priorities, and writes the file back with\n"
+  "its checksums recomputed.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The SVG plugins that draw every icon are loaded at run time, so the library scan misses them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+
+# The package's changelog must describe the version being packaged.
+file(STRINGS ${PROJECT_SOURCE_DIR}/share/debian/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^quillix \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "share/debian/changelog has no entry for version ${PROJECT_VERSION} on top")
+endif()
+
+include(CPack)

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Packages the build tree as the user gets it (the .deb when dpkg-deb is there, otherwise a
+# plain install into a temporary prefix), then checks what it holds and that the installed
+# program runs through its link.
+# Usage: check_package.sh BUILD_DIR EXPECTED_VERSION
+set -euo pipefail
+
+build="$1"
+version="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
+  (cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") ||
+    { cat "$work/cpack.log"; fail "cpack could not make the package"; }
+  package="$work/package/quillix_${version}_$(dpkg --print-architecture).deb"
+  [ -f "$package" ] || fail "no $(basename "$package"); made: $(ls "$work/package")"
+  dpkg-deb -x "$package" "$work/root"
+  depends="$(dpkg-deb -f "$package" Depends)"
+  for needed in libqt6widgets6 libqt6svg6; do
+    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+  done
+else
+  DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+fi
+usr="$work/root/usr"
+
+expected=(
+  bin/quillix
+  lib/quillix/quillix
+  lib/quillix/QUILLIX.HLP
+  share/applications/quillix.desktop
+  share/icons/hicolor/scalable/apps/quillix.svg
+  share/icons/hicolor/48x48/apps/quillix.png
+  share/mime/packages/quillix.xml
+  share/man/man1/quillix.1.gz
+  share/doc/quillix/copyright
+  share/doc/quillix/changelog.gz
+)
+for file in "${expected[@]}"; do
+  [ -e "$usr/$file" ] || fail "missing $file"
+done
+# The link must survive being moved with the tree: relative, into the program's folder.
+[ "$(readlink "$usr/bin/quillix")" = "../lib/quillix/quillix" ] ||
+  fail "bin/quillix links to $(readlink "$usr/bin/quillix")"
+[ "$(file -b --mime-type "$usr/share/icons/hicolor/48x48/apps/quillix.png")" = image/png ] ||
+  fail "the 48 px icon is no PNG"
+file -b "$usr/share/icons/hicolor/48x48/apps/quillix.png" | grep -q '48 x 48' ||
+  fail "the 48 px icon is $(file -b "$usr/share/icons/hicolor/48x48/apps/quillix.png")"
+
+desktop-file-validate "$usr/share/applications/quillix.desktop" || fail "desktop entry is invalid"
+grep -qx 'Exec=quillix %f' "$usr/share/applications/quillix.desktop" || fail "Exec line"
+
+# The file type must build into a MIME database that maps the lower-case extension only.
+cp -r "$usr/share/mime" "$work/mime"
+update-mime-database "$work/mime" || fail "the file type does not build a MIME database"
+grep -q '^[0-9]*:application/x-quillix-udb:\*\.udb:cs' "$work/mime/globs2" ||
+  fail "*.udb is not mapped: $(cat "$work/mime/globs2")"
+grep -q 'MimeType=application/x-quillix-udb;' "$usr/share/applications/quillix.desktop" ||
+  fail "the desktop entry does not name the file type"
+
+man_warnings="$(man --warnings -l "$usr/share/man/man1/quillix.1.gz" 2>&1 >/dev/null)"
+[ -z "$man_warnings" ] || fail "manual page: $man_warnings"
+
+# Started through the link, from another folder, as a user starts it from the PATH.
+cd "$work"
+[ "$(QT_QPA_PLATFORM=offscreen "$usr/bin/quillix" --version)" = "Quillix $version" ] ||
+  fail "--version printed: $(QT_QPA_PLATFORM=offscreen "$usr/bin/quillix" --version 2>&1)"
+QT_QPA_PLATFORM=offscreen "$usr/bin/quillix" --help | grep -q '\[FILE\]' || fail "--help"
+echo "package checked: ${#expected[@]} files"
