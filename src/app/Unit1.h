@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,9 @@ class TForm1 : public QMainWindow, public TTransferHost {
   void ReadDictionary(const QString& path) override;
   bool CalcFileChecksum();
   void PadFile(const QString& path);
+  // What a drop does with its files; every other way of handing the window files (the
+  // command line) comes here too, so that both behave alike.
+  void OpenDroppedFiles(const QStringList& files);
 
   // The list view.
   void RefreshWordList();

@@ -2,6 +2,7 @@
 // file names are the state these commands share: OpenDialog1 holds the current file, and
 // SaveDialog1 the name that Save As offers.
 #include <QString>
+#include <QStringList>
 
 #include "Unit1.h"
 #include "filedrag.h"
@@ -53,11 +54,13 @@ void TForm1::SaveTo(const QString& path) {
   }
 }
 
-void TForm1::FileDrag1Drop() {
-  // Only the first file of a drop counts, and only when the extension of its name part is
-  // exactly ".udb", letter case included. As "udb" holds no dot and no separator, that is
-  // the case exactly when the whole name ends in ".udb".
-  const QString dropped = FileDrag1->Files().value(0);
+void TForm1::FileDrag1Drop() { OpenDroppedFiles(FileDrag1->Files()); }
+
+void TForm1::OpenDroppedFiles(const QStringList& files) {
+  // Only the first file counts, and only when the extension of its name part is exactly
+  // ".udb", letter case included. As "udb" holds no dot and no separator, that is the case
+  // exactly when the whole name ends in ".udb".
+  const QString dropped = files.value(0);
   if (!dropped.endsWith(QLatin1String(".udb"), Qt::CaseSensitive)) return;
   SaveDialog1.FileName = dropped;
   OpenDialog1.FileName = dropped;

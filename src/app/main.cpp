@@ -1,11 +1,12 @@
 #include <QApplication>
 
+#include "CommandLine.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillix"));
-  TForm1 form;
-  form.show();
+  QApplication::setDesktopFileName(QStringLiteral("quillix"));
+  const auto form = StartMainWindow(QApplication::arguments());
   return QApplication::exec();
 }
