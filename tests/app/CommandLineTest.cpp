@@ -136,7 +136,7 @@ TEST_P(StartTest, TheWindowOpensTheNamedFileExactlyAsADropOfIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Starts, StartTest,
+    CommandLine, StartTest,
     ::testing::Values(
         StartCase{"NoFile", {}, "Quillix", "New Dictionary 0 words", {}, false},
         StartCase{"Dictionary",
