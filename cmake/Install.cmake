@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 set(QUILLIX_PROGRAM_DIR "lib/quillix" CACHE STRING "Folder, under the prefix, of the program and its help file")
 
 install(TARGETS quillix RUNTIME DESTINATION ${QUILLIX_PROGRAM_DIR})
-install(FILES ${QUILLIX_HELP_FILE} DESTINATION ${QUILLIX_PROGRAM_DIR})
+install(FILES $<TARGET_PROPERTY:quillix_app,QUILLIX_HELP_FILE> DESTINATION ${QUILLIX_PROGRAM_DIR})
 
 if(UNIX AND NOT APPLE)
   set(quillix_share ${PROJECT_SOURCE_DIR}/share)

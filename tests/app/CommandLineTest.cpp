@@ -1,10 +1,6 @@
 // The program's start with a command line: the window made as the program makes it, given an
 // argument list, against a fresh window onto which the same files are really dropped.
-#include <QApplication>
 #include <QDir>
-#include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <ostream>
 
 #include "CommandLine.h"
@@ -32,22 +28,6 @@ void PrintTo(const Outcome& outcome, std::ostream* out) {
        << outcome.saveName.toStdString() << "\"";
 }
 
-QByteArray Value(std::uint16_t value) {
-  const char bytes[] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
-  return QByteArray(bytes, 2);
-}
-
-// A dictionary file as the phone stores it: the header, then usage, LastIndex and text of each
-// word. Neither checksum is checked on loading, so both are left zero.
-QByteArray Udb(std::uint16_t count, const std::vector<QString>& words) {
-  QByteArray bytes = Value(4096) + Value(0) + Value(0) + Value(15) + Value(count);
-  for (const QString& word : words) {
-    bytes += Value(24) + Value(static_cast<std::uint16_t>(word.size() - 1));
-    for (const QChar unit : word) bytes += Value(unit.unicode());
-  }
-  return bytes;
-}
-
 class CommandLineTest : public WindowTest {
  protected:
   void SetUp() override {
@@ -55,10 +35,11 @@ class CommandLineTest : public WindowTest {
     // A name typed in a terminal is relative to the terminal's folder.
     previousFolder_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    WriteFile(TempPath("mine.udb"), Udb(2, {"hello", "world"}));
-    WriteFile(TempPath("other.udb"), Udb(1, {"other"}));
-    WriteFile(TempPath("cut.udb"), Udb(3, {"hi"}));  // claims three words, holds one
-    WriteFile(TempPath("notes.txt"), Udb(1, {"notes"}));
+    WriteFile(TempPath("mine.udb"), Image({{u"hello", 24}, {u"world", 24}}));
+    WriteFile(TempPath("other.udb"), Image({{u"other", 24}}));
+    WriteFile(TempPath("notes.txt"), Image({{u"notes", 24}}));
+    // Cut short: the header claims three words, the file holds one.
+    WriteFile(TempPath("cut.udb"), udb::Header(4096, 15, 3) + udb::Entry(24, "hi"));
   }
 
   void TearDown() override {
@@ -77,26 +58,16 @@ class CommandLineTest : public WindowTest {
   Outcome Dropped(const QStringList& names) {
     form = std::make_unique<TForm1>();
     form->show();
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& name : names) urls << QUrl::fromLocalFile(TempPath(name));
-    data.setUrls(urls);
-    const QPoint point(120, 150);
-    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.get(), &enter);
-    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.get(), &drop);
+    QStringList paths;
+    for (const QString& name : names) paths << TempPath(name);
+    Drop(paths);
     return Seen();
   }
 
  private:
   Outcome Seen() {
-    Outcome outcome{Title(),
-                    Status(),
-                    Captions(),
-                    std::move(messages),
-                    form->OpenDialog1.FileName,
-                    form->SaveDialog1.FileName};
+    Outcome outcome{Title(),        Status(),      Captions(), std::move(messages),
+                    OpenFileName(), SaveFileName()};
     messages.clear();
     return outcome;
   }

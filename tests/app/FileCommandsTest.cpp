@@ -1,13 +1,9 @@
 // The file commands and dropped files, driven through the real actions and real drag events
 // on the main window, with dictionaries on disk in the test's folder.
 #include <QAction>
-#include <QApplication>
 #include <QDir>
-#include <QDropEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QTreeWidget>
-#include <QUrl>
 #include <string>
 
 #include "WindowTest.h"
@@ -21,20 +17,6 @@ class FileCommandsTest : public WindowTest {
     const QString path = TempPath(name);
     WriteFile(path, udb::OracleImage(words));
     return path;
-  }
-
-  // A whole drag of the files onto the window; answers whether the drop was taken.
-  bool Drop(const QStringList& paths) {
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
-    data.setUrls(urls);
-    const QPoint point(120, 150);
-    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.get(), &enter);
-    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.get(), &drop);
-    return drop.isAccepted();
   }
 };
 

@@ -1,9 +1,13 @@
 #include "WindowTest.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include "Priority.h"
 
@@ -60,6 +64,19 @@ std::vector<QString> WindowTest::Words() const {
   for (std::size_t i = 0; i < form->WordList->Count(); ++i)
     words.push_back(QString::fromStdU16String(form->WordList->At(i).Text));
   return words;
+}
+
+bool WindowTest::Drop(const QStringList& paths) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  data.setUrls(urls);
+  const QPoint point(120, 150);
+  QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &enter);
+  QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &drop);
+  return drop.isAccepted();
 }
 
 void WindowTest::LoadWords(const std::vector<LoadedWord>& words) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -68,6 +69,9 @@ class WindowTest : public ::testing::Test {
   std::vector<QString> Captions() const;
   std::vector<int> Priorities() const;
   std::vector<QString> Words() const;  // WordList in its own order
+
+  // A whole drag of the files onto the window; answers whether the drop was taken.
+  bool Drop(const QStringList& paths);
 
   // Writes the words to a dictionary file in the temporary folder and loads it as Open does.
   void LoadWords(const std::vector<LoadedWord>& words);
