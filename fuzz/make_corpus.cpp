@@ -38,7 +38,7 @@ std::u16string GeneratedWord(unsigned n) {
 
 t9::WordList FullDictionary() {
   t9::WordList words;
-  for (unsigned n = 0; t9::FitsInDictionary(words, GeneratedWord(n).size()); ++n)
+  for (unsigned n = 0; t9::FitsInDictionary(words, GeneratedWord(n)); ++n)
     words.Append(t9::UsageOfPriority(1 + n % 29), GeneratedWord(n));
   return words;
 }

@@ -54,6 +54,9 @@ class TForm1 : public QMainWindow, public TTransferHost {
 
   // Word list operations.
   bool AddWordToList(const QString& text, unsigned usage);
+  // Appends a word that was taken out a moment ago exactly as it was: it needs no word rule,
+  // and none may refuse it. Title and status change as for an added word.
+  void PutWordBack(std::uint16_t usage, const std::u16string& text);
   bool NewtoList(const std::u16string& text) const;
   bool CheckForOverflow(const QString& text) const;
   void DeleteWordFromList();
@@ -156,6 +159,7 @@ class TForm1 : public QMainWindow, public TTransferHost {
   void BuildControls();
   void BuildPopupMenu();
   void BuildDialogs();
+  void AppendWord(std::uint16_t usage, const std::u16string& text);
   QAction* AddToolButton(const char* name, const char* hint, int image);
   QAction* AddToolSeparator(const char* name);
   QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int image = -1);

@@ -27,11 +27,7 @@ bool TForm1::AddWordToList(const QString& text, unsigned usage) {
         QStringLiteral("Not enough space in Dictionary to add word!\r\nPlease delete one or more "
                        "words and try again"));
   } else {
-    CurrentWord = &WordList->Append(static_cast<std::uint16_t>(usage), lowered);
-    MarkUnsaved();
-    RefreshWordList();
-    Edit1->clear();
-    SetSelectAllPending();
+    AppendWord(static_cast<std::uint16_t>(usage), lowered);
     appended = true;
   }
   ShowWordCount("Unsaved Changes... ", WordList->Count());
@@ -39,11 +35,23 @@ bool TForm1::AddWordToList(const QString& text, unsigned usage) {
   return appended;
 }
 
+void TForm1::PutWordBack(std::uint16_t usage, const std::u16string& text) {
+  AppendWord(usage, text);
+  ShowWordCount("Unsaved Changes... ", WordList->Count());
+}
+
+void TForm1::AppendWord(std::uint16_t usage, const std::u16string& text) {
+  CurrentWord = &WordList->Append(usage, text);
+  MarkUnsaved();
+  RefreshWordList();
+  Edit1->clear();
+  SetSelectAllPending();
+}
+
 bool TForm1::NewtoList(const std::u16string& text) const { return !WordList->Contains(text); }
 
 bool TForm1::CheckForOverflow(const QString& text) const {
-  // The candidate counts by its 8-bit form, as the phone's desktop software measured it.
-  return t9::FitsInDictionary(*WordList, static_cast<std::size_t>(text.toLocal8Bit().size()));
+  return t9::FitsInDictionary(*WordList, text.toStdU16String());
 }
 
 void TForm1::DeleteWordFromList() {

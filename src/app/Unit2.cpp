@@ -186,10 +186,7 @@ void TForm2::CheckEdits() {
     platform::ShowMessage(QStringLiteral("Word already exists!"));
     return;
   }
-  // Empty when the old word could not be put back after a refused Save: nothing to take out.
-  bool holdsWord = false;
-  const std::size_t position = Edit3->text().toULongLong(&holdsWord);
-  if (holdsWord) owner_->RemoveWordAt(position);
+  owner_->RemoveWordAt(Edit3->text().toULongLong());
   if (!owner_->CheckForOverflow(typed)) {
     platform::ShowInformation(QStringLiteral(
         "Not enough space in Dictionary to add a word of that length!\r\nPlease delete one or "
@@ -203,11 +200,9 @@ void TForm2::CheckEdits() {
   close();
 }
 
-// The old word goes back at the end of the list; the dialog then holds that new place, so a
-// further Save takes out this word and no other.
+// The old word goes back as it was, so a refused Save never loses it, and at the end of the
+// list; the dialog then holds that new place, so a further Save takes out this word and no other.
 void TForm2::PutBackOldWord() {
-  if (owner_->AddWordToList(QString::fromStdU16String(OldText), OldUsage))
-    Edit3->setText(QString::number(owner_->WordList->Count() - 1));
-  else
-    Edit3->clear();
+  owner_->PutWordBack(OldUsage, OldText);
+  Edit3->setText(QString::number(owner_->WordList->Count() - 1));
 }

@@ -27,8 +27,8 @@ std::u16string LowerWord(std::u16string_view text) {
   return lowered;
 }
 
-bool FitsInDictionary(const WordList& words, std::size_t candidateBytes) {
-  return words.ImageBytes() + 2 * candidateBytes + 4 < kImageBytes;
+bool FitsInDictionary(const WordList& words, std::u16string_view candidate) {
+  return words.ImageBytes() + EntryBytes(candidate.size()) < kImageBytes;
 }
 
 }  // namespace t9

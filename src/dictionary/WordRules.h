@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace t9 {
 
@@ -19,7 +20,8 @@ bool IsReservedCharacter(char16_t c);
 // Bytes a word of `codeUnits` UTF-16 units takes in the image.
 constexpr std::size_t EntryBytes(std::size_t codeUnits) { return 4 + 2 * codeUnits; }
 
-// True when a word whose 8-bit text is `candidateBytes` long still leaves the image below 4096.
-bool FitsInDictionary(const WordList& words, std::size_t candidateBytes);
+// True when the candidate word still leaves the image below 4096 bytes. It is measured as the
+// image stores it, two bytes per UTF-16 code unit, so every script counts alike.
+bool FitsInDictionary(const WordList& words, std::u16string_view candidate);
 
 }  // namespace t9

@@ -287,18 +287,54 @@ TEST_F(EditWordCapacityTest, AFurtherSaveTakesOutOnlyTheReAddedOldWord) {
   EXPECT_EQ(form->WordList->At(3).Usage, t9::UsageOfPriority(6));
 }
 
-TEST_F(EditWordCapacityTest, WhenTheOldWordCannotComeBackAFurtherSaveTakesOutNothing) {
-  // Hello comes back cleaned as hello, which the list already holds.
-  LoadWords({{u"Hello", 2}, {u"hello", 4}, {std::u16string(2000, u'x'), 1}});
-  EXPECT_TRUE(Edit("Hello", [&](TForm2& dialog) {
-    ReplaceText(dialog, QString(40, QLatin1Char('h')));
-    Save(dialog);
-    EXPECT_EQ(Words(), (std::vector<QString>{"hello", filler}));
-    ReplaceText(dialog, "hey");
-    Save(dialog);
-  }));
-  ExpectCapacityMessages(1);
-  EXPECT_EQ(Words(), (std::vector<QString>{"hello", filler, "hey"}));
+// The old word was in the list a moment before a refused Save, so it always comes back as it
+// was (text, usage), at the end, even where the word rules would refuse it as a new word.
+TEST_F(EditWordTest, ARefusedSaveNeverLosesTheOldWord) {
+  const std::u16string filler(2000, u'x');
+  const struct {
+    const char* label;
+    std::vector<LoadedWord> loaded;
+    std::u16string edited;
+    std::vector<QString> after;  // the list after the refused Save, edited word last
+  } cases[] = {
+      {"loaded dictionary over 4096 bytes",
+       {{u"alpha", 6}, {filler, 1}, {filler + u"y", 1}},
+       u"alpha",
+       {"2000 units", "2001 units", "alpha"}},
+      {"its cleaned form is in the list",
+       {{u"Hello", 6}, {u"hello", 4}, {filler, 1}},
+       u"Hello",
+       {"hello", "2000 units", "Hello"}},
+      {"characters the rules would strip",
+       {{u"a b{c", 6}, {filler, 1}},
+       u"a b{c",
+       {"2000 units", "a b{c"}},
+  };
+  // Long fillers show as their length, so a failure stays readable.
+  const auto shortWords = [this] {
+    std::vector<QString> words = Words();
+    for (QString& word : words)
+      if (word.size() > 100) word = QStringLiteral("%1 units").arg(word.size());
+    return words;
+  };
+  for (const auto& [label, loaded, edited, after] : cases) {
+    SCOPED_TRACE(label);
+    LoadWords(loaded);
+    messages.clear();
+    // Two refused Saves: the second takes out the word put back by the first, and no other.
+    EXPECT_TRUE(Edit(QString::fromStdU16String(edited), [&](TForm2& dialog) {
+      ReplaceText(dialog, QString(40, QLatin1Char('h')));
+      Save(dialog);
+      EXPECT_EQ(shortWords(), after);
+      Save(dialog);
+      QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+    }));
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(shortWords(), after);
+    EXPECT_EQ(Usages().back(), t9::UsageOfPriority(6));
+    EXPECT_EQ(Title(), "Quillix - * words.udb");
+    EXPECT_EQ(Status(), QStringLiteral("Unsaved Changes... %1 words").arg(after.size()));
+  }
 }
 
 // The slider marks only the placed tick and its two ends, not Qt's evenly spaced ticks.

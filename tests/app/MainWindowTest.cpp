@@ -105,19 +105,27 @@ TEST_F(MainWindowTest, DuplicateIsDroppedButCounted) {
   EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(MainWindowTest, CapacityBoundaryIs2040Letters) {
-  Edit1()->setText(QString(2041, QLatin1Char('a')));
-  QTest::mouseClick(Button4(), Qt::LeftButton);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], std::make_pair(MessageKind::Information, kNoRoom));
-  EXPECT_TRUE(Words().empty());
-  EXPECT_EQ(Status(), "Unsaved Changes... 0 words");
-  EXPECT_TRUE(Edit1()->text().isEmpty());
+// A word takes two bytes per UTF-16 code unit, so 2040 letters of any script fill the image
+// to 4094 bytes and 2041 are refused, however long their 8-bit forms are.
+TEST_F(MainWindowTest, CapacityBoundaryIs2040LettersInEveryScript) {
+  for (const QString& letter :
+       {QStringLiteral("a"), QStringLiteral("\u00E9"), QStringLiteral("\u4E2D")}) {
+    SCOPED_TRACE(letter.toStdString());
+    form->clearlist();
+    messages.clear();
+    Edit1()->setText(letter.repeated(2041));
+    QTest::mouseClick(Button4(), Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], std::make_pair(MessageKind::Information, kNoRoom));
+    EXPECT_TRUE(Words().empty());
+    EXPECT_EQ(Status(), "Unsaved Changes... 0 words");
+    EXPECT_TRUE(Edit1()->text().isEmpty());
 
-  Edit1()->setText(QString(2040, QLatin1Char('a')));
-  QTest::mouseClick(Button4(), Qt::LeftButton);
-  EXPECT_EQ(Words().size(), 1u);
-  EXPECT_EQ(messages.size(), 1u);
+    Edit1()->setText(letter.repeated(2040));
+    QTest::mouseClick(Button4(), Qt::LeftButton);
+    EXPECT_EQ(Words(), std::vector<QString>{letter.repeated(2040)});
+    EXPECT_EQ(messages.size(), 1u);
+  }
 }
 
 TEST_F(MainWindowTest, RowsShowWordOrderWhateverTheListOrder) {

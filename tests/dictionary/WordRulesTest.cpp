@@ -36,17 +36,38 @@ TEST(LowerWord, LowersOnlyAToZ) {
   for (const auto& [typed, lowered] : cases) EXPECT_EQ(t9::LowerWord(typed), lowered);
 }
 
-TEST(FitsInDictionary, AcceptsUpTo4094Bytes) {
-  t9::WordList empty;
-  EXPECT_TRUE(t9::FitsInDictionary(empty, 2040));   // 10 + 4 + 4080 = 4094
-  EXPECT_FALSE(t9::FitsInDictionary(empty, 2041));  // 4096
+std::u16string Repeated(std::u16string_view unit, std::size_t times) {
+  std::u16string text;
+  for (std::size_t i = 0; i < times; ++i) text += unit;
+  return text;
+}
+
+// Every word takes two bytes per UTF-16 code unit in the image, whatever its script: the
+// largest accepted image is 4094 bytes (10 + 4 + 2 x 2040).
+TEST(FitsInDictionary, CountsTwoBytesPerCodeUnitUpTo4094) {
+  const struct {
+    const char* label;
+    std::u16string candidate;
+    bool fits;
+  } cases[] = {
+      {"2040 ASCII letters", Repeated(u"a", 2040), true},
+      {"2041 ASCII letters", Repeated(u"a", 2041), false},
+      {"2040 accented letters", Repeated(u"\u00E9", 2040), true},
+      {"2041 accented letters", Repeated(u"\u00E9", 2041), false},
+      {"2040 CJK letters", Repeated(u"\u4E2D", 2040), true},
+      {"1020 surrogate pairs", Repeated(u"\U0001F600", 1020), true},
+      {"1020 surrogate pairs and a letter", Repeated(u"\U0001F600", 1020) + u"a", false},
+  };
+  const t9::WordList empty;
+  for (const auto& [label, candidate, fits] : cases)
+    EXPECT_EQ(t9::FitsInDictionary(empty, candidate), fits) << label;
 }
 
 TEST(FitsInDictionary, CountsTheWordsAlreadyHeld) {
   t9::WordList words;
-  words.Append(24, std::u16string(2000, u'a'));   // 10 + 4004 bytes
-  EXPECT_TRUE(t9::FitsInDictionary(words, 38));   // + 80 = 4094
-  EXPECT_FALSE(t9::FitsInDictionary(words, 39));  // + 82 = 4096
+  words.Append(24, Repeated(u"\u00E9", 2000));                    // 10 + 4004 bytes
+  EXPECT_TRUE(t9::FitsInDictionary(words, Repeated(u"a", 38)));   // + 80 = 4094
+  EXPECT_FALSE(t9::FitsInDictionary(words, Repeated(u"a", 39)));  // + 82 = 4096
 }
 
 }  // namespace
