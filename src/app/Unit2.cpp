@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 #include "CommandGuard.h"
 #include "MessageBoxes.h"
@@ -67,6 +68,8 @@ TForm2::TForm2(TForm1* owner)
 void TForm2::BuildControls() {
   Label1 = MakeLabel(this, "Label1", QStringLiteral("Word"), 5, 5);
   Edit1 = MakeEdit(this, "Edit1", QRect(41, 4, 87, 21));
+  // No length limit: a text too long for the dictionary is refused whole, never cut.
+  Edit1->setMaxLength(std::numeric_limits<int>::max());
   Edit1->installEventFilter(this);
   Label2 = MakeLabel(this, "Label2", QStringLiteral("Priority"), 4, 36);
   Edit2 = MakeEdit(this, "Edit2", QRect(41, 32, 27, 21));
