@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <limits>
 
 #include "Unit1.h"
 #include "Unit1ListItem.h"
@@ -62,6 +63,8 @@ void TForm1::BuildControls() {
   Edit1 = new QLineEdit(client);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(16, 296, 212, 21);
+  // No length limit: a long paste reaches the word rules whole, never cut.
+  Edit1->setMaxLength(std::numeric_limits<int>::max());
   Edit1->installEventFilter(this);
   Edit1->setAcceptDrops(false);  // a dropped file opens; it must not land in the box as text
 

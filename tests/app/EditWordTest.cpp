@@ -260,11 +260,13 @@ TEST_F(EditWordCapacityTest, TheLongestFittingTextIsSaved) {
 }
 
 TEST_F(EditWordCapacityTest, TooLongTextPutsTheOldWordBackAtTheEndAndCancelKeepsIt) {
+  // Longer than a line edit takes by default: the box keeps all of it.
+  const QString pasted(40000, QLatin1Char('a'));
   EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
-    ReplaceText(dialog, tooLong);
+    Paste(dialog.Edit1, pasted);
     Save(dialog);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.Edit1->text(), tooLong);
+    EXPECT_EQ(dialog.Edit1->text(), pasted);
     QTest::mouseClick(dialog.Button2, Qt::LeftButton);
   }));
   ExpectCapacityMessages(1);

@@ -75,10 +75,11 @@ TEST_F(MainWindowTest, KeyFilterSwallowsReservedCharacters) {
   EXPECT_EQ(Edit1()->text(), "abcdef");
 }
 
-TEST_F(MainWindowTest, PastedReservedCharactersAreStrippedAndOnlyAToZLowered) {
-  Edit1()->setText(QStringLiteral("a{b}c|d~e\u00ACf"));
+TEST_F(MainWindowTest, PastedTextIsCleanedWholeAndOnlyAToZLowered) {
+  // Longer than a line edit takes by default: none of it may be cut off.
+  Paste(Edit1(), QString(40000, QLatin1Char(' ')) + QStringLiteral("a{b}c|d~e\u00ACf"));
   QTest::mouseClick(Button4(), Qt::LeftButton);
-  Edit1()->setText(QStringLiteral("\u00C9COLE"));
+  Paste(Edit1(), QStringLiteral("\u00C9COLE"));
   QTest::keyClick(Edit1(), Qt::Key_Return);
   EXPECT_EQ(Words(), (std::vector<QString>{"abcdef", QStringLiteral("\u00C9cole")}));
 }

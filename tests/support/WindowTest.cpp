@@ -1,6 +1,7 @@
 #include "WindowTest.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
@@ -39,6 +40,12 @@ void WindowTest::TearDown() {
 void WindowTest::Type(const QString& text, bool pressEnter) {
   QTest::keyClicks(Edit1(), text);
   if (pressEnter) QTest::keyClick(Edit1(), Qt::Key_Return);
+}
+
+void WindowTest::Paste(QLineEdit* box, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  box->selectAll();
+  QTest::keySequence(box, QKeySequence::Paste);
 }
 
 QString WindowTest::Title() const { return form->windowTitle(); }

@@ -63,6 +63,8 @@ class WindowTest : public ::testing::Test {
 
   // Types text into Edit1 with real key events, then presses Enter when asked.
   void Type(const QString& text, bool pressEnter = true);
+  // Pastes text into a box through the clipboard, as the paste key does, replacing its text.
+  static void Paste(QLineEdit* box, const QString& text);
   QString Title() const;
   QString Status() const;
   // Row captions and priorities, top to bottom.
