@@ -2,7 +2,6 @@
 // resetting priorities and checking every row.
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -16,13 +15,6 @@ namespace {
 
 class ListCommandsTest : public WindowTest {
  protected:
-  void ClickHeader(int column) {
-    QHeaderView* header = ListView1()->header();
-    const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                        header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
-  }
-
   QTreeWidgetItem* Row(const QString& caption) const {
     const QList<QTreeWidgetItem*> found =
         ListView1()->findItems(caption, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);

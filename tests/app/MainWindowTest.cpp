@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -164,12 +164,38 @@ TEST_F(MainWindowTest, ResetAllToBaseChangesOnlyUsages) {
   EXPECT_EQ(Title(), "Quillix - a.udb");
 }
 
+// Counts the status tips that reach the window, so a test knows its hovering sent some.
+class StatusTipCounter : public QObject {
+ public:
+  explicit StatusTipCounter(QObject* window) : window_(window) { qApp->installEventFilter(this); }
+  ~StatusTipCounter() override { qApp->removeEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::StatusTip) ++count;
+    return false;
+  }
+
+ private:
+  QObject* window_;
+};
+
+// Hovering menu items makes Qt send the window their status tips, empty ones included, which
+// would wipe a main window's status bar; the status text must survive every hover.
 TEST_F(MainWindowTest, StatusTextSurvivesHoveringMenusAndToolbar) {
   Type("hello");
-  QStatusTipEvent tip(QStringLiteral("hover"));
-  QApplication::sendEvent(form->findChild<QToolButton*>("ToolButton7"), &tip);
-  QStatusTipEvent empty{QString()};
-  QApplication::sendEvent(form.get(), &empty);
+  const StatusTipCounter tips(form.get());
+  for (QToolButton* button : ToolBar1()->findChildren<QToolButton*>()) QTest::mouseMove(button);
+  auto* bar = Find<QMenuBar>("MainMenu1");
+  for (QMenu* menu : {Find<QMenu>("File1"), Find<QMenu>("Options1")}) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(menu->isVisible());
+    for (QAction* item : menu->actions())
+      QTest::mouseMove(menu, menu->actionGeometry(item).center());
+    QTest::keyClick(menu, Qt::Key_Escape);
+  }
+  EXPECT_GT(tips.count, 0);
   EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
 }
 
@@ -194,23 +220,48 @@ TEST_F(MainWindowTest, MissingFileEmptiesTheListAndRaisesTheError) {
   EXPECT_EQ(Status(), "Loaded 0 words");
 }
 
-TEST_F(MainWindowTest, LoadedHeaderValuesAreCarriedIntoTheNextSave) {
+TEST_F(MainWindowTest, LoadedHelloIsNotLoweredSoTypingHelloAddsHelloBesideIt) {
+  const QString source = TempPath("hello.udb");
+  WriteFile(source, Header(4096, 15, 1) + Entry(24, "Hello"));
+  OpenFileName() = source;
+  form->ReadDictionary(source);
+  Type("Hello");
+  EXPECT_EQ(Words(), (std::vector<QString>{"Hello", "hello"}));
+  EXPECT_EQ(Status(), "Unsaved Changes... 2 words");
+  EXPECT_TRUE(messages.empty());
+}
+
+// New empties the list but keeps the header values that saving does not recompute, and the
+// direction of the word order.
+TEST_F(MainWindowTest, NewKeepsTheLoadedHeaderValuesAndTheSortDirection) {
   const QString source = TempPath("carried.udb");
   WriteFile(source, Header(1234, 7, 1) + Entry(24, "Hello"));
+  OpenFileName() = source;
   form->ReadDictionary(source);
-  form->clearlist();
-  Type("Hello");  // a loaded Hello is not lowered, so typing it adds hello beside it
-  ASSERT_EQ(Words(), std::vector<QString>{"hello"});
+  ClickHeader(0);  // descending
+  QTest::mouseClick(Find<QToolButton>("ToolButton1"), Qt::LeftButton);
+  ASSERT_EQ(Title(), "Quillix");
+  ASSERT_TRUE(Words().empty());
+
+  for (const char* word : {"beta", "alpha", "gamma"}) Type(word);
+  EXPECT_EQ(Captions(), (std::vector<QString>{"gamma", "beta", "alpha"}));
   const QString target = TempPath("out.udb");
-  ASSERT_TRUE(form->CalcFileChecksum());
-  form->PadFile(target);
+  dialogAnswers.push_back(target);
+  QTest::mouseClick(Find<QToolButton>("ToolButton7"), Qt::LeftButton);  // no file: Save asks
   const QByteArray saved = ReadFile(target);
   ASSERT_EQ(saved.size(), 4096);
-  const std::uint16_t checksum = 1234 + 7 + 1 + 24 + 4 + 'h' + 'e' + 'l' + 'l' + 'o';
-  EXPECT_EQ(saved.left(10), Header(1234, 7, 1).replace(2, 4, Value(checksum) + Value(1)));
+  // A fresh window saves the same words with 4096 and 15; the checksum also counts the values.
+  const QByteArray fresh = udb::OracleImage({u"beta", u"alpha", u"gamma"});
+  const auto valueAt = [](const QByteArray& bytes, int offset) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[offset]) |
+                                      static_cast<std::uint8_t>(bytes[offset + 1]) << 8);
+  };
+  const auto checksum = static_cast<std::uint16_t>(valueAt(fresh, 2) - 4096 - 15 + 1234 + 7);
+  EXPECT_EQ(saved.left(10),
+            Value(1234) + Value(checksum) + fresh.mid(4, 2) + Value(7) + fresh.mid(8, 2));
+  EXPECT_EQ(saved.mid(10), fresh.mid(10));
   EXPECT_EQ(Title(), "Quillix - out.udb");
-  EXPECT_EQ(Status(), "File Saved, 1 words");
-  EXPECT_EQ(OpenFileName(), target);
+  EXPECT_EQ(Status(), "File Saved, 3 words");
 }
 
 TEST_F(MainWindowTest, SaveOverALongerFileLeavesExactly4096Bytes) {

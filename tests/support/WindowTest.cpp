@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
@@ -46,6 +47,13 @@ void WindowTest::Paste(QLineEdit* box, const QString& text) {
   QApplication::clipboard()->setText(text);
   box->selectAll();
   QTest::keySequence(box, QKeySequence::Paste);
+}
+
+void WindowTest::ClickHeader(int column) const {
+  QHeaderView* header = ListView1()->header();
+  const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                      header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
 }
 
 QString WindowTest::Title() const { return form->windowTitle(); }

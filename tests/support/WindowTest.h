@@ -65,6 +65,8 @@ class WindowTest : public ::testing::Test {
   void Type(const QString& text, bool pressEnter = true);
   // Pastes text into a box through the clipboard, as the paste key does, replacing its text.
   static void Paste(QLineEdit* box, const QString& text);
+  // Clicks the list's header over the column, as the user sorts by it.
+  void ClickHeader(int column) const;
   QString Title() const;
   QString Status() const;
   // Row captions and priorities, top to bottom.
