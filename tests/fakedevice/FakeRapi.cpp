@@ -6,21 +6,28 @@
 //   FAKE_RAPI_CONNECT           made (default), refused or silent (never answers)
 //   FAKE_RAPI_CONNECT_DELAY_MS  how long the answer to a connection request takes
 //   FAKE_RAPI_FAIL              "CallName:error" makes that call fail with that error number
+//   FAKE_RAPI_FAIL_PATH         limits FAKE_RAPI_FAIL to calls on a path that contains this text
 //   FAKE_RAPI_REPORTED_SIZE     the size CeGetFileSize reports instead of the file's own
-//   FAKE_RAPI_LOG               file to which every call appends one line
+//   FAKE_RAPI_READ_EXTRA        CeReadFile reports this many bytes more than it read
+//   FAKE_RAPI_WRITE_LIMIT       CeWriteFile writes at most this many bytes, then fails
+//   FAKE_RAPI_LOG               file to which every call appends one line; "%p" in it stands
+//                               for the process id, so each process keeps its own log
 //
-// Built with FAKE_RAPI_WITHOUT_QUERIES, it does not export CeGetFileSize and CeGetVersionEx.
+// Built with FAKE_RAPI_WITHOUT_QUERIES, it does not export CeGetFileSize and CeGetVersionEx;
+// built with FAKE_RAPI_WITHOUT_FILE_MOVES, it does not export CeMoveFile and CeDeleteFile.
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,6 +47,8 @@ constexpr std::uint32_t kErrorFileNotFound = 2;
 constexpr std::uint32_t kErrorAccessDenied = 5;
 constexpr std::uint32_t kErrorInvalidHandle = 6;
 constexpr std::uint32_t kErrorGenFailure = 31;
+constexpr std::uint32_t kErrorDiskFull = 112;
+constexpr std::uint32_t kErrorAlreadyExists = 183;
 constexpr std::int32_t kConnectionRefused = static_cast<std::int32_t>(0x80004005);
 
 std::string Setting(const char* name, const char* fallback = "") {
@@ -47,8 +56,15 @@ std::string Setting(const char* name, const char* fallback = "") {
   return value ? value : fallback;
 }
 
+std::string LogPath() {
+  std::string path = Setting("FAKE_RAPI_LOG");
+  const std::size_t marker = path.find("%p");
+  if (marker != std::string::npos) path.replace(marker, 2, std::to_string(::getpid()));
+  return path;
+}
+
 void Log(const std::string& line) {
-  const std::string path = Setting("FAKE_RAPI_LOG");
+  const std::string path = LogPath();
   if (path.empty()) return;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return;
@@ -66,6 +82,18 @@ bool InjectedFailure(const std::string& call) {
   if (failure.rfind(prefix, 0) != 0) return false;
   lastError = static_cast<std::uint32_t>(std::stoul(failure.substr(prefix.size())));
   return true;
+}
+
+// As above, for a call on a file: FAKE_RAPI_FAIL_PATH may spare the other files.
+bool InjectedFailure(const std::string& call, const std::string& path) {
+  const std::string only = Setting("FAKE_RAPI_FAIL_PATH");
+  if (!only.empty() && path.find(only) == std::string::npos) return false;
+  return InjectedFailure(call);
+}
+
+std::uint32_t NumberSetting(const char* name, std::uint32_t fallback) {
+  const std::string value = Setting(name);
+  return value.empty() ? fallback : static_cast<std::uint32_t>(std::stoul(value));
 }
 
 std::uint32_t ErrorFromErrno() {
@@ -129,6 +157,11 @@ std::string ToLocalPath(const char16_t* devicePath) {
   for (const char16_t* unit = devicePath; *unit; ++unit)
     path += *unit == u'\\' ? '/' : *unit < 0x80 ? static_cast<char>(*unit) : '?';
   return path;
+}
+
+// The phone's own spelling of a local path, for the log.
+std::string PhonePath(const std::string& local) {
+  return local.substr(Setting("FAKE_RAPI_ROOT").size());
 }
 
 std::string Hex(std::uint32_t value) {
@@ -205,9 +238,9 @@ FAKE_RAPI_EXPORT HANDLE RAPI_CALL CeCreateFile(const char16_t* path, std::uint32
                                                std::uint32_t disposition, std::uint32_t attributes,
                                                HANDLE /*templateFile*/) {
   const std::string local = ToLocalPath(path);
-  Log("CeCreateFile " + local.substr(Setting("FAKE_RAPI_ROOT").size()) + " " + Hex(access) + " " +
-      Hex(shareMode) + " " + Hex(disposition) + " " + Hex(attributes));
-  if (InjectedFailure("CeCreateFile")) return INVALID_HANDLE_VALUE;
+  Log("CeCreateFile " + PhonePath(local) + " " + Hex(access) + " " + Hex(shareMode) + " " +
+      Hex(disposition) + " " + Hex(attributes));
+  if (InjectedFailure("CeCreateFile", local)) return INVALID_HANDLE_VALUE;
   const int fd = ::open(local.c_str(), OpenFlags(access, disposition) | O_CLOEXEC, 0644);
   if (fd < 0) {
     lastError = ErrorFromErrno();
@@ -235,7 +268,7 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeReadFile(HANDLE file, void* buffer, st
     done += static_cast<std::uint32_t>(n);
   }
   if (fd < 0) lastError = kErrorInvalidHandle;
-  if (read) *read = done;
+  if (read) *read = done + NumberSetting("FAKE_RAPI_READ_EXTRA", 0);
   return fd >= 0;
 }
 
@@ -245,13 +278,15 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeWriteFile(HANDLE file, const void* buf
   Log("CeWriteFile " + std::to_string(count));
   if (InjectedFailure("CeWriteFile")) return 0;
   const int fd = DescriptorOf(file);
-  const ssize_t n = fd < 0 ? -1 : ::write(fd, buffer, count);
+  const std::uint32_t allowed = std::min(count, NumberSetting("FAKE_RAPI_WRITE_LIMIT", count));
+  const ssize_t n = fd < 0 ? -1 : ::write(fd, buffer, allowed);
   if (n < 0) {
     lastError = fd < 0 ? kErrorInvalidHandle : ErrorFromErrno();
     return 0;
   }
   if (written) *written = static_cast<std::uint32_t>(n);
-  return 1;
+  if (allowed < count) lastError = kErrorDiskFull;  // the storage filled up part way
+  return allowed == count;
 }
 
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeCloseHandle(HANDLE file) {
@@ -268,6 +303,40 @@ FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetLastError() {
   Log("CeGetLastError");
   return lastError;
 }
+
+#ifndef FAKE_RAPI_WITHOUT_FILE_MOVES
+
+// Like the device's own move, it never replaces a file that exists.
+FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeMoveFile(const char16_t* existing,
+                                                   const char16_t* target) {
+  const std::string from = ToLocalPath(existing), to = ToLocalPath(target);
+  Log("CeMoveFile " + PhonePath(from) + " " + PhonePath(to));
+  if (InjectedFailure("CeMoveFile", from)) return 0;
+  std::error_code error;
+  if (std::filesystem::exists(std::filesystem::symlink_status(to))) {
+    lastError = kErrorAlreadyExists;
+    return 0;
+  }
+  std::filesystem::rename(from, to, error);
+  if (error)
+    lastError =
+        error == std::errc::no_such_file_or_directory ? kErrorFileNotFound : kErrorAccessDenied;
+  return !error;
+}
+
+FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeDeleteFile(const char16_t* path) {
+  const std::string local = ToLocalPath(path);
+  Log("CeDeleteFile " + PhonePath(local));
+  if (InjectedFailure("CeDeleteFile", local)) return 0;
+  std::error_code error;
+  if (!std::filesystem::remove(local, error)) {
+    lastError = error ? kErrorAccessDenied : kErrorFileNotFound;
+    return 0;
+  }
+  return 1;
+}
+
+#endif
 
 #ifndef FAKE_RAPI_WITHOUT_QUERIES
 
