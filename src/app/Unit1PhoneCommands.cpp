@@ -1,27 +1,63 @@
-// The File menu's phone commands: each starts one transfer worker, which reports back to
-// this window.
-#include "GetDictionary.h"
+// The File menu's phone commands: each starts one transfer, which reports back to this
+// window. One transfer runs at a time.
+#include "DictionaryHeader.h"
+#include "FileError.h"
+#include "MessageBoxes.h"
+#include "PhoneTransfers.h"
 #include "Unit1.h"
 
+namespace {
+
+const QString kConnecting = QStringLiteral("Connecting to Smartphone...");
+
+// True, after telling the user, while another transfer is still running.
+bool RefusedWhileBusy(TPhoneTransfers& transfers, TTransferHost& host) {
+  if (!transfers.Busy()) return false;
+  host.SetStatusText(QStringLiteral("Please wait, a Smartphone transfer is in progress"));
+  return true;
+}
+
+}  // namespace
+
 void TForm1::OpenfromPhone1Click() {
-  SetStatusText(QStringLiteral("Connecting to Smartphone..."));
+  TPhoneTransfers& transfers = TPhoneTransfers::Of(*this, *this);
+  if (RefusedWhileBusy(transfers, *this)) return;
+  SetStatusText(kConnecting);
   // What arrives has no file name, so a later Save asks for one.
   OpenDialog1.FileName.clear();
   TransferToPhone = false;
-  (new TGetDictionary(*this, TransferToPhone))->start();
+  transfers.Start(transfers.Prepare(TransferToPhone));
 }
 
 void TForm1::SaveonPhone1Click() {
+  TPhoneTransfers& transfers = TPhoneTransfers::Of(*this, *this);
+  if (RefusedWhileBusy(transfers, *this)) return;
   const QString fileName = OpenDialog1.FileName;
   if (!CalcFileChecksum()) {
     SetStatusText(QStringLiteral("Saving cancelled, checksum error"));
     return;
   }
-  PadFile(TGetDictionary::TemporaryPath());
+  // The phone's file holds one image; a longer dictionary would arrive cut short.
+  if (WordList->ImageBytes() > t9::kImageBytes) {
+    platform::ShowMessage(
+        QStringLiteral("This dictionary needs %1 bytes, more than the %2 the Smartphone holds.\r\n"
+                       "Please delete one or more words and try again")
+            .arg(WordList->ImageBytes())
+            .arg(t9::kImageBytes));
+    SetStatusText(QStringLiteral("Saving cancelled, dictionary too large"));
+    return;
+  }
+  std::unique_ptr<TGetDictionary> transfer = transfers.Prepare(true);
+  if (transfer->TemporaryPath().isEmpty()) {
+    throw t9::FileError(
+        "Cannot create a folder for the file pmst9.udb beside the program or in "
+        "the user's runtime or cache folder.");
+  }
+  PadFile(transfer->TemporaryPath());
   // The temporary file is not the dictionary's name; the dictionary is still unsaved.
   OpenDialog1.FileName = fileName;
   MarkUnsaved();
-  SetStatusText(QStringLiteral("Connecting to Smartphone..."));
+  SetStatusText(kConnecting);
   TransferToPhone = true;
-  (new TGetDictionary(*this, TransferToPhone))->start();
+  transfers.Start(std::move(transfer));
 }

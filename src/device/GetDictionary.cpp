@@ -1,66 +1,45 @@
 #include "GetDictionary.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <memory>
-#include <new>
+#include <QStandardPaths>
+#include <algorithm>
 #include <string>
 
-#include "CommandGuard.h"
+#include "Backups.h"
 #include "DictionaryHeader.h"
 #include "EventWait.h"
 #include "FileError.h"
 #include "FilePaths.h"
 #include "LocalFile.h"
 #include "MessageBoxes.h"
-#include "rapi.h"
+#include "PhoneFiles.h"
+#include "StepGate.h"
 
 namespace {
 
+using phone::DeviceFile;
+using LocalFile = phone::ScopedFile<&platform::CloseHandle>;
+
 constexpr std::uint32_t kSizeQueryFailed = 0xFFFFFFFF;
-constexpr std::uint32_t kMajorVersionStorage = 4;
+const QString kFolderTemplate = QStringLiteral("quillix-XXXXXX");
 
-// Closes a file handle when it goes out of scope, unless closed before.
-template <auto CloseFile>
-class ScopedFile {
- public:
-  explicit ScopedFile(HANDLE handle) : handle_(handle) {}
-  ~ScopedFile() { Close(); }
-  ScopedFile(const ScopedFile&) = delete;
-  ScopedFile& operator=(const ScopedFile&) = delete;
-
-  HANDLE Get() const { return handle_; }
-  bool IsOpen() const { return handle_ != platform::INVALID_HANDLE_VALUE; }
-  void Close() {
-    if (IsOpen()) CloseFile(handle_);
-    handle_ = platform::INVALID_HANDLE_VALUE;
+// Beside the program when its folder takes one, else in the user's runtime or cache folder.
+// Made afresh and open to the user alone, so nobody else can put a file or a link in it.
+std::unique_ptr<QTemporaryDir> MakeOwnFolder() {
+  QStringList bases{QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+                    QStandardPaths::writableLocation(QStandardPaths::CacheLocation)};
+  auto folder = std::make_unique<QTemporaryDir>(platform::FileBesideExecutable(kFolderTemplate));
+  for (const QString& base : bases) {
+    if (folder->isValid()) break;
+    QDir().mkpath(base);
+    folder = std::make_unique<QTemporaryDir>(base + QLatin1Char('/') + kFolderTemplate);
   }
-
- private:
-  HANDLE handle_;
-};
-
-using DeviceFile = ScopedFile<&CeCloseHandle>;
-using LocalFile = ScopedFile<&platform::CloseHandle>;
-
-// The phone keeps its dictionary in a folder that depends on its system's major version. A
-// failed query leaves the record cleared, which selects the older folder.
-std::u16string DevicePath() {
-  TCeOsVersionInfo version;
-  CeGetVersionEx(&version);
-  const std::u16string folder = version.majorVersion == kMajorVersionStorage
-                                    ? u"\\Storage\\Application Data\\System\\"
-                                    : u"\\IPSM\\Application Data\\System\\";
-  return folder + u"mst9.udb";
+  return folder->isValid() ? std::move(folder) : nullptr;
 }
 
 QString ErrorNumber(std::uint32_t error) {
   return QStringLiteral("Error #") + QString::number(error);
-}
-
-void RemoveTemporaryFile() {
-  const QString path = TGetDictionary::TemporaryPath();
-  if (QFile::exists(path)) QFile::remove(path);
 }
 
 void ReportAllocationFailure(TTransferHost& host) {
@@ -84,80 +63,25 @@ void ReportLocalWriteFailure(TTransferHost& host) {
   host.SetStatusText(QStringLiteral("Failed to copy Smartphone Dictionary"));
 }
 
-// Copies the phone's file, whatever its size, into a new local file; shows what went wrong
-// and returns false when the copy failed. Both files are closed on return.
-bool CopyPhoneFileTo(const QString& path, TTransferHost& host) {
-  DeviceFile phone(CeCreateFile(DevicePath().c_str(), platform::GenericRead,
-                                platform::FileShareRead, nullptr, platform::OpenAlways, 0,
-                                nullptr));
-  if (!phone.IsOpen()) {
-    platform::ShowMessage(QStringLiteral("Error: Could not open remote file."));
-    return false;
-  }
-  LocalFile local(platform::CreateFileA(QFile::encodeName(path).constData(), platform::GenericWrite,
-                                        platform::FileShareWrite, platform::CreateAlways, 0));
-  if (!local.IsOpen()) {
-    platform::ShowMessage(QStringLiteral("Error: Could not create local file."));
-    return false;
-  }
-  const std::uint32_t size = CeGetFileSize(phone.Get(), nullptr);
-  std::unique_ptr<std::uint8_t[]> buffer;
-  try {
-    if (size != kSizeQueryFailed) buffer = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-  } catch (const std::bad_alloc&) {
-    // A size this computer cannot hold is reported like a failed size query.
-  }
-  if (!buffer) {
-    ReportAllocationFailure(host);
-    return false;
-  }
-  std::uint32_t read = 0;
-  if (!CeReadFile(phone.Get(), buffer.get(), size, &read, nullptr)) {
-    ReportReadFailure(host);
-    return false;
-  }
-  std::uint32_t written = 0;
-  if (!platform::WriteFile(local.Get(), buffer.get(), read, &written)) {
-    ReportLocalWriteFailure(host);
-    return false;
-  }
-  return true;
-}
-
-// The image that the command wrote, read in full before anything on the phone is touched.
-QByteArray ReadTemporaryFile() {
-  const QString path = TGetDictionary::TemporaryPath();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw t9::FileError(
-        QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()).toStdString());
-  }
-  constexpr auto kImageBytes = static_cast<qint64>(t9::kImageBytes);
-  const QByteArray image = file.read(kImageBytes);
-  if (image.size() != kImageBytes) {
-    throw t9::FileError(QStringLiteral("Cannot read file \"%1\". It ends before %2 bytes.")
-                            .arg(path)
-                            .arg(kImageBytes)
-                            .toStdString());
-  }
-  return image;
+void ReportBackupFailure(TTransferHost& host) {
+  platform::ShowMessage(
+      QStringLiteral("Error: Could not back up the dictionary on the Smartphone.\r\nNothing was "
+                     "sent; the phone keeps its dictionary."));
+  host.SetStatusText(QStringLiteral("Backup failed, Smartphone Dictionary unchanged"));
 }
 
 }  // namespace
 
-TGetDictionary::TGetDictionary(TTransferHost& host, bool transferToPhone)
-    : host_(host), transferToPhone_(transferToPhone) {
-  connect(this, &QThread::finished, this, &QObject::deleteLater);
+TGetDictionary::TGetDictionary(TTransferHost& host, TStepGate& gate, bool transferToPhone)
+    : host_(host), gate_(gate), transferToPhone_(transferToPhone), folder_(MakeOwnFolder()) {}
+
+QString TGetDictionary::TemporaryPath() const {
+  return folder_ ? folder_->filePath(QStringLiteral("pmst9.udb")) : QString();
 }
 
-QString TGetDictionary::TemporaryPath() {
-  return platform::FileBesideExecutable(QStringLiteral("pmst9.udb"));
-}
-
-void TGetDictionary::RunOnUiThread(const std::function<void()>& step) {
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(), [&step] { platform::RunGuarded(step); },
-      Qt::BlockingQueuedConnection);
+void TGetDictionary::RemoveTemporaryFile() const {
+  const QString path = TemporaryPath();
+  if (!path.isEmpty() && QFile::exists(path)) QFile::remove(path);
 }
 
 void TGetDictionary::Execute() {
@@ -166,10 +90,11 @@ void TGetDictionary::Execute() {
   waitResult_ = platform::WaitForSingleObject(connectionRequest_.event, kConnectionTimeoutMs);
   if (waitResult_ != platform::WaitObject0 || connectionRequest_.result < 0) {
     CeRapiUninit();
-    RunOnUiThread([this] { ReportConnectionFailure(); });
+    gate_.Run([this] { ReportConnectionFailure(); });
     return;
   }
-  RunOnUiThread([this] {
+  // A gate closed with the window runs no step; the connection ends all the same.
+  gate_.Run([this] {
     if (transferToPhone_) {
       host_.SetStatusText(QStringLiteral("Sending Smartphone Dictionary..."));
       SendToPhone();
@@ -181,29 +106,95 @@ void TGetDictionary::Execute() {
   CeRapiUninit();
 }
 
+// Copies the phone's file, whatever its size, into a new local file; shows what went wrong
+// and returns false when the copy failed. Both files are closed on return.
+bool TGetDictionary::CopyPhoneFileTo(const QString& path) {
+  DeviceFile phoneFile(CeCreateFile((phone::DictionaryFolder() + phone::kDictionaryName).c_str(),
+                                    platform::GenericRead, platform::FileShareRead, nullptr,
+                                    platform::OpenAlways, 0, nullptr));
+  if (!phoneFile.IsOpen()) {
+    platform::ShowMessage(QStringLiteral("Error: Could not open remote file."));
+    return false;
+  }
+  // Created new, so nothing already at that name, a link least of all, is written through.
+  LocalFile local(platform::CreateFileA(QFile::encodeName(path).constData(), platform::GenericWrite,
+                                        platform::FileShareWrite, platform::CreateNew, 0));
+  if (!local.IsOpen()) {
+    platform::ShowMessage(QStringLiteral("Error: Could not create local file."));
+    return false;
+  }
+  const std::uint32_t size = CeGetFileSize(phoneFile.Get(), nullptr);
+  // A size this computer cannot hold is reported like a failed size query.
+  const auto buffer = size == kSizeQueryFailed ? nullptr : phone::AllocateBuffer(size);
+  if (!buffer) {
+    ReportAllocationFailure(host_);
+    return false;
+  }
+  std::uint32_t read = 0;
+  if (!CeReadFile(phoneFile.Get(), buffer.get(), size, &read, nullptr)) {
+    ReportReadFailure(host_);
+    return false;
+  }
+  // The library's count is not trusted beyond the buffer it was given.
+  std::uint32_t written = 0;
+  if (!platform::WriteFile(local.Get(), buffer.get(), std::min(read, size), &written)) {
+    ReportLocalWriteFailure(host_);
+    return false;
+  }
+  return true;
+}
+
+// The image that the command wrote, read in full before anything on the phone is touched.
+QByteArray TGetDictionary::ReadTemporaryFile() const {
+  const QString path = TemporaryPath();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw t9::FileError(
+        QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()).toStdString());
+  }
+  constexpr auto kImageBytes = static_cast<qint64>(t9::kImageBytes);
+  const QByteArray image = file.read(kImageBytes + 1);
+  if (image.size() != kImageBytes) {
+    throw t9::FileError(QStringLiteral("Cannot read file \"%1\". It does not hold %2 bytes.")
+                            .arg(path)
+                            .arg(kImageBytes)
+                            .toStdString());
+  }
+  return image;
+}
+
+// Copies what the phone holds into the backups before it is replaced; false, after telling
+// the user, when the copy failed.
+bool TGetDictionary::BackUpPhoneDictionary(const std::u16string& path, bool& hadDictionary) {
+  QByteArray held;
+  const phone::ReadResult result = phone::ReadWholeFile(path, held);
+  hadDictionary = result == phone::ReadResult::Read;
+  if (result == phone::ReadResult::Missing || (hadDictionary && backups::Keep(held))) return true;
+  ReportBackupFailure(host_);
+  return false;
+}
+
 void TGetDictionary::ReceiveFromPhone() {
   const QString path = TemporaryPath();
-  if (!CopyPhoneFileTo(path, host_)) return;
+  if (!CopyPhoneFileTo(path)) return;
   host_.ReadDictionary(path);
   RemoveTemporaryFile();
 }
 
 void TGetDictionary::SendToPhone() {
-  const std::u16string devicePath = DevicePath();
+  const std::u16string folder = phone::DictionaryFolder();
   const QByteArray image = ReadTemporaryFile();
-  DeviceFile phone(CeCreateFile(devicePath.c_str(), platform::GenericWrite, platform::FileShareRead,
-                                nullptr, platform::CreateAlways, platform::FileAttributeNormal,
-                                nullptr));
-  if (!phone.IsOpen()) {
+  RemoveTemporaryFile();
+  bool hadDictionary = false;
+  if (!BackUpPhoneDictionary(folder + phone::kDictionaryName, hadDictionary)) return;
+  const phone::SendResult result = phone::CanReplaceFiles()
+                                       ? phone::ReplaceDictionary(folder, image, hadDictionary)
+                                       : phone::WriteFile(folder + phone::kDictionaryName, image);
+  if (result == phone::SendResult::NotCreated) {
     platform::ShowMessage(QStringLiteral("unable to create dictionary on Device"));
     return;
   }
-  RemoveTemporaryFile();
-  std::uint32_t written = 0;
-  const bool sent = CeWriteFile(phone.Get(), image.constData(),
-                                static_cast<std::uint32_t>(image.size()), &written, nullptr);
-  phone.Close();
-  if (!sent) {
+  if (result == phone::SendResult::NotWritten) {
     platform::ShowMessage(QStringLiteral("Failed to Write Dictionary to Phone"));
     return;
   }

@@ -1,19 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cstdint>
-#include <functional>
+#include <memory>
 
 #include "RapiTypes.h"
 #include "TransferHost.h"
 
+class TStepGate;
+
 // One phone transfer. The worker only connects and waits; every step, file operation and
-// message runs on the user-interface thread while the worker waits for it. The worker deletes
-// itself when it ends. The host is the main window, which outlives every transfer.
+// message runs on the user-interface thread, handed over through the gate, while the worker
+// waits for it. Whoever starts it deletes it once it has ended.
 class TGetDictionary : public QThread {
  public:
-  TGetDictionary(TTransferHost& host, bool transferToPhone);
+  TGetDictionary(TTransferHost& host, TStepGate& gate, bool transferToPhone);
 
   void Execute();
 
@@ -22,19 +25,23 @@ class TGetDictionary : public QThread {
   void SendToPhone();
   void ReportConnectionFailure();
 
-  // The file both directions pass through, beside the executable.
-  static QString TemporaryPath();
+  // The file this transfer passes the dictionary through, in a folder of its own that goes
+  // with the transfer; empty when no such folder could be made.
+  QString TemporaryPath() const;
 
   static constexpr std::uint32_t kConnectionTimeoutMs = 5000;
 
  private:
   void run() override { Execute(); }
-  // Runs `step` on the user-interface thread and waits for it; an error it raises is shown
-  // there and never reaches the event loop.
-  static void RunOnUiThread(const std::function<void()>& step);
+  void RemoveTemporaryFile() const;
+  bool CopyPhoneFileTo(const QString& path);
+  QByteArray ReadTemporaryFile() const;
+  bool BackUpPhoneDictionary(const std::u16string& path, bool& hadDictionary);
 
   TTransferHost& host_;
+  TStepGate& gate_;
   TRapiInit connectionRequest_{0, nullptr, 0};
   std::uint32_t waitResult_ = 0;
   bool transferToPhone_;
+  std::unique_ptr<QTemporaryDir> folder_;
 };

@@ -118,6 +118,13 @@ bool EnsureRapiLoaded() {
   return true;
 }
 
+bool RapiOffers(std::string_view name) {
+  if (!EnsureRapiLoaded()) return false;
+  for (std::size_t i = 0; i < kEntryNames.size(); ++i)
+    if (kEntryNames[i] == name) return entries[i] != nullptr;
+  return false;
+}
+
 std::int32_t CeRapiInitEx(TRapiInit* request) {
   return CallEntry<SlotOf("CeRapiInitEx")>(std::int32_t{0xFFFF}, request);
 }
@@ -156,4 +163,12 @@ std::uint32_t CeGetFileSize(HANDLE file, std::uint32_t* sizeHigh) {
 
 std::int32_t CeGetVersionEx(TCeOsVersionInfo* info) {
   return CallEntry<SlotOf("CeGetVersionEx")>(std::int32_t{0}, info);
+}
+
+std::int32_t CeMoveFile(const char16_t* existing, const char16_t* target) {
+  return CallEntry<SlotOf("CeMoveFile")>(std::int32_t{0}, existing, target);
+}
+
+std::int32_t CeDeleteFile(const char16_t* path) {
+  return CallEntry<SlotOf("CeDeleteFile")>(std::int32_t{0}, path);
 }

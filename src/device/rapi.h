@@ -4,11 +4,15 @@
 // returns a fixed fallback when the library or its entry point is missing.
 
 #include <cstdint>
+#include <string_view>
 
 #include "RapiTypes.h"
 
 // True when the library is loaded, loading it first if needed. Safe from any thread.
 bool EnsureRapiLoaded();
+
+// True when the library is loaded and exports the entry point of this name.
+bool RapiOffers(std::string_view name);
 
 std::int32_t CeRapiInitEx(TRapiInit* request);
 std::int32_t CeRapiUninit();
@@ -23,3 +27,5 @@ std::int32_t CeCloseHandle(HANDLE file);
 std::uint32_t CeGetLastError();
 std::uint32_t CeGetFileSize(HANDLE file, std::uint32_t* sizeHigh);
 std::int32_t CeGetVersionEx(TCeOsVersionInfo* info);
+std::int32_t CeMoveFile(const char16_t* existing, const char16_t* target);
+std::int32_t CeDeleteFile(const char16_t* path);

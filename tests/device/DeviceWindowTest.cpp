@@ -7,7 +7,7 @@
 #include <QToolBar>
 #include <cstdlib>
 
-#include "GetDictionary.h"
+#include "PhoneTransfers.h"
 
 void DeviceWindowTest::SetUp() {
   WindowTest::SetUp();
@@ -17,32 +17,75 @@ void DeviceWindowTest::SetUp() {
   setenv("FAKE_RAPI_ROOT", QFile::encodeName(root).constData(), 1);
   setenv("FAKE_RAPI_LOG", QFile::encodeName(TempPath(QStringLiteral("calls.log"))).constData(), 1);
   for (const char* name : {"FAKE_RAPI_MAJOR", "FAKE_RAPI_CONNECT", "FAKE_RAPI_CONNECT_DELAY_MS",
-                           "FAKE_RAPI_FAIL", "FAKE_RAPI_REPORTED_SIZE"})
+                           "FAKE_RAPI_FAIL", "FAKE_RAPI_FAIL_PATH", "FAKE_RAPI_REPORTED_SIZE",
+                           "FAKE_RAPI_READ_EXTRA", "FAKE_RAPI_WRITE_LIMIT"})
     unsetenv(name);
-  QFile::remove(TemporaryFile());
-  threadsAtStart_ = ThreadCount();
+  const std::pair<const char*, const char*> userFolders[] = {
+      {"XDG_RUNTIME_DIR", "runtime"}, {"XDG_CACHE_HOME", "cache"}, {"XDG_DATA_HOME", "data"}};
+  for (const auto& [variable, name] : userFolders) {
+    const QString folder = TempPath(QString::fromLatin1(name));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // The runtime folder must be the user's alone.
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setenv(variable, QFile::encodeName(folder).constData(), 1);
+  }
+  threadsAtStart = ThreadCount();
 }
 
 void DeviceWindowTest::TearDown() {
   // A worker frees itself through the event loop once its thread has ended; let every worker
   // of this test end and be freed, so none outlives the window it reports to.
-  EXPECT_TRUE(QTest::qWaitFor([this] { return ThreadCount() <= threadsAtStart_; }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return ThreadCount() <= threadsAtStart; }, 10000));
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QFile::remove(TemporaryFile());
+  if (checkLeftovers) {
+    EXPECT_EQ(Leftovers(), QStringList());
+  }
   WindowTest::TearDown();
 }
 
+// Threads of Qt's global pool, which loading a long list may wake, end on their own time.
 int DeviceWindowTest::ThreadCount() {
-  return static_cast<int>(
-      QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+  int count = 0;
+  const QDir tasks(QStringLiteral("/proc/self/task"));
+  for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    count +=
+        !ReadFile(tasks.filePath(task + QStringLiteral("/comm"))).startsWith("Thread (pooled)");
+  return count;
 }
 
 QString DeviceWindowTest::PhoneFile(const char* storage) const {
   return root + "/" + storage + "/Application Data/System/mst9.udb";
 }
 
-QString DeviceWindowTest::TemporaryFile() { return TGetDictionary::TemporaryPath(); }
+QStringList DeviceWindowTest::PhoneFolder(const char* storage) const {
+  return QDir(root + "/" + storage + "/Application Data/System").entryList(QDir::Files);
+}
+
+TPhoneTransfers* DeviceWindowTest::Transfers() const {
+  return form ? form->findChild<TPhoneTransfers*>() : nullptr;
+}
+
+QString DeviceWindowTest::TemporaryFile() const {
+  return Transfers() ? Transfers()->TemporaryPath() : QString();
+}
+
+QStringList DeviceWindowTest::Leftovers() const {
+  QStringList found;
+  for (const QString& folder : {platform::FileBesideExecutable(QString()), TempPath("runtime"),
+                                TempPath("cache/Quillix")}) {
+    for (const QFileInfo& entry :
+         QDir(folder).entryInfoList({"quillix-*", "pmst9.udb"}, QDir::AllEntries | QDir::System))
+      found << entry.filePath();
+  }
+  return found;
+}
+
+QString DeviceWindowTest::BackupFolder() const { return TempPath("data/Quillix/backups"); }
+
+QStringList DeviceWindowTest::Backups() const {
+  return QDir(BackupFolder()).entryList(QDir::Files, QDir::Name);
+}
 
 void DeviceWindowTest::ClickOpenFromPhone() {
   QTest::mouseClick(ToolBar1()->widgetForAction(Action("ToolButton4")), Qt::LeftButton);
@@ -55,8 +98,12 @@ bool DeviceWindowTest::WaitForStatus(const QString& status, int timeoutMs) {
 }
 
 bool DeviceWindowTest::WaitForUninit(int count, int timeoutMs) {
-  return QTest::qWaitFor([&] { return CountCalls(QStringLiteral("CeRapiUninit")) >= count; },
-                         timeoutMs);
+  return QTest::qWaitFor(
+      [&] {
+        return CountCalls(QStringLiteral("CeRapiUninit")) >= count &&
+               !(Transfers() && Transfers()->Busy());
+      },
+      timeoutMs);
 }
 
 QStringList DeviceWindowTest::Calls() const {

@@ -3,34 +3,46 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <initializer_list>
-#include <utility>
 
 #include "WindowTest.h"
 
+class TPhoneTransfers;
+
 // The real window with a simulated phone: the phone's two dictionary folders live in the
-// test's temporary folder, and the simulator logs every call it receives.
+// test's temporary folder, and the simulator logs every call it receives. The user's runtime,
+// cache and data folders are folders of the test's own.
 class DeviceWindowTest : public WindowTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // "IPSM" or "Storage": the phone's dictionary file in that folder.
+  // "IPSM" or "Storage": the phone's dictionary file in that folder, and every file there.
   QString PhoneFile(const char* storage) const;
-  static QString TemporaryFile();
+  QStringList PhoneFolder(const char* storage) const;
+  // The running transfer's temporary file; empty when none runs.
+  QString TemporaryFile() const;
+  // Whatever transfers left beside the program or in the user's runtime and cache folders.
+  QStringList Leftovers() const;
+  // The copies of the phone's dictionary that sends kept, oldest first.
+  QString BackupFolder() const;
+  QStringList Backups() const;
 
   void ClickOpenFromPhone();
   void ClickSaveToPhone();
   // Waits for the status text; false when it did not appear in time.
   bool WaitForStatus(const QString& status, int timeoutMs = 5000);
-  // Waits until the simulator has ended `count` connections, so no worker is left running.
+  // Waits until the simulator has ended `count` connections and the window's transfer has
+  // ended, so no worker is left running.
   bool WaitForUninit(int count = 1, int timeoutMs = 5000);
   QStringList Calls() const;  // the simulator's log, one call per line
   int CountCalls(const QString& prefix) const;
+  static int ThreadCount();
 
   QString root;
+  int threadsAtStart = 0;
+  // Off where another editor's transfer may be running beside this one.
+  bool checkLeftovers = true;
 
  private:
-  static int ThreadCount();
-  int threadsAtStart_ = 0;
+  TPhoneTransfers* Transfers() const;
 };

@@ -2,15 +2,22 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "DeviceWindowTest.h"
@@ -31,30 +38,49 @@ rlim_t AddressSpaceInUse() {
   return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
 
-class TransferTest : public DeviceWindowTest {
- protected:
-  // The image the window would write for its open dictionary.
-  QByteArray WindowImage() const {
-    return udb::EncodedImage(form->DictionaryHeader, *form->WordList);
+// A phone dictionary, written independently of the program's own encoder.
+QByteArray Phone(const std::vector<udb::Word>& words) { return udb::OracleImageOf(words); }
+
+// Limits the size of every file this process writes, for as long as it lives; a write beyond
+// fails with EFBIG instead of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
   }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+ private:
+  rlimit saved_{};
 };
 
+class TransferTest : public DeviceWindowTest {};
+
 TEST_F(TransferTest, ReceiveLoadsThePhonesDictionary) {
-  WriteFile(PhoneFile("Storage"), Image({{u"hello", 24}, {u"world", 248}}));
+  WriteFile(PhoneFile("Storage"), Phone({{u"hello", 24}, {u"world", 248}}));
   OpenFileName() = TempPath("old.udb");
   Type("kept");
 
   ClickOpenFromPhone();
   EXPECT_EQ(Status(), "Connecting to Smartphone...");
   EXPECT_TRUE(OpenFileName().isEmpty());
+  // The transfer's own folder, beside the program, whose folder takes one.
+  const QString temporary = TemporaryFile();
+  EXPECT_EQ(QFileInfo(temporary).fileName(), "pmst9.udb");
+  EXPECT_TRUE(temporary.startsWith(platform::FileBesideExecutable("quillix-")))
+      << temporary.toStdString();
   ASSERT_TRUE(WaitForStatus("Loaded 2 words")) << Status().toStdString();
 
   EXPECT_EQ(Words(), (std::vector<QString>{"hello", "world"}));
   EXPECT_EQ(Priorities(), (std::vector<int>{1, 29}));
   EXPECT_EQ(Title(), "Quillix - * ");
   EXPECT_TRUE(messages.empty());
-  EXPECT_FALSE(QFile::exists(TemporaryFile()));
   ASSERT_TRUE(WaitForUninit());
+  EXPECT_FALSE(QFileInfo::exists(QFileInfo(temporary).path()));
   EXPECT_TRUE(
       Calls().contains("CeCreateFile /Storage/Application Data/System/mst9.udb 80000000 1 4 0"));
   EXPECT_EQ(Calls().front(), "CeRapiInitEx");
@@ -65,7 +91,7 @@ TEST_F(TransferTest, ReceiveLoadsThePhonesDictionary) {
 
 TEST_F(TransferTest, ReceiveCopiesAPhoneFileOfAnySize) {
   // 4100 bytes: a whole image and a few more; the load reads what it understands.
-  WriteFile(PhoneFile("Storage"), Image({{u"big", 32}}) + QByteArray(4, '\x7f'));
+  WriteFile(PhoneFile("Storage"), Phone({{u"big", 32}}) + QByteArray(4, '\x7f'));
   ClickOpenFromPhone();
   ASSERT_TRUE(WaitForStatus("Loaded 1 words")) << Status().toStdString();
   EXPECT_TRUE(Calls().contains("CeReadFile 4100"));
@@ -81,7 +107,6 @@ TEST_F(TransferTest, ReceiveWithoutAPhoneDictionaryLoadsNothing) {
   EXPECT_EQ(ReadFile(PhoneFile("Storage")).size(), 0);
   EXPECT_TRUE(Words().empty());
   EXPECT_TRUE(messages.empty());
-  EXPECT_FALSE(QFile::exists(TemporaryFile()));
   ASSERT_TRUE(WaitForUninit());
 }
 
@@ -97,7 +122,7 @@ TEST_F(TransferTest, SendWritesTheImageToThePhone) {
   EXPECT_EQ(Title(), "Quillix - * mine.udb");
   EXPECT_EQ(Status(), "Connecting to Smartphone...");
   EXPECT_EQ(OpenFileName(), named);
-  const QByteArray sent = WindowImage();
+  const QByteArray sent = udb::OracleImage({u"hello", u"gr\u00fc\u00df"});
   EXPECT_EQ(ReadFile(TemporaryFile()), sent);
   // The window keeps working while the worker waits for the phone.
   Type("later");
@@ -105,24 +130,22 @@ TEST_F(TransferTest, SendWritesTheImageToThePhone) {
   EXPECT_EQ(Status(), "Unsaved Changes... 3 words");
   ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
 
-  EXPECT_EQ(sent.size(), 4096);
   EXPECT_EQ(ReadFile(PhoneFile("Storage")), sent);
   EXPECT_EQ(Title(), "Quillix - mine.udb");
   EXPECT_EQ(messages, (Messages{{MessageKind::Information, "Transfer complete!"}}));
-  EXPECT_FALSE(QFile::exists(TemporaryFile()));
   EXPECT_FALSE(QFile::exists(named));
   ASSERT_TRUE(WaitForUninit());
-  EXPECT_TRUE(
-      Calls().contains("CeCreateFile /Storage/Application Data/System/mst9.udb 40000000 1 2 80"));
+  // Written whole under a name of this editor's own, then moved into place; the phone had no
+  // dictionary, so there was nothing to back up or to move aside.
+  const QString fresh = QStringLiteral("/Storage/Application Data/System/mst9-%1.new")
+                            .arg(QCoreApplication::applicationPid());
+  EXPECT_TRUE(Calls().contains("CeCreateFile " + fresh + " 40000000 1 2 80"));
   EXPECT_TRUE(Calls().contains("CeWriteFile 4096"));
+  EXPECT_TRUE(
+      Calls().contains("CeMoveFile " + fresh + " /Storage/Application Data/System/mst9.udb"));
+  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
+  EXPECT_EQ(Backups(), QStringList());
   EXPECT_EQ(CountCalls("CeRapiUninit"), 1);
-
-  t9::DictionaryHeader header;
-  t9::WordList words;
-  std::istringstream phone(ReadFile(PhoneFile("Storage")).toStdString());
-  t9::LoadDictionary(phone, header, words);
-  ASSERT_EQ(words.Count(), 2u);
-  EXPECT_EQ(words.At(1).Text, u"gr\u00fc\u00df");
 }
 
 TEST_F(TransferTest, SendWithoutAFileNameEndsWithTheBareTitle) {
@@ -161,8 +184,9 @@ TEST_P(TransferFolderTest, MajorVersionChoosesTheFolder) {
   EXPECT_EQ(ReadFile(PhoneFile(c.storage)).size(), 4096);
   EXPECT_FALSE(QFile::exists(PhoneFile(c.other)));
   EXPECT_TRUE(Calls().contains("CeGetVersionEx 276"));
+  ASSERT_TRUE(WaitForUninit());
 
-  WriteFile(PhoneFile(c.storage), Image({{u"there", 40}}));
+  WriteFile(PhoneFile(c.storage), Phone({{u"there", 40}}));
   ClickOpenFromPhone();
   ASSERT_TRUE(WaitForStatus("Loaded 1 words"));
   EXPECT_EQ(Words(), std::vector<QString>{"there"});
@@ -179,98 +203,121 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- failures of the steps -----------------------------------------------------------------
 
-enum class Setup { None, TemporaryIsFolder, TemporaryIsFull };
+enum class Setup { None, TemporaryIsFolder, FileSizeLimited, BackupsBlocked };
 
 struct FailureCase {
   const char* name;
   bool send;
-  const char* failure;  // FAKE_RAPI_FAIL
+  const char* failure;      // FAKE_RAPI_FAIL
+  const char* failurePath;  // FAKE_RAPI_FAIL_PATH
+  const char* writeLimit;   // FAKE_RAPI_WRITE_LIMIT
   Setup setup;
   MessageKind kind;
   const char* message;
   const char* status;
-  bool temporaryLeft;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
+const char* const kBackupFailure =
+    "Error: Could not back up the dictionary on the Smartphone.\r\nNothing was sent; the phone "
+    "keeps its dictionary.";
+
+void SetIfGiven(const char* variable, const char* value) {
+  if (value) setenv(variable, value, 1);
+}
+
 class TransferFailureTest : public TransferTest,
                             public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(TransferFailureTest, ShowsItsMessageAndStatus) {
+// Whatever fails, the phone keeps its dictionary byte for byte, with nothing beside it, and
+// nothing is left on this computer.
+TEST_P(TransferFailureTest, ShowsItsMessageAndKeepsThePhonesDictionary) {
   const FailureCase& c = GetParam();
-  const QByteArray onPhone = Image({{u"phone", 24}});
+  const QByteArray onPhone = Phone({{u"phone", 24}});
   WriteFile(PhoneFile("Storage"), onPhone);
-  if (c.failure) setenv("FAKE_RAPI_FAIL", c.failure, 1);
-  if (c.setup == Setup::TemporaryIsFolder) {
-    ASSERT_TRUE(QDir().mkdir(TemporaryFile()));
-  } else if (c.setup == Setup::TemporaryIsFull) {
-    ASSERT_TRUE(QFile::link("/dev/full", TemporaryFile()));
+  SetIfGiven("FAKE_RAPI_FAIL", c.failure);
+  SetIfGiven("FAKE_RAPI_FAIL_PATH", c.failurePath);
+  SetIfGiven("FAKE_RAPI_WRITE_LIMIT", c.writeLimit);
+  if (c.setup == Setup::BackupsBlocked) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(BackupFolder()).path()));
+    WriteFile(BackupFolder(), "not a folder");
   }
   OpenFileName() = TempPath("mine.udb");
   Type("desk");
   const QString title = c.send ? "Quillix - * mine.udb" : Title();
 
   c.send ? ClickSaveToPhone() : ClickOpenFromPhone();
+  // The step runs once the test gives the event loop a turn.
+  if (c.setup == Setup::TemporaryIsFolder) {
+    ASSERT_TRUE(QDir().mkdir(TemporaryFile()));
+  }
+  std::optional<FileSizeLimit> limit;
+  if (c.setup == Setup::FileSizeLimited) limit.emplace(1000);
   ASSERT_TRUE(WaitForUninit());
+  limit.reset();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
 
   EXPECT_EQ(messages, (Messages{{c.kind, c.message}}));
   EXPECT_EQ(Status(), c.status);
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(Words(), std::vector<QString>{"desk"});
-  EXPECT_EQ(QFileInfo::exists(TemporaryFile()), c.temporaryLeft);
+  EXPECT_EQ(ReadFile(PhoneFile("Storage")), onPhone);
+  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
+  EXPECT_EQ(Leftovers(), QStringList());
   // Every device file opened was closed again, and the connection ended once.
   EXPECT_EQ(CountCalls("CeCloseHandle"),
             Calls().filter(QRegularExpression("^CeCreateFile")).size() -
                 (c.failure && QString(c.failure).startsWith("CeCreateFile")));
   EXPECT_EQ(CountCalls("CeRapiUninit"), 1);
-  if (!c.send) {
-    EXPECT_EQ(ReadFile(PhoneFile("Storage")), onPhone);
-  }
-  QDir().rmdir(TemporaryFile());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, TransferFailureTest,
     ::testing::Values(
-        FailureCase{"RemoteNotOpened", false, "CeCreateFile:5", Setup::None, MessageKind::Plain,
-                    "Error: Could not open remote file.", "Receiving Smartphone Dictionary...",
-                    false},
-        FailureCase{"LocalNotCreated", false, nullptr, Setup::TemporaryIsFolder, MessageKind::Plain,
-                    "Error: Could not create local file.", "Receiving Smartphone Dictionary...",
-                    true},
-        FailureCase{"SizeQueryFailed", false, "CeGetFileSize:1234", Setup::None, MessageKind::Plain,
-                    "Error #1234: Could not allocate file buffer.", "Buffer allocation error :(",
-                    true},
-        FailureCase{"ReadFailed", false, "CeReadFile:3221225477", Setup::None, MessageKind::Warning,
+        FailureCase{"RemoteNotOpened", false, "CeCreateFile:5", nullptr, nullptr, Setup::None,
+                    MessageKind::Plain, "Error: Could not open remote file.",
+                    "Receiving Smartphone Dictionary..."},
+        FailureCase{"LocalNotCreated", false, nullptr, nullptr, nullptr, Setup::TemporaryIsFolder,
+                    MessageKind::Plain, "Error: Could not create local file.",
+                    "Receiving Smartphone Dictionary..."},
+        FailureCase{"SizeQueryFailed", false, "CeGetFileSize:1234", nullptr, nullptr, Setup::None,
+                    MessageKind::Plain, "Error #1234: Could not allocate file buffer.",
+                    "Buffer allocation error :("},
+        FailureCase{"ReadFailed", false, "CeReadFile:3221225477", nullptr, nullptr, Setup::None,
+                    MessageKind::Warning,
                     "Error #3221225477: Could not open Dictionary\r\nThis may be caused by not "
                     "having a dictionary file on your phone,\r\ntry creating a new one and save "
                     "it to your phone",
-                    "Failed to load Smartphone Dictionary", true},
-        FailureCase{"LocalWriteFailed", false, nullptr, Setup::TemporaryIsFull, MessageKind::Plain,
-                    "Error #28: Could not write the local file.",
-                    "Failed to copy Smartphone Dictionary", true},
-        FailureCase{"PhoneNotCreated", true, "CeCreateFile:5", Setup::None, MessageKind::Plain,
-                    "unable to create dictionary on Device", "Sending Smartphone Dictionary...",
-                    true},
-        FailureCase{"PhoneWriteFailed", true, "CeWriteFile:112", Setup::None, MessageKind::Plain,
-                    "Failed to Write Dictionary to Phone", "Sending Smartphone Dictionary...",
-                    false}),
+                    "Failed to load Smartphone Dictionary"},
+        FailureCase{"LocalWriteFailed", false, nullptr, nullptr, nullptr, Setup::FileSizeLimited,
+                    MessageKind::Plain, "Error #27: Could not write the local file.",
+                    "Failed to copy Smartphone Dictionary"},
+        FailureCase{"PhoneNotCreated", true, "CeCreateFile:5", ".new", nullptr, Setup::None,
+                    MessageKind::Plain, "unable to create dictionary on Device",
+                    "Sending Smartphone Dictionary..."},
+        FailureCase{"PhoneWriteFailed", true, "CeWriteFile:112", nullptr, nullptr, Setup::None,
+                    MessageKind::Plain, "Failed to Write Dictionary to Phone",
+                    "Sending Smartphone Dictionary..."},
+        FailureCase{"PhoneWriteStopsPartWay", true, nullptr, nullptr, "1000", Setup::None,
+                    MessageKind::Plain, "Failed to Write Dictionary to Phone",
+                    "Sending Smartphone Dictionary..."},
+        FailureCase{"OldNotMovedAside", true, "CeMoveFile:5", "mst9.udb", nullptr, Setup::None,
+                    MessageKind::Plain, "Failed to Write Dictionary to Phone",
+                    "Sending Smartphone Dictionary..."},
+        FailureCase{"NewNotMovedIn", true, "CeMoveFile:5", ".new", nullptr, Setup::None,
+                    MessageKind::Plain, "Failed to Write Dictionary to Phone",
+                    "Sending Smartphone Dictionary..."},
+        FailureCase{"PhoneNotReadForBackup", true, "CeReadFile:31", nullptr, nullptr, Setup::None,
+                    MessageKind::Plain, kBackupFailure,
+                    "Backup failed, Smartphone Dictionary unchanged"},
+        FailureCase{"BackupNotWritten", true, nullptr, nullptr, nullptr, Setup::BackupsBlocked,
+                    MessageKind::Plain, kBackupFailure,
+                    "Backup failed, Smartphone Dictionary unchanged"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TransferTest, PhoneKeepsItsDictionaryWhenTheSendCannotCreateItsFile) {
-  const QByteArray onPhone = Image({{u"phone", 24}});
-  WriteFile(PhoneFile("Storage"), onPhone);
-  setenv("FAKE_RAPI_FAIL", "CeCreateFile:5", 1);
-  Type("desk");
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForUninit());
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), onPhone);
-}
-
 TEST_F(TransferTest, SendThatCannotReadBackLeavesThePhoneUntouched) {
-  const QByteArray onPhone = Image({{u"phone", 24}});
+  const QByteArray onPhone = Phone({{u"phone", 24}});
   WriteFile(PhoneFile("Storage"), onPhone);
   setenv("FAKE_RAPI_CONNECT_DELAY_MS", "500", 1);
   Type("desk");
@@ -293,7 +340,7 @@ TEST_F(TransferTest, PhoneSizeTooLargeToHoldIsReportedNotFatal) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__has_feature) && __has_feature(address_sanitizer)
   GTEST_SKIP() << "the address sanitizer reserves more memory than the limit allows";
 #endif
-  WriteFile(PhoneFile("Storage"), Image({{u"phone", 24}}));
+  WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
   setenv("FAKE_RAPI_REPORTED_SIZE", "4294967294", 1);
   // Caps this process's address space at 1 GiB beyond what it uses, far below what the
   // reported size needs.
@@ -318,7 +365,7 @@ TEST_F(TransferTest, PhoneSizeTooLargeToHoldIsReportedNotFatal) {
 TEST_F(TransferTest, ChecksumThatDoesNotFitStartsNoTransfer) {
   // Forty code units of U+FF00 sum far beyond what the checksum holds.
   const std::u16string wide(40, u'\uff00');
-  WriteFile(TempPath("wide.udb"), Image({{wide.c_str(), 24}}));
+  WriteFile(TempPath("wide.udb"), Phone({{wide.c_str(), 24}}));
   form->ReadDictionary(TempPath("wide.udb"));
   const QString title = Title();
   ClickSaveToPhone();
@@ -327,26 +374,179 @@ TEST_F(TransferTest, ChecksumThatDoesNotFitStartsNoTransfer) {
   EXPECT_EQ(Title(), title);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].first, MessageKind::Plain);
-  EXPECT_FALSE(QFile::exists(TemporaryFile()));
   QTest::qWait(200);
   EXPECT_TRUE(Calls().isEmpty());
 }
 
 TEST_F(TransferTest, SendThatCannotWriteTheTemporaryFileStartsNoTransfer) {
-  ASSERT_TRUE(QDir().mkdir(TemporaryFile()));
   const QString named = TempPath("mine.udb");
   OpenFileName() = named;
   Type("desk");
   const QString status = Status();
-  ClickSaveToPhone();
+  {
+    const FileSizeLimit limit(1000);
+    ClickSaveToPhone();
+  }
 
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].first, MessageKind::Error);
+  EXPECT_TRUE(messages[0].second.contains("pmst9.udb")) << messages[0].second.toStdString();
   EXPECT_EQ(Status(), status);
   EXPECT_EQ(OpenFileName(), named);
   QTest::qWait(200);
   EXPECT_TRUE(Calls().isEmpty());
-  QDir().rmdir(TemporaryFile());
+}
+
+TEST_F(TransferTest, DictionaryLargerThanThePhonesImageIsNotSent) {
+  // 100 words of 20 code units: 4410 bytes, whose checksum still fits as the units are small.
+  QByteArray file = udb::Header(4096, 15, 100);
+  for (int i = 0; i < 100; ++i) file += udb::Entry(24, QString(19, QChar(1)) + QChar(2 + i));
+  WriteFile(TempPath("long.udb"), file);
+  OpenFileName() = TempPath("long.udb");
+  form->ReadDictionary(TempPath("long.udb"));
+  ASSERT_EQ(Words().size(), 100u);
+  WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
+  const QString title = Title();
+
+  ClickSaveToPhone();
+  EXPECT_EQ(messages, (Messages{{MessageKind::Plain,
+                                 "This dictionary needs 4410 bytes, more than the 4096 the "
+                                 "Smartphone holds.\r\nPlease delete one or more words and try "
+                                 "again"}}));
+  EXPECT_EQ(Status(), "Saving cancelled, dictionary too large");
+  EXPECT_EQ(Title(), title);
+  QTest::qWait(200);
+  EXPECT_TRUE(Calls().isEmpty());
+  EXPECT_EQ(ReadFile(PhoneFile("Storage")), Phone({{u"phone", 24}}));
+}
+
+TEST_F(TransferTest, ReadCountBeyondTheBufferIsNotTrusted) {
+  WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
+  // A gibibyte more than the buffer holds: copied as told, it would run far past it.
+  setenv("FAKE_RAPI_READ_EXTRA", "1073741824", 1);
+  ClickOpenFromPhone();
+  ASSERT_TRUE(WaitForStatus("Loaded 1 words")) << Status().toStdString();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Words(), std::vector<QString>{"phone"});
+  ASSERT_TRUE(WaitForUninit());
+}
+
+// ---- backups of the phone's dictionary -----------------------------------------------------
+
+TEST_F(TransferTest, SendKeepsACopyOfWhatThePhoneHeldAndTheLastTwenty) {
+  const QByteArray before = Phone({{u"before", 80}});
+  WriteFile(PhoneFile("Storage"), before);
+  ASSERT_TRUE(QDir().mkpath(BackupFolder()));
+  for (int i = 0; i < 20; ++i)
+    WriteFile(BackupFolder() +
+                  QStringLiteral("/mst9-2020-01-01_00-00-%1-000.udb").arg(i, 2, 10, QChar('0')),
+              "older");
+  Type("after");
+
+  ClickSaveToPhone();
+  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
+  ASSERT_TRUE(WaitForUninit());
+  EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"after"}));
+
+  const QStringList kept = Backups();
+  ASSERT_EQ(kept.size(), 20);
+  EXPECT_FALSE(kept.contains("mst9-2020-01-01_00-00-00-000.udb"));
+  EXPECT_TRUE(kept.contains("mst9-2020-01-01_00-00-01-000.udb"));
+  // Named by the date and time of the send.
+  const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+  EXPECT_TRUE(QRegularExpression("^mst9-" + today + R"(_\d\d-\d\d-\d\d-\d{3}\.udb$)")
+                  .match(kept.last())
+                  .hasMatch())
+      << kept.last().toStdString();
+  EXPECT_EQ(ReadFile(BackupFolder() + "/" + kept.last()), before);
+  // Moved aside while the new one went in, then removed.
+  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
+}
+
+// ---- the temporary file --------------------------------------------------------------------
+
+TEST_F(TransferTest, LinksAtTheTemporaryNameAreNeverWrittenThrough) {
+  const QString victim = TempPath("victim.txt");
+  WriteFile(victim, "precious");
+  // Where a shared temporary file would be, and at this transfer's own name before its step.
+  const QString beside = platform::FileBesideExecutable("pmst9.udb");
+  ASSERT_TRUE(QFile::link(victim, beside));
+  WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
+  ClickOpenFromPhone();
+  ASSERT_TRUE(QFile::link(victim, TemporaryFile()));
+  ASSERT_TRUE(WaitForUninit());
+  EXPECT_EQ(messages, (Messages{{MessageKind::Plain, "Error: Could not create local file."}}));
+  EXPECT_EQ(ReadFile(victim), "precious");
+
+  messages.clear();
+  Type("desk");
+  ClickSaveToPhone();
+  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
+  ASSERT_TRUE(WaitForUninit(2));
+  EXPECT_EQ(ReadFile(victim), "precious");
+  EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"desk"}));
+  QFile::remove(beside);
+}
+
+// Runs only as one of the editors that TwoEditorsEachSendTheirOwnWords starts.
+TEST_F(TransferTest, EditorThatSendsOneWord) {
+  const QString word = qEnvironmentVariable("QUILLIX_TEST_EDITOR_WORD");
+  if (word.isEmpty()) GTEST_SKIP() << "runs as an editor of TwoEditorsEachSendTheirOwnWords";
+  checkLeftovers = false;
+  // Long enough for the other editor to write its own image meanwhile.
+  setenv("FAKE_RAPI_CONNECT_DELAY_MS", "2000", 1);
+  Type(word);
+  ClickSaveToPhone();
+  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone", 10000));
+  EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({word.toStdU16String()}));
+  ASSERT_TRUE(WaitForUninit());
+}
+
+TEST_F(TransferTest, TwoEditorsEachSendTheirOwnWords) {
+  std::vector<std::unique_ptr<QProcess>> editors;
+  for (const char* word : {"alpha", "beta"}) {
+    auto editor = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUILLIX_TEST_EDITOR_WORD", word);
+    editor->setProcessEnvironment(environment);
+    editor->setProcessChannelMode(QProcess::ForwardedChannels);
+    editor->start(QCoreApplication::applicationFilePath(),
+                  {"--gtest_filter=TransferTest.EditorThatSendsOneWord"});
+    ASSERT_TRUE(editor->waitForStarted());
+    editors.push_back(std::move(editor));
+  }
+  for (const auto& editor : editors) {
+    ASSERT_TRUE(editor->waitForFinished(30000));
+    EXPECT_EQ(editor->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(editor->exitCode(), 0);
+  }
+}
+
+TEST_F(TransferTest, ProgramFolderThatCannotBeWrittenSendsTheFileToTheRuntimeFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to act as a user who cannot write here";
+  // The folders this user works with become the other user's, and so does the process while
+  // the transfers run; the program's folder stays root's.
+  constexpr uid_t kNobody = 65534;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path().toStdString()))
+    ASSERT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chown(dir.path().toLocal8Bit().constData(), kNobody, kNobody), 0);
+  WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
+  ASSERT_EQ(::seteuid(kNobody), 0);
+  const auto restore = qScopeGuard([] { ::seteuid(0); });
+  const QString runtime = TempPath("runtime") + "/quillix-";
+
+  ClickOpenFromPhone();
+  EXPECT_TRUE(TemporaryFile().startsWith(runtime)) << TemporaryFile().toStdString();
+  ASSERT_TRUE(WaitForStatus("Loaded 1 words")) << Status().toStdString();
+  ASSERT_TRUE(WaitForUninit());
+
+  Type("desk");
+  ClickSaveToPhone();
+  EXPECT_TRUE(TemporaryFile().startsWith(runtime)) << TemporaryFile().toStdString();
+  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
+  ASSERT_TRUE(WaitForUninit(2));
+  EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"phone", u"desk"}));
+  EXPECT_EQ(messages, (Messages{{MessageKind::Information, "Transfer complete!"}}));
 }
 
 // ---- the connection ------------------------------------------------------------------------
@@ -387,31 +587,22 @@ TEST_F(TransferTest, UnansweredConnectionFailsAfterFiveSeconds) {
   EXPECT_EQ(CountCalls("CeRapiUninit"), 1);
 }
 
-TEST_F(TransferTest, BackToBackTransfersKeepTheirDirections) {
-  const QByteArray onPhone = Image({{u"phone", 24}});
-  WriteFile(PhoneFile("Storage"), onPhone);
+TEST_F(TransferTest, SecondTransferWaitsItsTurnOrIsRefused) {
+  WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
   Type("desk");
   ClickSaveToPhone();
   ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit(2));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
+  EXPECT_EQ(Status(), "Please wait, a Smartphone transfer is in progress");
+  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
+  ASSERT_TRUE(WaitForUninit());
+  EXPECT_EQ(CountCalls("CeRapiInitEx"), 1);
+  EXPECT_EQ(Words(), std::vector<QString>{"desk"});
+  EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"desk"}));
 
-  EXPECT_EQ(CountCalls("CeCreateFile /Storage/Application Data/System/mst9.udb 80000000"), 1);
-  EXPECT_EQ(CountCalls("CeRapiInitEx"), 2);
-  // Both share the temporary file. Whichever step runs first, the phone never loses its
-  // dictionary: either the send went through and was received back, or the receive took the
-  // temporary file first and the send stopped before touching the phone.
-  const QByteArray phoneAfter = ReadFile(PhoneFile("Storage"));
-  if (CountCalls("CeWriteFile") == 1) {
-    EXPECT_EQ(Words(), std::vector<QString>{"desk"});
-    EXPECT_EQ(phoneAfter.size(), 4096);
-    EXPECT_NE(phoneAfter, onPhone);
-  } else {
-    EXPECT_EQ(Words(), std::vector<QString>{"phone"});
-    EXPECT_EQ(phoneAfter, onPhone);
-    EXPECT_EQ(messages.back().first, MessageKind::Error);
-  }
-  EXPECT_FALSE(QFile::exists(TemporaryFile()));
+  // Once it has ended, the next one runs.
+  ClickOpenFromPhone();
+  ASSERT_TRUE(WaitForStatus("Loaded 1 words"));
+  ASSERT_TRUE(WaitForUninit(2));
 }
 
 }  // namespace

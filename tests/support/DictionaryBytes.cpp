@@ -43,14 +43,21 @@ QByteArray Entry(std::uint16_t usage, const QString& text) {
 }
 
 QByteArray OracleImage(const std::vector<std::u16string>& words) {
-  constexpr std::uint16_t kUsage = 24, kLead = 4096, kMid = 15;
-  unsigned checksum = kLead + kMid + static_cast<unsigned>(words.size());
-  for (const std::u16string& word : words) {
-    checksum += kUsage + static_cast<unsigned>(word.size() - 1);
-    for (const char16_t unit : word) checksum += unit;
+  std::vector<Word> atPriorityOne;
+  for (const std::u16string& text : words) atPriorityOne.push_back({text, 24});
+  return OracleImageOf(atPriorityOne);
+}
+
+QByteArray OracleImageOf(const std::vector<Word>& words) {
+  constexpr unsigned kLead = 4096, kMid = 15;
+  const auto count = static_cast<unsigned>(words.size());
+  unsigned checksum = kLead + kMid + count, usages = 0;
+  for (const Word& word : words) {
+    usages += word.usage;
+    checksum += word.usage + static_cast<unsigned>(word.text.size() - 1);
+    for (const char16_t unit : word.text) checksum += unit;
   }
-  const auto count = static_cast<std::uint16_t>(words.size());
-  const auto priorityChecksum = static_cast<std::uint16_t>(kUsage * count / 8 - 2 * count);
+  const unsigned priorityChecksum = usages / 8 - 2 * count;
 
   QByteArray image(4096, '\0');
   int offset = 0;
@@ -58,13 +65,11 @@ QByteArray OracleImage(const std::vector<std::u16string>& words) {
     image[offset++] = static_cast<char>(value & 0xFF);
     image[offset++] = static_cast<char>((value >> 8) & 0xFF);
   };
-  for (const unsigned value :
-       {unsigned{kLead}, checksum, unsigned{priorityChecksum}, unsigned{kMid}, unsigned{count}})
-    put(value);
-  for (const std::u16string& word : words) {
-    put(kUsage);
-    put(static_cast<unsigned>(word.size() - 1));
-    for (const char16_t unit : word) put(unit);
+  for (const unsigned value : {kLead, checksum, priorityChecksum, kMid, count}) put(value);
+  for (const Word& word : words) {
+    put(word.usage);
+    put(static_cast<unsigned>(word.text.size() - 1));
+    for (const char16_t unit : word.text) put(unit);
   }
   return image;
 }

@@ -36,5 +36,7 @@ QByteArray Entry(std::uint16_t usage, const QString& text);
 // with the core, so that a fault in the core's encoder cannot hide from the tests that
 // compare saved files against it.
 QByteArray OracleImage(const std::vector<std::u16string>& words);
+// The same, for words with usages of their own.
+QByteArray OracleImageOf(const std::vector<Word>& words);
 
 }  // namespace udb
