@@ -2,16 +2,19 @@
 // header can declare.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "BenchData.h"
 #include "DictionaryFile.h"
+#include "Priority.h"
+#include "WordRules.h"
 
 namespace {
 
 void Sizes(benchmark::internal::Benchmark* b) {
-  for (long n : {64L, 681L, 4096L, 16384L, 65535L}) b->Arg(n);
+  for (long n : {64L, 681L, 1024L, 4096L, 16384L, 32768L, 65535L}) b->Arg(n);
   b->Complexity()->Unit(benchmark::kMicrosecond);
 }
 
@@ -38,6 +41,63 @@ void BM_LoadDictionary(benchmark::State& state) {
   state.counters["heap_bytes_per_word"] = static_cast<double>(heap) / static_cast<double>(n);
 }
 BENCHMARK(BM_LoadDictionary)->Apply(Sizes);
+
+std::uint16_t ValueAt(const char* at) {
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(at[0]) |
+                                    static_cast<unsigned char>(at[1]) << 8);
+}
+
+// The baselines for the loader: the same bytes from the same kind of stream, read at once and
+// decoded into the same records (usage rounded) with nothing else: no duplicate test and no
+// guard against what a broken file may claim. `Record` puts one record where it belongs.
+template <typename Records, typename Record>
+void PlainDecodingLoop(benchmark::State& state, Record record) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  const std::vector<std::uint8_t> image = bench::MakeImage(bench::MakeWords(n));
+  const std::string bytes(image.begin(), image.end());
+  Records records;
+  for (auto _ : state) {
+    state.PauseTiming();  // the records of the previous round are freed first, untimed
+    records = Records();
+    std::istringstream in(bytes);
+    state.ResumeTiming();
+    std::vector<char> data(bytes.size());
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    const char* at = data.data() + 10;
+    for (unsigned entry = ValueAt(data.data() + 8); entry > 0; --entry) {
+      const std::size_t units = std::size_t{ValueAt(at + 2)} + 1;
+      std::u16string text(units, u'\0');
+      for (std::size_t i = 0; i < units; ++i)
+        text[i] = static_cast<char16_t>(ValueAt(at + 4 + 2 * i));
+      record(records, t9::RoundUsage(ValueAt(at)), std::move(text));
+      at += t9::EntryBytes(units);
+    }
+    benchmark::DoNotOptimize(&records);
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// Into a WordList, as the loader builds it: the result is the same list.
+void BM_PlainDecodingLoop(benchmark::State& state) {
+  PlainDecodingLoop<t9::WordList>(
+      state, [](t9::WordList& words, std::uint16_t usage, std::u16string text) {
+        words.Append(usage, std::move(text));
+      });
+}
+BENCHMARK(BM_PlainDecodingLoop)->Apply(Sizes);
+
+// Into a bare vector of heap records, without the list's text index.
+void BM_PlainDecodingLoopIntoVector(benchmark::State& state) {
+  using Records = std::vector<std::unique_ptr<t9::T9Word>>;
+  PlainDecodingLoop<Records>(state, [](Records& records, std::uint16_t usage, std::u16string text) {
+    auto record = std::make_unique<t9::T9Word>();
+    record->Usage = usage;
+    record->LastIndex = static_cast<std::uint16_t>(text.size() - 1);
+    record->Text = std::move(text);
+    records.push_back(std::move(record));
+  });
+}
+BENCHMARK(BM_PlainDecodingLoopIntoVector)->Apply(Sizes);
 
 // A save: count and checksums, then the image.
 void BM_SaveImage(benchmark::State& state) {

@@ -1,17 +1,28 @@
 // The main window's work as the user meets it: loading and showing a dictionary, rebuilding
-// the list, saving, the list commands, and building the window itself.
+// the list, saving, the list commands, and building the window itself. The list benchmarks
+// run from a full 4096-byte dictionary up to the most entries a header can declare, and fit
+// their growth.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QToolBar>
+#include <QTreeView>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "BenchData.h"
 #include "MessageBoxes.h"
@@ -23,7 +34,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 void Sizes(benchmark::internal::Benchmark* b) {
-  for (long n : {64L, 681L, 4096L, 16384L, 65535L}) b->Arg(n);
+  for (long n : {681L, 1024L, 4096L, 16384L, 32768L, 65535L}) b->Arg(n);
   b->Complexity()->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
@@ -39,18 +50,15 @@ QString DictionaryFile(std::size_t n) {
     const std::vector<std::uint8_t> image = bench::MakeImage(bench::MakeWords(n));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
+    file.write(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
   }
   return path;
 }
 
-// The window's list and commands, found by their designer names as a user's clicks reach them.
-QTreeWidget* ListView(const TForm1& form) {
-  return form.findChild<QTreeWidget*>(QStringLiteral("ListView1"));
-}
-
-void Trigger(const TForm1& form, const char* action) {
-  form.findChild<QAction*>(QLatin1String(action))->trigger();
+// Shows n words in the form, as opening a file of them does.
+void Show(TForm1& form, std::size_t n) {
+  form.ReadDictionary(DictionaryFile(n));
+  QApplication::processEvents();
 }
 
 // A shown main window holding n words.
@@ -58,10 +66,22 @@ std::unique_ptr<TForm1> ShownForm(std::size_t n) {
   auto form = std::make_unique<TForm1>();
   form->show();
   QApplication::processEvents();
-  *form->WordList = bench::MakeWords(n);
-  form->RefreshWordList();
-  QApplication::processEvents();
+  Show(*form, n);
   return form;
+}
+
+QAbstractItemView& ListView(const TForm1& form) {
+  return *form.findChild<QAbstractItemView*>(QStringLiteral("ListView1"));
+}
+
+QAction& Action(const TForm1& form, const char* name) {
+  return *form.findChild<QAction*>(QLatin1String(name));
+}
+
+void CheckEveryOtherRow(const TForm1& form) {
+  QAbstractItemModel& rows = *ListView(form).model();
+  for (int row = 0; row < rows.rowCount(); row += 2)
+    rows.setData(rows.index(row, 0), Qt::Checked, Qt::CheckStateRole);
 }
 
 // Open: the file is read, the list rebuilt and the window repainted; `replacing` keeps the
@@ -78,9 +98,7 @@ void ReadDictionary(benchmark::State& state, bool replacing) {
     heap = bench::HeapInUse() - before;
     if (!replacing) {
       state.PauseTiming();
-      form->clearlist();
-      form->RefreshWordList();
-      QApplication::processEvents();
+      Show(*form, 0);
       state.ResumeTiming();
     }
   }
@@ -106,21 +124,6 @@ void BM_RefreshWordList(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshWordList)->Apply(Sizes);
 
-// The part of a rebuild that removes the rows shown before.
-void BM_ClearRows(benchmark::State& state) {
-  auto form = ShownForm(0);
-  for (auto _ : state) {
-    state.PauseTiming();
-    *form->WordList = bench::MakeWords(static_cast<std::size_t>(state.range(0)));
-    form->RefreshWordList();
-    QApplication::processEvents();
-    state.ResumeTiming();
-    ListView(*form)->clear();
-  }
-  state.SetComplexityN(state.range(0));
-}
-BENCHMARK(BM_ClearRows)->Apply(Sizes);
-
 // Save: checksums, then the file. A dictionary this full overflows the checksum, so the
 // file is written with the header as held, which is the same amount of work.
 void BM_Save(benchmark::State& state) {
@@ -143,7 +146,7 @@ void BM_AddWord(benchmark::State& state) {
     if (!added) state.SkipWithError("the word was not added");
     QApplication::processEvents();
     state.PauseTiming();
-    form->RemoveWordAt(form->WordList->Count() - 1);
+    Show(*form, bench::kFullDictionaryWords - 2);
     state.ResumeTiming();
   }
 }
@@ -151,25 +154,44 @@ BENCHMARK(BM_AddWord)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Delete from the popup menu on the selected row.
 void BM_DeleteWord(benchmark::State& state) {
-  auto form = ShownForm(bench::kFullDictionaryWords);
+  auto form = ShownForm(0);
+  QAbstractItemView& view = ListView(*form);
   for (auto _ : state) {
     state.PauseTiming();
-    *form->WordList = bench::MakeWords(bench::kFullDictionaryWords);
-    form->RefreshWordList();
-    ListView(*form)->setCurrentItem(ListView(*form)->topLevelItem(0));
+    Show(*form, static_cast<std::size_t>(state.range(0)));
+    view.setCurrentIndex(view.model()->index(0, 0));
     QApplication::processEvents();
     state.ResumeTiming();
-    Trigger(*form, "Delete1");
+    Action(*form, "Delete1").trigger();
     QApplication::processEvents();
   }
+  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_DeleteWord)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeleteWord)->Apply(Sizes);
+
+// "Delete words" with every other row checked: removals scattered over the whole list.
+void BM_DeleteCheckedWords(benchmark::State& state) {
+  auto form = ShownForm(0);
+  auto* button = form->findChild<QPushButton*>(QStringLiteral("Button5"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Show(*form, static_cast<std::size_t>(state.range(0)));
+    CheckEveryOtherRow(*form);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    button->click();
+    QApplication::processEvents();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DeleteCheckedWords)->Apply(Sizes);
 
 // A click on a column header sorts by it; each click turns the direction round.
 void SortByColumn(benchmark::State& state, int column) {
   auto form = ShownForm(static_cast<std::size_t>(state.range(0)));
+  QHeaderView& header = *static_cast<QTreeView&>(ListView(*form)).header();
   for (auto _ : state) {
-    emit ListView(*form)->header()->sectionClicked(column);
+    emit header.sectionClicked(column);
     QApplication::processEvents();
   }
   state.SetComplexityN(state.range(0));
@@ -182,38 +204,94 @@ void BM_SortByPriority(benchmark::State& state) { SortByColumn(state, 1); }
 BENCHMARK(BM_SortByPriority)->Apply(Sizes);
 
 void BM_ResetPriorities(benchmark::State& state) {
-  auto form = ShownForm(bench::kFullDictionaryWords);
+  auto form = ShownForm(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    Trigger(*form, "RestPriorityall1");
+    Action(*form, "RestPriorityall1").trigger();
     QApplication::processEvents();
   }
+  state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ResetPriorities)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ResetPriorities)->Apply(Sizes);
 
-void BM_SelectAll(benchmark::State& state) {
-  auto form = ShownForm(bench::kFullDictionaryWords);
+// "Select All" checks every row, "Deselect All" unchecks every row; the other one runs
+// untimed in between to bring the rows back.
+void CheckAllRows(benchmark::State& state, const QString& caption) {
+  auto form = ShownForm(static_cast<std::size_t>(state.range(0)));
+  QAction& item = Action(*form, "SelectAll1");
   for (auto _ : state) {
-    Trigger(*form, "SelectAll1");
+    if (item.text() != caption) {
+      state.PauseTiming();
+      item.trigger();
+      QApplication::processEvents();
+      state.ResumeTiming();
+    }
+    item.trigger();
     QApplication::processEvents();
   }
-}
-BENCHMARK(BM_SelectAll)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Building and showing the main window, beside a bare QMainWindow with as many plain
-// widgets, built and shown in the same run; "ratio" is how many times longer ours takes.
-int WidgetCount() {
-  TForm1 form;
-  return static_cast<int>(form.findChildren<QWidget*>().size());
+  state.SetComplexityN(state.range(0));
 }
 
-Clock::duration ShowBareWindow(int widgets) {
+void BM_SelectAll(benchmark::State& state) { CheckAllRows(state, QStringLiteral("Select All")); }
+BENCHMARK(BM_SelectAll)->Apply(Sizes);
+
+void BM_DeselectAll(benchmark::State& state) {
+  CheckAllRows(state, QStringLiteral("Deselect All"));
+}
+BENCHMARK(BM_DeselectAll)->Apply(Sizes);
+
+// Building and showing the main window, beside a window made of the same kinds of widgets
+// (menu bar, toolbar of icon buttons, a three-column tree view with check boxes, group box,
+// edit box, buttons, status bar, popup menu, window icon) with nothing behind them, built and
+// shown in the same run; "ratio" is how many times longer ours takes.
+const char* const kIcons[] = {":/icons/new.svg",   ":/icons/open.svg",   ":/icons/phone_open.svg",
+                              ":/icons/save.svg",  ":/icons/saveas.svg", ":/icons/phone_save.svg",
+                              ":/icons/reset.svg", ":/icons/exit.svg"};
+
+void AddBareMenus(QMainWindow& window, const std::vector<QIcon>& icons) {
+  QMenu* file = window.menuBar()->addMenu(QStringLiteral("File"));
+  for (const QIcon& icon : icons) file->addAction(icon, QStringLiteral("Item"));
+  file->addSeparator();
+  QMenu* help = window.menuBar()->addMenu(QStringLiteral("Help"));
+  help->addAction(QStringLiteral("Help"));
+  help->addSeparator();
+  help->addAction(QStringLiteral("About"));
+  auto* popup = new QMenu(&window);
+  for (int i = 0; i < 4; ++i) popup->addAction(QStringLiteral("Item"));
+}
+
+void AddBareControls(QWidget& client, const std::vector<QIcon>& icons) {
+  auto* toolBar = new QToolBar(&client);
+  toolBar->setGeometry(0, 0, 248, 29);
+  toolBar->setIconSize(QSize(16, 16));
+  for (const QIcon& icon : icons) toolBar->addAction(icon, QString());
+  toolBar->addSeparator();
+  auto* rows = new QStandardItemModel(0, 3, &client);
+  rows->setHorizontalHeaderLabels({QStringLiteral("User Dictionary"), QStringLiteral("Priority")});
+  auto* list = new QTreeView(&client);
+  list->setModel(rows);
+  list->setGeometry(13, 29, 220, 247);
+  list->setRootIsDecorated(false);
+  list->setUniformRowHeights(true);
+  auto* group = new QGroupBox(QStringLiteral("New Word Entry"), &client);
+  group->setGeometry(12, 279, 223, 48);
+  (new QLineEdit(&client))->setGeometry(16, 296, 212, 21);
+  (new QPushButton(QStringLiteral("Add word"), &client))->setGeometry(15, 333, 75, 25);
+  (new QPushButton(QStringLiteral("Delete words"), &client))->setGeometry(158, 334, 75, 25);
+  (new QStatusBar(&client))->setGeometry(0, 363, 248, 19);
+}
+
+Clock::duration ShowBareWindow() {
   const Clock::time_point start = Clock::now();
   {
     QMainWindow window;
-    auto* central = new QWidget(&window);
-    auto* layout = new QVBoxLayout(central);
-    for (int i = 1; i < widgets; ++i) layout->addWidget(new QWidget(central));
-    window.setCentralWidget(central);
+    window.setWindowIcon(QIcon(QStringLiteral(":/icons/quillix.svg")));
+    auto* client = new QWidget(&window);
+    client->setFixedSize(248, 382);
+    window.setCentralWidget(client);
+    std::vector<QIcon> icons;
+    for (const char* icon : kIcons) icons.emplace_back(QLatin1String(icon));
+    AddBareMenus(window, icons);
+    AddBareControls(*client, icons);
     window.show();
     QApplication::processEvents();
   }
@@ -221,7 +299,6 @@ Clock::duration ShowBareWindow(int widgets) {
 }
 
 void BM_MainWindowShow(benchmark::State& state) {
-  const int widgets = WidgetCount();
   Clock::duration ours{}, bare{};
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
@@ -231,13 +308,12 @@ void BM_MainWindowShow(benchmark::State& state) {
       QApplication::processEvents();
     }
     ours += Clock::now() - start;
-    bare += ShowBareWindow(widgets);
+    bare += ShowBareWindow();
   }
   const auto iterations = static_cast<double>(state.iterations());
   const auto ms = [](Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
   };
-  state.counters["widgets"] = widgets;
   state.counters["ours_ms"] = ms(ours) / iterations;
   state.counters["bare_ms"] = ms(bare) / iterations;
   state.counters["ratio"] = ms(ours) / ms(bare);
