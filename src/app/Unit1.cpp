@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -14,12 +15,12 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextBrowser>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "CommandGuard.h"
 #include "FilePaths.h"
 #include "Priority.h"
-#include "Unit1ListItem.h"
+#include "Unit1ListModel.h"
 #include "Unit3.h"
 #include "WindowFont.h"
 #include "WordRules.h"
@@ -35,25 +36,6 @@ QString CountText(const char* prefix, std::size_t count) {
 
 }  // namespace
 
-// ---- rows ------------------------------------------------------------------------------
-
-TListItem::TListItem(TForm1* form, const QString& caption, int priority, std::size_t position)
-    : form_(form),
-      captionKey_(form->Collator().sortKey(caption)),
-      priority_(priority),
-      position_(position) {
-  setText(0, caption);
-  setText(1, QString::number(priority));
-  setText(kPositionColumn, QString::number(position));
-  setFlags(flags() | Qt::ItemIsUserCheckable);
-  setCheckState(0, Qt::Unchecked);
-}
-
-bool TListItem::operator<(const QTreeWidgetItem& other) const {
-  const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-  return form_->ListView1Compare(this, static_cast<const TListItem*>(&other), column) < 0;
-}
-
 // ---- construction ----------------------------------------------------------------------
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -62,6 +44,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon(QStringLiteral(":/icons/quillix.svg")));
   setFont(platform::WindowFont());
+  // The user's locale orders the words; the rows fold letter case before they collate, as
+  // the C locale's collation would otherwise let case decide.
   collator_ = std::make_unique<QCollator>(QLocale());
   collator_->setCaseSensitivity(Qt::CaseInsensitive);
 
@@ -174,6 +158,7 @@ void TForm1::FormClose() {
 
 void TForm1::FormDestroy() {
   if (!WordList) return;
+  rows_->Reset(nullptr, Collator());  // no row may outlive the words it shows
   clearlist();
   WordList.reset();
 }
@@ -256,39 +241,32 @@ void TForm1::About1Click() {
 // ---- the list view ---------------------------------------------------------------------
 
 void TForm1::RefreshWordList() {
-  ListView1->clear();
-  QList<QTreeWidgetItem*> rows;
-  rows.reserve(static_cast<qsizetype>(WordList->Count()));
-  for (std::size_t position = 0; position < WordList->Count(); ++position) {
-    const t9::T9Word& word = WordList->At(position);
-    rows.append(new TListItem(this, QString::fromStdU16String(word.Text),
-                              t9::PriorityOfUsage(word.Usage), position));
-  }
-  ListView1->addTopLevelItems(rows);
+  rows_->Reset(WordList.get(), Collator());
   // Rows always come back in word order, whatever column was sorted last.
-  ListView1->sortItems(0, Qt::AscendingOrder);
+  SortRows(TWordListModel::kWordColumn);
 }
 
-int TForm1::ListView1Compare(const TListItem* item1, const TListItem* item2, int column) const {
-  int result = 0;
-  if (column == 0) {
-    result = item1->CaptionKey().compare(item2->CaptionKey());
-  } else {
-    const auto number = [column](const TListItem* item) -> long long {
-      return column == 1 ? item->Priority() : item->text(column).toLongLong();
-    };
-    const long long first = number(item1);
-    const long long second = number(item2);
-    result = first < second ? -1 : (first > second ? 1 : 0);
-  }
+void TForm1::SortRows(int column) {
+  rows_->Sort([this, column](std::size_t position1, std::size_t position2) {
+    return ListView1Compare(position1, position2, column) < 0;
+  });
+}
+
+int TForm1::ListView1Compare(std::size_t position1, std::size_t position2, int column) const {
+  const auto value = [this, column](std::size_t position) -> long long {
+    if (column == TWordListModel::kWordColumn) return rows_->WordRank(position);
+    if (column == TWordListModel::kPriorityColumn)
+      return t9::PriorityOfUsage(WordList->At(position).Usage);
+    return static_cast<long long>(position);  // the hidden column
+  };
+  const long long first = value(position1);
+  const long long second = value(position2);
+  const int result = first < second ? -1 : (first > second ? 1 : 0);
   return SortDescending ? -result : result;
 }
 
-TListItem* TForm1::RowAt(int index) const {
-  return static_cast<TListItem*>(ListView1->topLevelItem(index));
-}
-
-TListItem* TForm1::SelectedRow() const {
-  const QList<QTreeWidgetItem*> selected = ListView1->selectedItems();
-  return selected.isEmpty() ? nullptr : static_cast<TListItem*>(selected.first());
+std::optional<std::size_t> TForm1::SelectedPosition() const {
+  const QModelIndexList selected = ListView1->selectionModel()->selectedRows();
+  if (selected.isEmpty()) return std::nullopt;
+  return rows_->Position(selected.first().row());
 }

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "DictionaryHeader.h"
@@ -19,9 +20,9 @@ class QPushButton;
 class QStatusBar;
 class QTextBrowser;
 class QToolBar;
-class QTreeWidget;
+class QTreeView;
 class TFileDrag;
-class TListItem;
+class TWordListModel;
 
 // The main window. Its members keep the designer's names; the open dictionary lives here.
 // Controls and handlers are its own: tests find controls by their designer names.
@@ -64,7 +65,8 @@ class TForm1 : public QMainWindow, public TTransferHost {
   void ResetAllToBase();
   void clearlist();
   void RemoveWordAt(std::size_t index);  // releases the record; CurrentWord never dangles
-  void SetSelectAllPending();            // flag set, caption "Select All"
+  void RemoveWordsAt(const std::vector<std::size_t>& positions);  // ascending, in one pass
+  void SetSelectAllPending();                                     // flag set, caption "Select All"
 
   // Loading and saving.
   void ReadDictionary(const QString& path) override;
@@ -76,9 +78,9 @@ class TForm1 : public QMainWindow, public TTransferHost {
 
   // The list view.
   void RefreshWordList();
-  int ListView1Compare(const TListItem* item1, const TListItem* item2, int column) const;
-  TListItem* RowAt(int index) const;
-  TListItem* SelectedRow() const;
+  // Compares the rows of two words, given by their positions in WordList.
+  int ListView1Compare(std::size_t position1, std::size_t position2, int column) const;
+  std::optional<std::size_t> SelectedPosition() const;  // the selected row's word
 
   const QCollator& Collator() const { return *collator_; }
   QTextBrowser* HelpWindow() const { return helpWindow_; }
@@ -99,7 +101,7 @@ class TForm1 : public QMainWindow, public TTransferHost {
 
   // Controls.
   QToolBar* ToolBar1 = nullptr;
-  QTreeWidget* ListView1 = nullptr;
+  QTreeView* ListView1 = nullptr;
   QGroupBox* GroupBox1 = nullptr;
   QLineEdit* Edit1 = nullptr;
   QPushButton* Button4 = nullptr;
@@ -166,8 +168,10 @@ class TForm1 : public QMainWindow, public TTransferHost {
   template <typename Handler>
   void OnTriggered(QAction* action, Handler handler);
   void ConnectHandlers();
+  void SortRows(int column);
 
   std::unique_ptr<QCollator> collator_;
+  TWordListModel* rows_ = nullptr;  // the rows of ListView1
   QTextBrowser* helpWindow_ = nullptr;
   QString helpFile_;
   bool placed_ = false;

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <limits>
 
 #include "Unit1.h"
-#include "Unit1ListItem.h"
+#include "Unit1ListModel.h"
 
 namespace {
 
@@ -36,14 +36,19 @@ void TForm1::BuildControls() {
   client->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(client);
 
-  ListView1 = new QTreeWidget(client);
+  rows_ = new TWordListModel(this);
+  ListView1 = new QTreeView(client);
   ListView1->setObjectName(QStringLiteral("ListView1"));
   ListView1->setGeometry(13, 29, 220, 247);
-  ListView1->setColumnCount(3);
-  ListView1->setHeaderLabels({QStringLiteral("User Dictionary"), QStringLiteral("Priority"), {}});
-  ListView1->setColumnWidth(0, 147);
-  ListView1->setColumnWidth(1, 50);
-  ListView1->setColumnHidden(TListItem::kPositionColumn, true);
+  ListView1->setModel(rows_);
+  // Every row is one line of text: no row is measured, so no list action costs a layout
+  // per row.
+  ListView1->setUniformRowHeights(true);
+  // The columns keep their designed widths; the last one does not stretch to the edge.
+  ListView1->header()->setStretchLastSection(false);
+  ListView1->setColumnWidth(TWordListModel::kWordColumn, 147);
+  ListView1->setColumnWidth(TWordListModel::kPriorityColumn, 50);
+  ListView1->setColumnHidden(TWordListModel::kPositionColumn, true);
   ListView1->setRootIsDecorated(false);
   ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);

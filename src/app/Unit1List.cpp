@@ -1,17 +1,16 @@
 #include <QAction>
-#include <QTreeWidget>
 
 #include "Unit1.h"
-#include "Unit1ListItem.h"
+#include "Unit1ListModel.h"
 #include "Unit2.h"
 
 void TForm1::ListView1ColumnClick(int column) {
   SortDescending = !SortDescending;
-  ListView1->sortItems(column, Qt::AscendingOrder);  // the direction lives in the comparison
+  SortRows(column);  // the direction lives in the comparison
 }
 
 void TForm1::PopupMenu1Popup() {
-  const bool rowSelected = SelectedRow() != nullptr;
+  const bool rowSelected = SelectedPosition().has_value();
   const bool hasWords = !WordList->Empty();
   Edit2->setEnabled(rowSelected);
   Delete1->setEnabled(rowSelected);
@@ -20,9 +19,9 @@ void TForm1::PopupMenu1Popup() {
 }
 
 void TForm1::Edit2Click() {
-  const TListItem* row = SelectedRow();
-  if (!row) return;
-  const std::size_t position = row->Position();
+  const std::optional<std::size_t> selected = SelectedPosition();
+  if (!selected) return;
+  const std::size_t position = *selected;
   CurrentWord = &WordList->At(position);
   TForm2 dialog(this);
   dialog.LoadWord(*CurrentWord, position);
@@ -30,8 +29,8 @@ void TForm1::Edit2Click() {
 }
 
 void TForm1::Delete1Click() {
-  if (const TListItem* row = SelectedRow()) {
-    RemoveWordAt(row->Position());
+  if (const std::optional<std::size_t> position = SelectedPosition()) {
+    RemoveWordAt(*position);
     // This command names the file of the save dialog, with no blank after the star.
     SetTitle(QStringLiteral("Quillix - *") + NamePart(SaveDialog1.FileName));
     ShowWordCount("Unsaved Changes... ", WordList->Count());
@@ -44,8 +43,7 @@ void TForm1::RestPriorityall1Click() { ResetAllToBase(); }
 void TForm1::ToolButton9Click() { ResetAllToBase(); }
 
 void TForm1::SelectAll1Click() {
-  const Qt::CheckState state = SelectAllPending ? Qt::Checked : Qt::Unchecked;
-  for (int i = 0; i < ListView1->topLevelItemCount(); ++i) RowAt(i)->setCheckState(0, state);
+  rows_->SetAllChecked(SelectAllPending);
   if (SelectAllPending) {
     SelectAllPending = false;
     SelectAll1->setText(QStringLiteral("Deselect All"));

@@ -2,13 +2,11 @@
 // the window texts.
 #include <QAction>
 #include <QLineEdit>
-#include <QTreeWidget>
-#include <algorithm>
 
 #include "MessageBoxes.h"
 #include "Priority.h"
 #include "Unit1.h"
-#include "Unit1ListItem.h"
+#include "Unit1ListModel.h"
 #include "WordRules.h"
 
 bool TForm1::AddWordToList(const QString& text, unsigned usage) {
@@ -55,15 +53,7 @@ bool TForm1::CheckForOverflow(const QString& text) const {
 }
 
 void TForm1::DeleteWordFromList() {
-  std::vector<std::size_t> positions;
-  for (int row = ListView1->topLevelItemCount() - 1; row >= 0; --row) {
-    if (RowAt(row)->checkState(0) == Qt::Checked) positions.push_back(RowAt(row)->Position());
-  }
-  std::sort(positions.begin(), positions.end());
-  // Highest first, so each removal leaves the lower positions valid.
-  for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
-    RemoveWordAt(*position);
-  }
+  RemoveWordsAt(rows_->CheckedPositions());
   ShowWordCount("Unsaved Changes... ", WordList->Count());
   MarkUnsaved();
   RefreshWordList();
@@ -80,6 +70,13 @@ void TForm1::ResetAllToBase() {
 void TForm1::clearlist() {
   CurrentWord = nullptr;
   WordList->Clear();
+}
+
+void TForm1::RemoveWordsAt(const std::vector<std::size_t>& positions) {
+  for (std::size_t position : positions) {
+    if (CurrentWord == &WordList->At(position)) CurrentWord = nullptr;
+  }
+  WordList->RemoveEach(positions);
 }
 
 void TForm1::RemoveWordAt(std::size_t index) {

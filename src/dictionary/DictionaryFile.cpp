@@ -11,15 +11,18 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <new>
 #include <streambuf>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "FileError.h"
 #include "Priority.h"
+#include "WordRules.h"
 
 namespace t9 {
 
@@ -35,33 +38,45 @@ std::uint16_t ValueAt(const char* bytes) {
                                     static_cast<unsigned char>(bytes[1]) << 8);
 }
 
-bool ReadExactly(std::istream& in, char* buffer, std::size_t count) {
-  in.read(buffer, static_cast<std::streamsize>(count));
-  return static_cast<std::size_t>(in.gcount()) == count;
-}
+// Hands out the stream's bytes from blocks read ahead, so an entry costs no stream call of its
+// own. The buffer holds at most one block beyond what the stream actually delivered.
+class ByteReader {
+ public:
+  explicit ByteReader(std::istream& in) : in_(in) {}
 
-bool ReadHeader(std::istream& in, DictionaryHeader& header) {
-  std::array<char, kHeaderBytes> bytes{};
-  if (!ReadExactly(in, bytes.data(), bytes.size())) return false;
-  header = {ValueAt(&bytes[0]), ValueAt(&bytes[2]), ValueAt(&bytes[4]), ValueAt(&bytes[6]),
-            ValueAt(&bytes[8])};
-  return true;
-}
+  // Bytes read from the stream so far.
+  std::size_t Delivered() const { return delivered_; }
 
-// Reads `units` code units in bounded chunks, so a text that claims more than the
-// file holds never costs more memory than the bytes that were there.
-bool ReadText(std::istream& in, std::size_t units, std::u16string& text) {
-  constexpr std::size_t kChunkUnits = 2048;
-  std::array<char, kChunkUnits * 2> chunk{};
-  text.clear();
-  while (text.size() < units) {
-    const std::size_t take = std::min(kChunkUnits, units - text.size());
-    if (!ReadExactly(in, chunk.data(), take * 2)) return false;
-    for (std::size_t i = 0; i < take; ++i)
-      text.push_back(static_cast<char16_t>(ValueAt(&chunk[2 * i])));
+  // The next `count` bytes, valid until the next call; nullptr when the stream ends first.
+  const char* Take(std::size_t count) {
+    while (buffer_.size() - next_ < count) {
+      if (!ReadBlock()) return nullptr;
+    }
+    const char* bytes = buffer_.data() + next_;
+    next_ += count;
+    return bytes;
   }
-  return true;
-}
+
+ private:
+  static constexpr std::size_t kBlockBytes = 16 * 1024;
+
+  bool ReadBlock() {
+    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(next_));
+    next_ = 0;
+    const std::size_t held = buffer_.size();
+    buffer_.resize(held + kBlockBytes);
+    in_.read(buffer_.data() + held, static_cast<std::streamsize>(kBlockBytes));
+    const auto got = static_cast<std::size_t>(in_.gcount());
+    buffer_.resize(held + got);
+    delivered_ += got;
+    return got > 0;
+  }
+
+  std::istream& in_;
+  std::vector<char> buffer_;
+  std::size_t next_ = 0;
+  std::size_t delivered_ = 0;
+};
 
 [[noreturn]] void ThrowFileError(const char* what, const std::filesystem::path& path,
                                  const std::string& reason) {
@@ -198,15 +213,23 @@ std::vector<std::uint8_t> EncodeImage(const DictionaryHeader& header, const Word
 }
 
 void LoadDictionary(std::istream& in, DictionaryHeader& header, WordList& words) {
-  if (!ReadHeader(in, header)) return;
-  std::array<char, 4> prefix{};
-  std::u16string text;
+  ByteReader reader(in);
+  const char* head = reader.Take(kHeaderBytes);
+  if (!head) return;
+  header = {ValueAt(&head[0]), ValueAt(&head[2]), ValueAt(&head[4]), ValueAt(&head[6]),
+            ValueAt(&head[8])};
   for (unsigned entry = 0; entry < header.WordCount; ++entry) {
-    if (!ReadExactly(in, prefix.data(), prefix.size())) return;
+    const char* prefix = reader.Take(4);
+    if (!prefix) return;
     const std::uint16_t usage = ValueAt(&prefix[0]);
     const std::size_t units = std::size_t{ValueAt(&prefix[2])} + 1;
-    if (!ReadText(in, units, text)) return;
-    if (!words.Contains(text)) words.Append(RoundUsage(usage), text);
+    const char* bytes = reader.Take(2 * units);
+    if (!bytes) return;
+    // Room for as many entries as the bytes read so far can hold, and no more.
+    words.Reserve(std::min<std::size_t>(header.WordCount, reader.Delivered() / EntryBytes(1)));
+    std::u16string text(units, u'\0');
+    for (std::size_t i = 0; i < units; ++i) text[i] = static_cast<char16_t>(ValueAt(&bytes[2 * i]));
+    words.AppendIfNew(RoundUsage(usage), std::move(text));
   }
 }
 

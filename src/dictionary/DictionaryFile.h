@@ -31,7 +31,8 @@ std::vector<std::uint8_t> EncodeImage(const DictionaryHeader& header, const Word
 
 // Reads a header and its entries from `in`, appending each entry read in full whose text is
 // new, with its usage rounded. A header cut short replaces nothing; a short or broken entry
-// ends the reading. Allocations never exceed what was actually read.
+// ends the reading. Memory grows with the bytes actually read, never with what the file
+// claims. The stream is read ahead in blocks, so it may stand past the last entry afterwards.
 void LoadDictionary(std::istream& in, DictionaryHeader& header, WordList& words);
 
 // Loads the dictionary file at `path` as LoadDictionary does, replacing `header` and `words`

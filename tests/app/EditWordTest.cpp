@@ -25,12 +25,9 @@ class EditWordTest : public WindowTest {
   // Selects the word's row, opens the dialog with "Edit" and runs `steps` in it. Returns true
   // when the steps left the dialog closed; a dialog still open is then cancelled.
   bool Edit(const QString& caption, const std::function<void(TForm2&)>& steps) {
-    const QList<QTreeWidgetItem*> rows =
-        ListView1()->findItems(caption, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
-    EXPECT_EQ(rows.size(), 1) << caption.toStdString();
-    if (rows.size() != 1) return false;
-    QTest::mouseClick(ListView1()->viewport(), Qt::LeftButton, {},
-                      ListView1()->visualItemRect(rows.front()).center());
+    EXPECT_GE(RowOf(caption), 0) << caption.toStdString();
+    if (RowOf(caption) < 0) return false;
+    ClickRow(caption);
     bool ran = false;
     bool closed = false;
     QTimer::singleShot(0, [&] {

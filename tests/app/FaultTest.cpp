@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTreeWidget>
 #include <csignal>
 #include <ostream>
 #include <string>
@@ -182,7 +181,7 @@ TEST_P(FaultVanishingFileTest, OpenEmptiesTheListKeepsTheCountAndNamesTheFile) {
   EXPECT_EQ(messages[0].first, platform::MessageKind::Error);
   EXPECT_TRUE(messages[0].second.contains(path)) << messages[0].second.toStdString();
   EXPECT_TRUE(Words().empty());
-  EXPECT_EQ(ListView1()->topLevelItemCount(), 0);
+  EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(Status(), "Loaded 2 words");
   EXPECT_EQ(Title(), "Quillix - * spoilt.udb");
   EXPECT_EQ(ReadFile(first).size(), 4096);  // the file loaded before is untouched

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QDir>
 #include <QMenu>
-#include <QTreeWidget>
 #include <string>
 
 #include "WindowTest.h"
@@ -199,7 +198,7 @@ TEST_F(FileCommandsTest, NewDiscardsChangesAndForgetsBothFileNames) {
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(dialogRequests.empty());
   EXPECT_TRUE(Words().empty());
-  EXPECT_EQ(ListView1()->topLevelItemCount(), 0);
+  EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(Title(), "Quillix");
   EXPECT_EQ(Status(), "New Dictionary 0 words");
   EXPECT_EQ(PopupMenu1()->actions().at(3)->text(), "Select All");
@@ -224,7 +223,7 @@ TEST_F(FileCommandsTest, OpeningAMissingFileShowsTheErrorAndLeavesAnEmptyList) {
   EXPECT_EQ(messages[0].first, platform::MessageKind::Error);
   EXPECT_TRUE(messages[0].second.contains("missing.udb")) << messages[0].second.toStdString();
   EXPECT_TRUE(Words().empty());
-  EXPECT_EQ(ListView1()->topLevelItemCount(), 0);
+  EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(Status(), "Loaded 0 words");
   EXPECT_EQ(Title(), "Quillix - * missing.udb");
 }

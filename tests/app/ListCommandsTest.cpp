@@ -15,30 +15,10 @@ namespace {
 
 class ListCommandsTest : public WindowTest {
  protected:
-  QTreeWidgetItem* Row(const QString& caption) const {
-    const QList<QTreeWidgetItem*> found =
-        ListView1()->findItems(caption, Qt::MatchExactly | Qt::MatchCaseSensitive, 0);
-    return found.size() == 1 ? found.front() : nullptr;
-  }
-
-  void ClickRow(const QString& caption) {
-    QTreeWidgetItem* row = Row(caption);
-    ASSERT_NE(row, nullptr) << caption.toStdString();
-    QTest::mouseClick(ListView1()->viewport(), Qt::LeftButton, {},
-                      ListView1()->visualItemRect(row).center());
-  }
-
   // Selects the row and toggles its check box with the space bar.
   void CheckRow(const QString& caption) {
     ClickRow(caption);
     QTest::keyClick(ListView1(), Qt::Key_Space);
-  }
-
-  std::vector<QString> CheckedCaptions() const {
-    std::vector<QString> checked;
-    for (const QString& caption : Captions())
-      if (Row(caption)->checkState(0) == Qt::Checked) checked.push_back(caption);
-    return checked;
   }
 
   // Opens the list's popup as a right click does and reads which items it enables.
@@ -56,10 +36,10 @@ class ListCommandsTest : public WindowTest {
 
   // Every row must still name the word at its hidden position.
   void ExpectRowsMatchWords() const {
-    for (int i = 0; i < ListView1()->topLevelItemCount(); ++i) {
-      const TListItem* row = form->RowAt(i);
-      ASSERT_LT(row->Position(), form->WordList->Count());
-      EXPECT_EQ(QString::fromStdU16String(form->WordList->At(row->Position()).Text), row->text(0));
+    for (int row = 0; row < RowCount(); ++row) {
+      const std::size_t position = HiddenPosition(row);
+      ASSERT_LT(position, form->WordList->Count());
+      EXPECT_EQ(QString::fromStdU16String(form->WordList->At(position).Text), Cell(row, 0));
     }
   }
 };
@@ -130,7 +110,7 @@ TEST_F(ListCommandsTest, DeleteRemovesTheSelectedWordAndNamesTheSaveDialogsFile)
     EXPECT_EQ(Words(), (std::vector<QString>{"two", "three"}));
     EXPECT_EQ(Title(), title);
     EXPECT_EQ(Status(), "Unsaved Changes... 2 words");
-    EXPECT_EQ(form->SelectedRow(), nullptr);
+    EXPECT_FALSE(form->SelectedPosition().has_value());
     ExpectRowsMatchWords();
   }
 }

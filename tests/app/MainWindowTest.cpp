@@ -33,13 +33,13 @@ class MainWindowTest : public WindowTest {};
 TEST_F(MainWindowTest, StartsWithAnEmptyDictionary) {
   EXPECT_EQ(Title(), "Quillix");
   EXPECT_EQ(Status(), "New Dictionary 0 words");
-  EXPECT_EQ(ListView1()->topLevelItemCount(), 0);
+  EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(QApplication::focusWidget(), Edit1());
   EXPECT_EQ(PopupMenu1()->actions().at(3)->text(), "Select All");
   EXPECT_EQ(form->DictionaryHeader.LeadValue, 4096);
   EXPECT_EQ(form->DictionaryHeader.MidValue, 15);
-  EXPECT_EQ(ListView1()->headerItem()->text(0), "User Dictionary");
-  EXPECT_EQ(ListView1()->headerItem()->text(1), "Priority");
+  EXPECT_EQ(ListView1()->model()->headerData(0, Qt::Horizontal).toString(), "User Dictionary");
+  EXPECT_EQ(ListView1()->model()->headerData(1, Qt::Horizontal).toString(), "Priority");
 }
 
 TEST_F(MainWindowTest, DesignerNamesFindEveryControl) {
@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, RowsShowWordOrderWhateverTheListOrder) {
   form->RefreshWordList();
   EXPECT_EQ(Captions(), (std::vector<QString>{"Alpha", "beta", "gamma"}));
   EXPECT_EQ(Priorities(), (std::vector<int>{29, 1, 1}));
-  EXPECT_EQ(form->RowAt(0)->Position(), 2u);
+  EXPECT_EQ(HiddenPosition(0), 2u);
   form->SortDescending = true;
   form->RefreshWordList();
   EXPECT_EQ(Captions(), (std::vector<QString>{"gamma", "beta", "Alpha"}));
@@ -143,8 +143,9 @@ TEST_F(MainWindowTest, RowsShowWordOrderWhateverTheListOrder) {
 
 TEST_F(MainWindowTest, DeleteWordsRemovesCheckedRowsOnly) {
   for (const char* word : {"one", "two", "three"}) Type(word);
-  form->RowAt(0)->setCheckState(0, Qt::Checked);  // rows: one, three, two
-  form->RowAt(2)->setCheckState(0, Qt::Checked);
+  QAbstractItemModel* rows = ListView1()->model();
+  rows->setData(rows->index(0, 0), Qt::Checked, Qt::CheckStateRole);  // rows: one, three, two
+  rows->setData(rows->index(2, 0), Qt::Checked, Qt::CheckStateRole);
   form->SelectAllPending = false;
   form->DeleteWordFromList();
   EXPECT_EQ(Words(), std::vector<QString>{"three"});
@@ -216,7 +217,7 @@ TEST_F(MainWindowTest, MissingFileEmptiesTheListAndRaisesTheError) {
   const QString missing = TempPath("missing.udb");
   EXPECT_THROW(form->ReadDictionary(missing), t9::FileError);
   EXPECT_TRUE(Words().empty());
-  EXPECT_EQ(ListView1()->topLevelItemCount(), 0);
+  EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(Status(), "Loaded 0 words");
 }
 

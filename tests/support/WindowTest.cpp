@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 
 #include "Priority.h"
@@ -62,16 +62,57 @@ QString WindowTest::Status() const { return form->StatusText(); }
 
 std::vector<QString> WindowTest::Captions() const {
   std::vector<QString> captions;
-  for (int i = 0; i < ListView1()->topLevelItemCount(); ++i)
-    captions.push_back(ListView1()->topLevelItem(i)->text(0));
+  for (int row = 0; row < RowCount(); ++row) captions.push_back(Cell(row, 0));
   return captions;
 }
 
 std::vector<int> WindowTest::Priorities() const {
   std::vector<int> priorities;
-  for (int i = 0; i < ListView1()->topLevelItemCount(); ++i)
-    priorities.push_back(ListView1()->topLevelItem(i)->text(1).toInt());
+  for (int row = 0; row < RowCount(); ++row) priorities.push_back(Cell(row, 1).toInt());
   return priorities;
+}
+
+int WindowTest::RowCount() const { return ListView1()->model()->rowCount(); }
+
+QString WindowTest::Cell(int row, int column) const {
+  return ListView1()->model()->index(row, column).data().toString();
+}
+
+std::size_t WindowTest::HiddenPosition(int row) const {
+  bool number = false;
+  const qulonglong position = Cell(row, 2).toULongLong(&number);
+  EXPECT_TRUE(number) << "row " << row;
+  return static_cast<std::size_t>(position);
+}
+
+bool WindowTest::IsChecked(int row) const {
+  return ListView1()->model()->index(row, 0).data(Qt::CheckStateRole) == Qt::Checked;
+}
+
+std::vector<QString> WindowTest::CheckedCaptions() const {
+  std::vector<QString> checked;
+  for (int row = 0; row < RowCount(); ++row)
+    if (IsChecked(row)) checked.push_back(Cell(row, 0));
+  return checked;
+}
+
+int WindowTest::RowOf(const QString& caption) const {
+  int found = -1;
+  for (int row = 0; row < RowCount(); ++row) {
+    if (Cell(row, 0) != caption) continue;
+    if (found >= 0) return -1;
+    found = row;
+  }
+  return found;
+}
+
+void WindowTest::ClickRow(const QString& caption) {
+  const int row = RowOf(caption);
+  ASSERT_GE(row, 0) << caption.toStdString();
+  const QModelIndex index = ListView1()->model()->index(row, 0);
+  ListView1()->scrollTo(index);
+  QTest::mouseClick(ListView1()->viewport(), Qt::LeftButton, {},
+                    ListView1()->visualRect(index).center());
 }
 
 std::vector<QString> WindowTest::Words() const {

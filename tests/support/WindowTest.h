@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -24,7 +24,6 @@
 #include "MessageBoxes.h"
 #include "PrintQString.h"
 #include "Unit1.h"
-#include "Unit1ListItem.h"
 
 // A word of a dictionary file that a test loads.
 struct LoadedWord {
@@ -48,7 +47,7 @@ class WindowTest : public ::testing::Test {
   }
   QAction* Action(const char* name) const { return Find<QAction>(name); }
   QLineEdit* Edit1() const { return Find<QLineEdit>("Edit1"); }
-  QTreeWidget* ListView1() const { return Find<QTreeWidget>("ListView1"); }
+  QTreeView* ListView1() const { return Find<QTreeView>("ListView1"); }
   QMenu* PopupMenu1() const { return Find<QMenu>("PopupMenu1"); }
   QPushButton* Button4() const { return Find<QPushButton>("Button4"); }
   QPushButton* Button5() const { return Find<QPushButton>("Button5"); }
@@ -72,6 +71,16 @@ class WindowTest : public ::testing::Test {
   // Row captions and priorities, top to bottom.
   std::vector<QString> Captions() const;
   std::vector<int> Priorities() const;
+  // The rows as the list shows them: a cell's text, the hidden position that links a row to
+  // its word, its check box, and the row of a caption (-1 unless exactly one row shows it).
+  int RowCount() const;
+  QString Cell(int row, int column) const;
+  std::size_t HiddenPosition(int row) const;
+  bool IsChecked(int row) const;
+  std::vector<QString> CheckedCaptions() const;
+  int RowOf(const QString& caption) const;
+  // Clicks the row that shows the caption, as a user selects it.
+  void ClickRow(const QString& caption);
   std::vector<QString> Words() const;  // WordList in its own order
 
   // A whole drag of the files onto the window; answers whether the drop was taken.

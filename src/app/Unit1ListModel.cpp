@@ -1,0 +1,135 @@
+#include "Unit1ListModel.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <algorithm>
+#include <numeric>
+
+#include "Priority.h"
+
+namespace {
+
+// Positions in ascending word order: case-folded text by the collator, so letter case never
+// decides the order (in the C locale the collator compares code points and ignores its
+// case setting), then the text itself and the position, so equal words keep one order.
+std::vector<std::uint32_t> WordOrder(const t9::WordList& words, const QCollator& collator) {
+  std::vector<QCollatorSortKey> keys;
+  keys.reserve(words.Count());
+  for (std::size_t i = 0; i < words.Count(); ++i)
+    keys.push_back(collator.sortKey(QString::fromStdU16String(words.At(i).Text).toCaseFolded()));
+  std::vector<std::uint32_t> order(words.Count());
+  std::iota(order.begin(), order.end(), 0u);
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    if (const int byKey = keys[a].compare(keys[b])) return byKey < 0;
+    if (const int byText = words.At(a).Text.compare(words.At(b).Text)) return byText < 0;
+    return a < b;
+  });
+  return order;
+}
+
+}  // namespace
+
+TWordListModel::TWordListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void TWordListModel::Reset(const t9::WordList* words, const QCollator& collator) {
+  beginResetModel();
+  words_ = words;
+  order_.clear();
+  ranks_.clear();
+  checked_.clear();
+  if (words_) {
+    order_ = WordOrder(*words_, collator);
+    ranks_.resize(order_.size());
+    for (std::uint32_t rank = 0; rank < order_.size(); ++rank) ranks_[order_[rank]] = rank;
+    checked_.assign(order_.size(), 0);
+  }
+  endResetModel();
+}
+
+void TWordListModel::Sort(const std::function<bool(std::size_t, std::size_t)>& before) {
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QModelIndexList persistent = persistentIndexList();
+  std::vector<std::uint32_t> positions;
+  positions.reserve(static_cast<std::size_t>(persistent.size()));
+  for (const QModelIndex& index : persistent) positions.push_back(order_[index.row()]);
+  std::stable_sort(order_.begin(), order_.end(), before);
+  std::vector<std::uint32_t> rowOf(order_.size());
+  for (std::uint32_t row = 0; row < order_.size(); ++row) rowOf[order_[row]] = row;
+  QModelIndexList moved;
+  moved.reserve(persistent.size());
+  for (qsizetype i = 0; i < persistent.size(); ++i)
+    moved.append(index(static_cast<int>(rowOf[positions[i]]), persistent[i].column()));
+  changePersistentIndexList(persistent, moved);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void TWordListModel::SetAllChecked(bool checked) {
+  std::fill(checked_.begin(), checked_.end(), checked ? 1 : 0);
+  if (!order_.empty())
+    emit dataChanged(index(0, kWordColumn), index(rowCount() - 1, kWordColumn),
+                     {Qt::CheckStateRole});
+}
+
+std::vector<std::size_t> TWordListModel::CheckedPositions() const {
+  std::vector<std::size_t> positions;
+  for (std::size_t position = 0; position < checked_.size(); ++position)
+    if (checked_[position]) positions.push_back(position);
+  return positions;
+}
+
+int TWordListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(order_.size());
+}
+
+int TWordListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumnCount;
+}
+
+// Nothing between a change of the list and the reset that follows it may read past its end.
+const t9::T9Word* TWordListModel::WordAt(int row) const {
+  if (!words_ || row < 0 || static_cast<std::size_t>(row) >= order_.size()) return nullptr;
+  const std::size_t position = order_[static_cast<std::size_t>(row)];
+  return position < words_->Count() ? &words_->At(position) : nullptr;
+}
+
+QVariant TWordListModel::data(const QModelIndex& index, int role) const {
+  const t9::T9Word* word = WordAt(index.row());
+  if (!word) return {};
+  if (role == Qt::CheckStateRole && index.column() == kWordColumn)
+    return checked_[Position(index.row())] ? Qt::Checked : Qt::Unchecked;
+  if (role != Qt::DisplayRole) return {};
+  switch (index.column()) {
+    case kWordColumn:
+      return QString::fromStdU16String(word->Text);
+    case kPriorityColumn:
+      return QString::number(t9::PriorityOfUsage(word->Usage));
+    default:
+      return QString::number(Position(index.row()));
+  }
+}
+
+bool TWordListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::CheckStateRole || index.column() != kWordColumn || !WordAt(index.row()))
+    return false;
+  checked_[Position(index.row())] = value.toInt() == Qt::Checked;
+  emit dataChanged(index, index, {Qt::CheckStateRole});
+  return true;
+}
+
+Qt::ItemFlags TWordListModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+  if (index.column() == kWordColumn) flags |= Qt::ItemIsUserCheckable;
+  return flags;
+}
+
+QVariant TWordListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  switch (section) {
+    case kWordColumn:
+      return QStringLiteral("User Dictionary");
+    case kPriorityColumn:
+      return QStringLiteral("Priority");
+    default:
+      return QString();
+  }
+}
