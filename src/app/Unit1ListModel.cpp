@@ -15,8 +15,14 @@ namespace {
 std::vector<std::uint32_t> WordOrder(const t9::WordList& words, const QCollator& collator) {
   std::vector<QCollatorSortKey> keys;
   keys.reserve(words.Count());
-  for (std::size_t i = 0; i < words.Count(); ++i)
-    keys.push_back(collator.sortKey(QString::fromStdU16String(words.At(i).Text).toCaseFolded()));
+  QString folded;  // one buffer for every word
+  for (std::size_t i = 0; i < words.Count(); ++i) {
+    const std::u16string& text = words.At(i).Text;
+    folded.setUnicode(reinterpret_cast<const QChar*>(text.data()),
+                      static_cast<qsizetype>(text.size()));
+    folded = std::move(folded).toCaseFolded();
+    keys.push_back(collator.sortKey(folded));
+  }
   std::vector<std::uint32_t> order(words.Count());
   std::iota(order.begin(), order.end(), 0u);
   std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -52,7 +58,17 @@ void TWordListModel::Sort(const std::function<bool(std::size_t, std::size_t)>& b
   std::vector<std::uint32_t> positions;
   positions.reserve(static_cast<std::size_t>(persistent.size()));
   for (const QModelIndex& index : persistent) positions.push_back(order_[index.row()]);
-  std::stable_sort(order_.begin(), order_.end(), before);
+  // Rows already in order, or in exactly the reverse order as every other click on the same
+  // header leaves them, need no sort.
+  const bool reversed =
+      std::adjacent_find(order_.begin(), order_.end(), [&before](std::uint32_t a, std::uint32_t b) {
+        return !before(b, a);
+      }) == order_.end();
+  if (reversed) {
+    std::reverse(order_.begin(), order_.end());
+  } else if (!std::is_sorted(order_.begin(), order_.end(), before)) {
+    std::stable_sort(order_.begin(), order_.end(), before);
+  }
   std::vector<std::uint32_t> rowOf(order_.size());
   for (std::uint32_t row = 0; row < order_.size(); ++row) rowOf[order_[row]] = row;
   QModelIndexList moved;
