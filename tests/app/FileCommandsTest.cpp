@@ -19,16 +19,25 @@ class FileCommandsTest : public WindowTest {
   }
 };
 
+// Wherever on the window the file lands, the window opens it; the new-word box never takes
+// the file's name as text.
 TEST_F(FileCommandsTest, DroppedDictionaryIsLoadedAndBecomesTheCurrentFile) {
   const QString path = WriteUdb("mine.udb", {u"hello", u"world"});
-  EXPECT_TRUE(Drop({path}));
+  const std::pair<const char*, QWidget*> targets[] = {{"the list", ListView1()->viewport()},
+                                                      {"the new-word box", Edit1()}};
+  for (const auto& [label, over] : targets) {
+    SCOPED_TRACE(label);
+    Action("New1")->trigger();
+    EXPECT_TRUE(Drop({path}, over));
 
-  EXPECT_EQ(Words(), (std::vector<QString>{"hello", "world"}));
-  EXPECT_EQ(Captions(), (std::vector<QString>{"hello", "world"}));
-  EXPECT_EQ(Title(), "Quillix - * mine.udb");
-  EXPECT_EQ(Status(), "Loaded 2 words");
-  EXPECT_EQ(OpenFileName(), path);
-  EXPECT_EQ(SaveFileName(), path);
+    EXPECT_EQ(Words(), (std::vector<QString>{"hello", "world"}));
+    EXPECT_EQ(Captions(), (std::vector<QString>{"hello", "world"}));
+    EXPECT_EQ(Title(), "Quillix - * mine.udb");
+    EXPECT_EQ(Status(), "Loaded 2 words");
+    EXPECT_EQ(OpenFileName(), path);
+    EXPECT_EQ(SaveFileName(), path);
+    EXPECT_TRUE(Edit1()->text().isEmpty());
+  }
   EXPECT_TRUE(dialogRequests.empty());
   EXPECT_TRUE(messages.empty());
 }

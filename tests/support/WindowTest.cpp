@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <QUrl>
+#include <QWindow>
 
 #include "Priority.h"
 
@@ -122,16 +123,26 @@ std::vector<QString> WindowTest::Words() const {
   return words;
 }
 
-bool WindowTest::Drop(const QStringList& paths) {
+bool WindowTest::Drop(const QStringList& paths, QWidget* over) {
   QMimeData data;
   QList<QUrl> urls;
-  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  QStringList texts;
+  for (const QString& path : paths) {
+    urls << QUrl::fromLocalFile(path);
+    texts << urls.back().toString();
+  }
+  // As a file manager offers them: as links and as text, which a text box would take.
   data.setUrls(urls);
-  const QPoint point(120, 150);
+  data.setText(texts.join(QLatin1Char('\n')));
+  if (!over) over = ListView1()->viewport();
+  const QPoint point = over->mapTo(form.get(), over->rect().center());
+  QWindow* window = form->windowHandle();
   QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(form.get(), &enter);
+  QApplication::sendEvent(window, &enter);
+  QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &move);
   QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(form.get(), &drop);
+  QApplication::sendEvent(window, &drop);
   return drop.isAccepted();
 }
 

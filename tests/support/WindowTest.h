@@ -83,8 +83,10 @@ class WindowTest : public ::testing::Test {
   void ClickRow(const QString& caption);
   std::vector<QString> Words() const;  // WordList in its own order
 
-  // A whole drag of the files onto the window; answers whether the drop was taken.
-  bool Drop(const QStringList& paths);
+  // A whole drag of the files onto the window, at the centre of `over` (the list when none is
+  // given); answers whether the drop was taken. Delivered to the native window, so Qt itself
+  // finds the widget under the point that takes it, as for a drop from the desktop.
+  bool Drop(const QStringList& paths, QWidget* over = nullptr);
 
   // Writes the words to a dictionary file in the temporary folder and loads it as Open does.
   void LoadWords(const std::vector<LoadedWord>& words);
