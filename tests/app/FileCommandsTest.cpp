@@ -1,13 +1,25 @@
 // The file commands and dropped files, driven through the real actions and real drag events
 // on the main window, with dictionaries on disk in the test's folder.
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 #include <string>
 
 #include "WindowTest.h"
 
 namespace {
+
+// Both dialogs' two choices, in Qt's form: the shown name, then the patterns in brackets.
+const QStringList kFilterChoices = {"MS T9 Dictionary (*.udb) (*.udb)", "All Files (*.*) (*)"};
 
 class FileCommandsTest : public WindowTest {
  protected:
@@ -108,8 +120,7 @@ TEST_F(FileCommandsTest, OpenAlwaysOffersMst9AndLoadsTheChosenFile) {
   ASSERT_EQ(dialogRequests.size(), 1u);
   EXPECT_EQ(dialogRequests[0].kind, platform::FileDialogKind::Open);
   EXPECT_EQ(dialogRequests[0].fileName, "mst9.udb");
-  EXPECT_EQ(dialogRequests[0].filters,
-            platform::ParseFilter("MS T9 Dictionary (*.udb)|*.udb|All Files (*.*)|*"));
+  EXPECT_EQ(dialogRequests[0].filters, kFilterChoices);
   EXPECT_EQ(Words(), (std::vector<QString>{"alpha", "beta", "gamma"}));
   EXPECT_EQ(Title(), "Quillix - * chosen.udb");
   EXPECT_EQ(Status(), "Loaded 3 words");
@@ -146,8 +157,7 @@ TEST_F(FileCommandsTest, SaveAtStartOffersMst9ThenSaveWritesThereWithoutAsking) 
   EXPECT_EQ(dialogRequests[0].kind, platform::FileDialogKind::Save);
   EXPECT_EQ(dialogRequests[0].title, "Save T9 Dictionary....");
   EXPECT_EQ(dialogRequests[0].fileName, "mst9.udb");
-  EXPECT_EQ(dialogRequests[0].filters,
-            platform::ParseFilter("MS T9 Dictionary (*.udb)|*.udb|All Files (*.*)|*"));
+  EXPECT_EQ(dialogRequests[0].filters, kFilterChoices);
   EXPECT_EQ(ReadFile(target), udb::OracleImage({u"hello"}));
   EXPECT_EQ(Title(), "Quillix - saved.udb");
   EXPECT_EQ(OpenFileName(), target);
@@ -264,6 +274,88 @@ TEST_F(FileCommandsTest, ChecksumFailureWritesNothingAndSaysSo) {
   EXPECT_FALSE(QFile::exists(target));
   EXPECT_EQ(OpenFileName(), path);
   EXPECT_EQ(SaveFileName(), target);  // the chosen name stays for the next Save As
+}
+
+// The real file dialog, answered as a user answers it.
+class RealFileDialogTest : public FileCommandsTest {
+ protected:
+  void SetUp() override {
+    // The dialog keeps its history in the user's settings: keep it in the test's folder.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(TempPath("config")));
+    FileCommandsTest::SetUp();
+    platform::SetFileChooser({});
+  }
+
+  // Once the next dialog has the keys: checks what it offers, types the name over the
+  // offered one and presses Enter. A dialog left open fails the test instead of hanging it.
+  void AnswerNextDialog(const QString& name, const std::function<void(QFileDialog&)>& check) {
+    QTimer::singleShot(0, form.get(), [name, check] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+      auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->text(), "mst9.udb");
+      check(*dialog);
+      box->selectAll();
+      QTest::keyClicks(box, name);
+      // The name box suggests completions; Escape closes the list, not the dialog.
+      if (QAbstractItemView* suggestions = box->completer()->popup(); suggestions->isVisible())
+        QTest::keyClick(suggestions, Qt::Key_Escape);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, form.get(), [] {
+      while (QWidget* open = QApplication::activeModalWidget()) {
+        ADD_FAILURE() << "still open: " << open->metaObject()->className();
+        open->close();
+      }
+    });
+  }
+
+  // The choices as the dialog shows them, and the one selected.
+  static void ExpectFilterChoices(QFileDialog& dialog) {
+    EXPECT_EQ(dialog.nameFilters(), kFilterChoices);
+    auto* shown = dialog.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->count(), 2);
+    EXPECT_EQ(shown->itemText(0), "MS T9 Dictionary (*.udb)");
+    EXPECT_EQ(shown->itemText(1), "All Files (*.*)");
+    EXPECT_EQ(shown->currentIndex(), 0);
+  }
+};
+
+TEST_F(RealFileDialogTest, OpenLoadsTheTypedFile) {
+  const QString path = WriteUdb("typed.udb", {u"alpha", u"beta"});
+  AnswerNextDialog(path, [](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    ExpectFilterChoices(dialog);
+  });
+
+  Action("Open1")->trigger();
+
+  EXPECT_EQ(Words(), (std::vector<QString>{"alpha", "beta"}));
+  EXPECT_EQ(Title(), "Quillix - * typed.udb");
+  EXPECT_EQ(OpenFileName(), path);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(RealFileDialogTest, SaveAsReplacesTheTypedFileWithoutAQuestion) {
+  const QString path = TempPath("existing.udb");
+  WriteFile(path, QByteArray(9000, 'x'));
+  Type("hello");
+  AnswerNextDialog(path, [](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog.windowTitle(), "Save T9 Dictionary....");
+    ExpectFilterChoices(dialog);
+  });
+
+  Action("SaveAs1")->trigger();
+
+  EXPECT_EQ(ReadFile(path), udb::OracleImage({u"hello"}));
+  EXPECT_EQ(Title(), "Quillix - existing.udb");
+  EXPECT_EQ(OpenFileName(), path);
+  EXPECT_EQ(SaveFileName(), path);
+  EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace
