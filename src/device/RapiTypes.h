@@ -3,6 +3,7 @@
 // The records and calling convention shared with the device library. Layouts are fixed by
 // the library, so only fixed-width types appear here.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "SystemTypes.h"
@@ -21,7 +22,10 @@ struct TRapiInit {
   HANDLE event = nullptr;
   std::int32_t result = 0;  // negative: the connection failed
 };
-static_assert(sizeof(void*) != 4 || sizeof(TRapiInit) == 12);
+// The library's layout: 12 bytes on a 32-bit build; a 64-bit handle brings padding, 24 bytes.
+static_assert(sizeof(void*) == 4 || sizeof(void*) == 8);
+static_assert(sizeof(TRapiInit) == (sizeof(void*) == 4 ? 12 : 24));
+static_assert(offsetof(TRapiInit, result) == (sizeof(void*) == 4 ? 8 : 16));
 
 // Filled by CeGetVersionEx.
 struct TCeOsVersionInfo {
@@ -32,4 +36,4 @@ struct TCeOsVersionInfo {
   std::uint32_t platformId = 0;
   char16_t text[128] = {};
 };
-static_assert(sizeof(TCeOsVersionInfo) == 276);
+static_assert(sizeof(TCeOsVersionInfo) == 276 && offsetof(TCeOsVersionInfo, text) == 20);
