@@ -35,9 +35,8 @@
 #include <thread>
 #include <vector>
 
+#include "FakePlatform.h"
 #include "RapiTypes.h"
-
-#define FAKE_RAPI_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
@@ -66,7 +65,7 @@ std::string LogPath() {
 void Log(const std::string& line) {
   const std::string path = LogPath();
   if (path.empty()) return;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const int fd = fake::OpenFile(path, O_WRONLY | O_CREAT | O_APPEND);
   if (fd < 0) return;
   const std::string text = line + "\n";
   [[maybe_unused]] const ssize_t written = ::write(fd, text.data(), text.size());
@@ -111,30 +110,18 @@ std::uint32_t ErrorFromErrno() {
 
 // ---- connections ----------------------------------------------------------------------------
 
-// One connection attempt: its event is a pipe whose reading end turns readable when signalled.
+// One connection attempt and the event that tells its end.
 struct Connection {
-  int readEnd = -1;
-  int writeEnd = -1;
+  fake::ConnectionEvent event;
   bool abandoned = false;
 };
 
 std::mutex connectionsLock;
 std::multimap<std::thread::id, std::shared_ptr<Connection>> connections;
 
-// Kept away from descriptors 0 to 2, so the event is never the null handle even when standard
-// input is closed.
-int HighDescriptor(int fd) {
-  const int high = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
-  ::close(fd);
-  return high;
-}
-
 std::shared_ptr<Connection> OpenConnection() {
-  int ends[2];
-  if (::pipe(ends) != 0) return nullptr;
   auto connection = std::make_shared<Connection>();
-  connection->readEnd = HighDescriptor(ends[0]);
-  connection->writeEnd = HighDescriptor(ends[1]);
+  if (!connection->event.Open()) return nullptr;
   return connection;
 }
 
@@ -142,8 +129,7 @@ void Answer(Connection& connection, TRapiInit* request, bool refused) {
   std::lock_guard lock(connectionsLock);
   if (connection.abandoned) return;
   request->result = refused ? kConnectionRefused : 0;
-  const char signal = 1;
-  [[maybe_unused]] const ssize_t written = ::write(connection.writeEnd, &signal, 1);
+  connection.event.Signal();
 }
 
 // ---- files ----------------------------------------------------------------------------------
@@ -199,7 +185,7 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeRapiInitEx(TRapiInit* request) {
   Log("CeRapiInitEx");
   auto connection = OpenConnection();
   if (!connection) return kConnectionRefused;
-  request->event = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(connection->readEnd));
+  request->event = connection->event.Handle();
   {
     std::lock_guard lock(connectionsLock);
     connections.emplace(std::this_thread::get_id(), connection);
@@ -226,8 +212,7 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeRapiUninit() {
   const auto [first, last] = connections.equal_range(std::this_thread::get_id());
   for (auto it = first; it != last; ++it) {
     it->second->abandoned = true;
-    ::close(it->second->readEnd);
-    ::close(it->second->writeEnd);
+    it->second->event.Close();
   }
   connections.erase(first, last);
   return 0;
@@ -241,7 +226,7 @@ FAKE_RAPI_EXPORT HANDLE RAPI_CALL CeCreateFile(const char16_t* path, std::uint32
   Log("CeCreateFile " + PhonePath(local) + " " + Hex(access) + " " + Hex(shareMode) + " " +
       Hex(disposition) + " " + Hex(attributes));
   if (InjectedFailure("CeCreateFile", local)) return INVALID_HANDLE_VALUE;
-  const int fd = ::open(local.c_str(), OpenFlags(access, disposition) | O_CLOEXEC, 0644);
+  const int fd = fake::OpenFile(local, OpenFlags(access, disposition));
   if (fd < 0) {
     lastError = ErrorFromErrno();
     return INVALID_HANDLE_VALUE;
