@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <system_error>
 
 #include "rapi.h"
 
@@ -20,7 +21,9 @@ TEST(RapiLateTest, LibraryInstalledAfterAFailedLoadIsFound) {
   std::filesystem::copy_file(FAKE_DEVICE_LIBRARY, installed);
   EXPECT_TRUE(EnsureRapiLoaded());
   EXPECT_EQ(CeGetLastError(), 0u);
-  std::filesystem::remove(installed);
+  // Windows keeps the file of a loaded library; then the next run removes it before it loads.
+  std::error_code inUse;
+  std::filesystem::remove(installed, inUse);
 }
 
 }  // namespace

@@ -1,19 +1,20 @@
 // The binding against the device simulator: every operation reaches its own entry point with
 // the caller's arguments, and concurrent first calls see a fully bound library.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include "EventWait.h"
+#include "PhoneFolder.h"
 #include "rapi.h"
 
 namespace {
@@ -21,30 +22,28 @@ namespace {
 class RapiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(root.isValid());
-    setenv("FAKE_RAPI_ROOT", QFile::encodeName(root.path()).constData(), 1);
     for (const char* name : {"FAKE_RAPI_CONNECT", "FAKE_RAPI_CONNECT_DELAY_MS", "FAKE_RAPI_FAIL"})
-      unsetenv(name);
+      ClearSetting(name);
   }
 
   HANDLE Create(const char16_t* path, std::uint32_t access, std::uint32_t disposition) {
     return CeCreateFile(path, access, platform::FileShareRead, nullptr, disposition, 0, nullptr);
   }
 
-  QTemporaryDir root;
+  PhoneFolder root;
 };
 
 TEST_F(RapiTest, FileOperationsReachTheDeviceWithTheCallersArguments) {
   ASSERT_TRUE(EnsureRapiLoaded());
-  const QByteArray bytes("\x00\x10phone bytes", 13);
+  const std::string bytes("\x00\x10phone bytes", 13);
 
   HANDLE out = Create(u"\\dict.udb", platform::GenericWrite, platform::CreateAlways);
   ASSERT_NE(out, platform::INVALID_HANDLE_VALUE);
   std::uint32_t written = 0;
-  EXPECT_NE(CeWriteFile(out, bytes.constData(), 13, &written, nullptr), 0);
+  EXPECT_NE(CeWriteFile(out, bytes.data(), 13, &written, nullptr), 0);
   EXPECT_EQ(written, 13u);
   EXPECT_NE(CeCloseHandle(out), 0);
-  EXPECT_EQ(QFile(root.filePath("dict.udb")).size(), 13);
+  EXPECT_EQ(std::filesystem::file_size(root.path() / "dict.udb"), 13u);
 
   HANDLE in = Create(u"\\dict.udb", platform::GenericRead, platform::OpenExisting);
   ASSERT_NE(in, platform::INVALID_HANDLE_VALUE);
@@ -52,7 +51,7 @@ TEST_F(RapiTest, FileOperationsReachTheDeviceWithTheCallersArguments) {
   char buffer[32] = {};
   std::uint32_t read = 0;
   EXPECT_NE(CeReadFile(in, buffer, sizeof buffer, &read, nullptr), 0);
-  EXPECT_EQ(QByteArray(buffer, static_cast<int>(read)), bytes);
+  EXPECT_EQ(std::string(buffer, read), bytes);
   EXPECT_NE(CeCloseHandle(in), 0);
 
   EXPECT_EQ(Create(u"\\missing\\dict.udb", platform::GenericRead, platform::OpenExisting),
@@ -61,14 +60,14 @@ TEST_F(RapiTest, FileOperationsReachTheDeviceWithTheCallersArguments) {
 }
 
 TEST_F(RapiTest, VersionQueryFillsTheRecord) {
-  setenv("FAKE_RAPI_MAJOR", "5", 1);
+  SetSetting("FAKE_RAPI_MAJOR", "5");
   TCeOsVersionInfo version;
   EXPECT_NE(CeGetVersionEx(&version), 0);
   EXPECT_EQ(version.majorVersion, 5u);
 }
 
 TEST_F(RapiTest, InjectedFailureGivesItsErrorNumber) {
-  setenv("FAKE_RAPI_FAIL", "CeReadFile:3221225477", 1);
+  SetSetting("FAKE_RAPI_FAIL", "CeReadFile:3221225477");
   HANDLE in = Create(u"\\dict.udb", platform::GenericRead, platform::OpenAlways);
   char buffer[4];
   std::uint32_t read = 0;
@@ -92,27 +91,34 @@ class RapiConnectionTest : public RapiTest, public ::testing::WithParamInterface
 
 TEST_P(RapiConnectionTest, EventAndResultTellTheOutcome) {
   const ConnectionCase& c = GetParam();
-  setenv("FAKE_RAPI_CONNECT", c.outcome, 1);
-  setenv("FAKE_RAPI_CONNECT_DELAY_MS", c.delayMs, 1);
+  SetSetting("FAKE_RAPI_CONNECT", c.outcome);
+  SetSetting("FAKE_RAPI_CONNECT_DELAY_MS", c.delayMs);
   TRapiInit request;
   EXPECT_EQ(CeRapiInitEx(&request), 0);
   ASSERT_NE(request.event, nullptr);
+  const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(platform::WaitForSingleObject(request.event, c.waitMs), c.waitResult);
+  const auto waited = std::chrono::steady_clock::now() - start;
   if (c.waitResult == platform::WaitObject0) {
     EXPECT_EQ(request.result >= 0, c.connected);
+  } else {  // a time-out only once the whole time has passed, give or take a timer tick
+    EXPECT_GE(waited, std::chrono::milliseconds(c.waitMs) - std::chrono::milliseconds(20));
   }
   EXPECT_EQ(CeRapiUninit(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, RapiConnectionTest,
-    ::testing::Values(ConnectionCase{"Made", "made", "0", 1000, 0, true},
-                      ConnectionCase{"Refused", "refused", "0", 1000, 0, false},
-                      ConnectionCase{"MadeAfterDelay", "made", "300", 3000, 0, true},
+    // 5000 ms is the wait of a phone transfer.
+    ::testing::Values(ConnectionCase{"Made", "made", "0", 5000, 0, true},
+                      ConnectionCase{"Refused", "refused", "0", 5000, 0, false},
+                      ConnectionCase{"MadeAfterDelay", "made", "300", 5000, 0, true},
                       ConnectionCase{"DelayBeyondWait", "made", "2000", 200, 0x102, false},
-                      ConnectionCase{"Silent", "silent", "0", 200, 0x102, false}),
+                      ConnectionCase{"Silent", "silent", "0", 5000, 0x102, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32
+// The POSIX event is a descriptor, and descriptor 0 would be the null handle.
 TEST_F(RapiTest, EventIsNeverTheNullHandleWithStandardInputClosed) {
   ::close(0);
   TRapiInit request;
@@ -121,6 +127,7 @@ TEST_F(RapiTest, EventIsNeverTheNullHandleWithStandardInputClosed) {
   EXPECT_EQ(platform::WaitForSingleObject(request.event, 1000), platform::WaitObject0);
   CeRapiUninit();
 }
+#endif
 
 TEST_F(RapiTest, ConcurrentFirstCallsAllReachTheLibrary) {
   // The fallback of CeGetLastError is 0xFFFF; the simulator starts with no error. The calls
