@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quillix builds, tests and runs with; skips what is present.
+# Usage: scripts/install-deps.sh [more packages]  or  scripts/install-deps.sh --only packages
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
           libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
           python3 xvfb xauth fonts-dejavu-core fonts-liberation2
           librsvg2-bin dpkg-dev file man-db shared-mime-info desktop-file-utils "$@")
+if [ "${1:-}" = --only ]; then packages=("${@:2}"); fi
 
 missing=()
 for package in "${packages[@]}"; do
