@@ -20,6 +20,7 @@ wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
 # helper processes that wine keeps running are started by the set-up below with its output
 # in a log; started by a test, they would hold CTest's pipe open.
 mkdir -p "$WINEPREFIX"
+"$wineserver" -k 2>/dev/null || true  # one left by an interrupted run of this script
 "$wineserver" -p
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 "$wine" wineboot --init </dev/null >"$build/wineboot.log" 2>&1 &
