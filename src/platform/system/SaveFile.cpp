@@ -15,19 +15,6 @@
 
 namespace platform {
 
-namespace {
-
-// Ends a save; caught at its top.
-struct SaveFailure {
-  std::string reason;
-};
-
-[[noreturn]] void Fail(int error) {
-  throw SaveFailure{std::error_code(error, std::generic_category()).message()};
-}
-
-}  // namespace
-
 #ifdef _WIN32
 
 std::optional<std::string> SaveFileContents(const std::filesystem::path& path,
@@ -54,6 +41,15 @@ std::optional<std::string> SaveFileContents(const std::filesystem::path& path,
 #else
 
 namespace {
+
+// Ends a save; caught at its top.
+struct SaveFailure {
+  std::string reason;
+};
+
+[[noreturn]] void Fail(int error) {
+  throw SaveFailure{std::error_code(error, std::generic_category()).message()};
+}
 
 constexpr int kMostLinks = 40;
 
