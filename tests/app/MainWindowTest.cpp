@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, CapacityBoundaryIs2040LettersInEveryScript) {
   for (const QString& letter :
        {QStringLiteral("a"), QStringLiteral("\u00E9"), QStringLiteral("\u4E2D")}) {
     SCOPED_TRACE(letter.toStdString());
-    form->clearlist();
+    Action("New1")->trigger();
     messages.clear();
     Edit1()->setText(letter.repeated(2041));
     QTest::mouseClick(Button4(), Qt::LeftButton);
