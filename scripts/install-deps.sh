@@ -6,18 +6,26 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
           libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
           python3 xvfb xauth fonts-dejavu-core fonts-liberation2
-          librsvg2-bin dpkg-dev file man-db shared-mime-info desktop-file-utils "$@")
-if [ "${1:-}" = --only ]; then packages=("${@:2}"); fi
+          librsvg2-bin dpkg-dev file man-db shared-mime-info desktop-file-utils locales "$@")
+only=false
+if [ "${1:-}" = --only ]; then packages=("${@:2}"); only=true; fi
 
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
     missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
-  "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
+fi
+
+# The list's tests also run in en_US.UTF-8, where word order comes from a real collation.
+if ! $only && ! locale -a 2>/dev/null | grep -qx 'en_US\.utf8'; then
+  "${sudo_cmd[@]}" localedef -i en_US -f UTF-8 en_US.UTF-8 ||
+    echo "install-deps: could not generate en_US.UTF-8; the tests that need it are skipped" >&2
+fi

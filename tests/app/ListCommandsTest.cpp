@@ -15,12 +15,6 @@ namespace {
 
 class ListCommandsTest : public WindowTest {
  protected:
-  // Selects the row and toggles its check box with the space bar.
-  void CheckRow(const QString& caption) {
-    ClickRow(caption);
-    QTest::keyClick(ListView1(), Qt::Key_Space);
-  }
-
   // Opens the list's popup as a right click does and reads which items it enables.
   std::vector<bool> PopupEnabling() {
     const QPoint point(20, 20);
@@ -62,13 +56,13 @@ struct ClickCase {
 
 TEST_F(ListCommandsTest, EveryHeaderClickReversesTheDirection) {
   const std::vector<ClickCase> cases = {
-      {{}, {"Alpha", "beta", "gamma"}},     {{0}, {"gamma", "beta", "Alpha"}},
-      {{0, 0}, {"Alpha", "beta", "gamma"}}, {{1}, {"Alpha", "gamma", "beta"}},
-      {{1, 1}, {"beta", "gamma", "Alpha"}}, {{0, 1}, {"beta", "gamma", "Alpha"}},
+      {{}, {"alpha", "Beta", "gamma"}},     {{0}, {"gamma", "Beta", "alpha"}},
+      {{0, 0}, {"alpha", "Beta", "gamma"}}, {{1}, {"alpha", "gamma", "Beta"}},
+      {{1, 1}, {"Beta", "gamma", "alpha"}}, {{0, 1}, {"Beta", "gamma", "alpha"}},
   };
   for (const ClickCase& test : cases) {
     form->SortDescending = false;
-    LoadWords({{u"beta", 1}, {u"Alpha", 3}, {u"gamma", 2}});
+    LoadWords({{u"Beta", 1}, {u"alpha", 3}, {u"gamma", 2}});  // case must not decide the order
     for (int column : test.columns) ClickHeader(column);
     EXPECT_EQ(Captions(), test.captions) << "clicks: " << test.columns.size();
     ExpectRowsMatchWords();
@@ -76,10 +70,10 @@ TEST_F(ListCommandsTest, EveryHeaderClickReversesTheDirection) {
 }
 
 TEST_F(ListCommandsTest, AddingAfterAPrioritySortRestoresWordOrderInTheCurrentDirection) {
-  LoadWords({{u"beta", 1}, {u"Alpha", 3}, {u"gamma", 2}});
+  LoadWords({{u"Beta", 1}, {u"alpha", 3}, {u"gamma", 2}});
   ClickHeader(1);
   Type("delta");
-  EXPECT_EQ(Captions(), (std::vector<QString>{"gamma", "delta", "beta", "Alpha"}));
+  EXPECT_EQ(Captions(), (std::vector<QString>{"gamma", "delta", "Beta", "alpha"}));
   ExpectRowsMatchWords();
 }
 

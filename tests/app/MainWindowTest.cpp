@@ -130,15 +130,15 @@ TEST_F(MainWindowTest, CapacityBoundaryIs2040LettersInEveryScript) {
 }
 
 TEST_F(MainWindowTest, RowsShowWordOrderWhateverTheListOrder) {
-  for (const char* word : {"beta", "gamma"}) Type(word);
-  form->WordList->Append(248, u"Alpha");  // loaded words keep their case
+  for (const char* word : {"gamma", "alpha"}) Type(word);
+  form->WordList->Append(248, u"Beta");  // loaded words keep their case
   form->RefreshWordList();
-  EXPECT_EQ(Captions(), (std::vector<QString>{"Alpha", "beta", "gamma"}));
-  EXPECT_EQ(Priorities(), (std::vector<int>{29, 1, 1}));
-  EXPECT_EQ(HiddenPosition(0), 2u);
+  EXPECT_EQ(Captions(), (std::vector<QString>{"alpha", "Beta", "gamma"}));
+  EXPECT_EQ(Priorities(), (std::vector<int>{1, 29, 1}));
+  EXPECT_EQ(HiddenPosition(1), 2u);
   form->SortDescending = true;
   form->RefreshWordList();
-  EXPECT_EQ(Captions(), (std::vector<QString>{"gamma", "beta", "Alpha"}));
+  EXPECT_EQ(Captions(), (std::vector<QString>{"gamma", "Beta", "alpha"}));
 }
 
 TEST_F(MainWindowTest, DeleteWordsRemovesCheckedRowsOnly) {

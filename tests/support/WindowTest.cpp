@@ -116,6 +116,11 @@ void WindowTest::ClickRow(const QString& caption) {
                     ListView1()->visualRect(index).center());
 }
 
+void WindowTest::CheckRow(const QString& caption) {
+  ClickRow(caption);
+  QTest::keyClick(ListView1(), Qt::Key_Space);
+}
+
 std::vector<QString> WindowTest::Words() const {
   std::vector<QString> words;
   for (std::size_t i = 0; i < form->WordList->Count(); ++i)

@@ -81,6 +81,8 @@ class WindowTest : public ::testing::Test {
   int RowOf(const QString& caption) const;
   // Clicks the row that shows the caption, as a user selects it.
   void ClickRow(const QString& caption);
+  // Selects the row and toggles its check box with the space bar.
+  void CheckRow(const QString& caption);
   std::vector<QString> Words() const;  // WordList in its own order
 
   // A whole drag of the files onto the window, at the centre of `over` (the list when none is
