@@ -38,6 +38,10 @@ TEST(RapiMissingTest, EveryOperationGivesItsFallback) {
   TCeOsVersionInfo before = version;
   EXPECT_EQ(CeGetVersionEx(&version), 0);
   EXPECT_EQ(std::memcmp(&version, &before, sizeof version), 0);
+
+  EXPECT_EQ(CeMoveFile(u"\\x", u"\\y"), 0);
+  EXPECT_EQ(CeDeleteFile(u"\\x"), 0);
+  EXPECT_FALSE(RapiOffers("CeMoveFile"));
 }
 
 }  // namespace
