@@ -14,7 +14,7 @@ class TransferMissingTest : public DeviceWindowTest, public ::testing::WithParam
 TEST_P(TransferMissingTest, FailsAtOnceAndKeepsTheDictionary) {
   const bool send = GetParam();
   const QString named = TempPath("mine.udb");
-  WriteFile(named, Image({{u"disk", 24}}));
+  WriteFile(named, udb::OracleImage({u"disk"}));
   const QByteArray onDisk = ReadFile(named);
   OpenFileName() = named;
   Type("desk");
