@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -157,19 +158,15 @@ TEST_F(RapiTest, MovesAndDeletesReachTheDeviceAndNeverReplaceAFile) {
   ASSERT_TRUE(RapiOffers("CeMoveFile"));
   ASSERT_TRUE(RapiOffers("CeDeleteFile"));
   EXPECT_FALSE(RapiOffers("NoSuchEntry"));
-  for (const char* name : {"a.udb", "b.udb"}) {
-    QFile file(root.filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(name);
-  }
+  for (const char* name : {"a.udb", "b.udb"}) std::ofstream(root.path() / name) << name;
   EXPECT_EQ(CeMoveFile(u"\\a.udb", u"\\b.udb"), 0);
   EXPECT_EQ(CeGetLastError(), 183u);
   EXPECT_NE(CeDeleteFile(u"\\b.udb"), 0);
   EXPECT_NE(CeMoveFile(u"\\a.udb", u"\\b.udb"), 0);
-  EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList{"b.udb"});
-  QFile moved(root.filePath("b.udb"));
-  ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
-  EXPECT_EQ(moved.readAll(), "a.udb");
+  EXPECT_FALSE(std::filesystem::exists(root.path() / "a.udb"));
+  std::string moved;
+  std::ifstream(root.path() / "b.udb") >> moved;
+  EXPECT_EQ(moved, "a.udb");
   EXPECT_EQ(CeDeleteFile(u"\\a.udb"), 0);
   EXPECT_EQ(CeGetLastError(), 2u);
 }

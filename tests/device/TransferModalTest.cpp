@@ -36,7 +36,7 @@ class RealWindowsTest : public DeviceWindowTest {
 
  public:
   void OpenEditWord() {
-    ListView1()->setCurrentItem(ListView1()->topLevelItem(1));
+    ClickRow("xtwo");
     Action("Edit2")->trigger();
   }
   void OpenFileDialog() { Action("Open1")->trigger(); }
