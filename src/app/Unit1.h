@@ -170,6 +170,8 @@ class TForm1 : public QMainWindow, public TTransferHost {
   void ConnectHandlers();
   void SortRows(int column);
 
+  // The file whose last load failed, while it is not written again; empty when none.
+  QString unreadFile_;
   std::unique_ptr<QCollator> collator_;
   TWordListModel* rows_ = nullptr;  // the rows of ListView1
   QTextBrowser* helpWindow_ = nullptr;

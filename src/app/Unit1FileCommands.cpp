@@ -34,7 +34,8 @@ void TForm1::Open1Click() {
 }
 
 void TForm1::Save1Click() {
-  if (OpenDialog1.FileName.isEmpty()) {
+  // A file that failed to load is written only once the user names it in the dialog.
+  if (OpenDialog1.FileName.isEmpty() || OpenDialog1.FileName == unreadFile_) {
     SaveAs1Click();
   } else {
     SaveTo(OpenDialog1.FileName);

@@ -1,5 +1,6 @@
 // Loading and saving the open dictionary.
 #include <exception>
+#include <new>
 
 #include "DictionaryFile.h"
 #include "FileError.h"
@@ -11,15 +12,26 @@
 void TForm1::ReadDictionary(const QString& path) {
   MarkUnsaved();
   clearlist();
+  const t9::DictionaryHeader previous = DictionaryHeader;
   std::exception_ptr failure;
   try {
     t9::ReadDictionaryFile(platform::ToFileSystemPath(path), DictionaryHeader, *WordList);
+    RefreshWordList();
+  } catch (const std::bad_alloc&) {
+    failure = std::make_exception_ptr(t9::NotEnoughMemoryError(platform::ToFileSystemPath(path)));
   } catch (...) {
     failure = std::current_exception();
   }
-  // The view and the status follow the load whether or not the file could be read.
-  RefreshWordList();
+  if (failure) {
+    // Whatever failed, the window shows what a file that cannot be opened leaves: no words,
+    // no rows and the header it had.
+    DictionaryHeader = previous;
+    clearlist();
+    RefreshWordList();
+  }
   ShowWordCount("Loaded ", DictionaryHeader.WordCount);
+  // What could not be read in full must not be written over by a plain Save.
+  unreadFile_ = failure ? path : QString();
   if (failure) std::rethrow_exception(failure);
 }
 
@@ -49,4 +61,5 @@ void TForm1::PadFile(const QString& path) {
   ShowSavedTitle(NamePart(path));
   ShowWordCount("File Saved, ", WordList->Count());
   OpenDialog1.FileName = path;
+  if (path == unreadFile_) unreadFile_.clear();
 }

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "Priority.h"
+#include "WordText.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ QVariant TWordListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole) return {};
   switch (index.column()) {
     case kWordColumn:
-      return QString::fromStdU16String(word->Text);
+      return WordToQString(word->Text);
     case kPriorityColumn:
       return QString::number(t9::PriorityOfUsage(word->Usage));
     default:

@@ -8,10 +8,11 @@
 #include "Unit1.h"
 #include "Unit1ListModel.h"
 #include "WordRules.h"
+#include "WordText.h"
 
 bool TForm1::AddWordToList(const QString& text, unsigned usage) {
   if (text.isEmpty()) return false;
-  const std::u16string cleaned = t9::CleanWord(text.toStdU16String());
+  const std::u16string cleaned = t9::CleanWord(WordFromQString(text));
   if (cleaned.empty()) {
     Edit1->clear();
     return false;
@@ -20,7 +21,7 @@ bool TForm1::AddWordToList(const QString& text, unsigned usage) {
   bool appended = false;
   if (!NewtoList(lowered)) {
     Edit1->clear();
-  } else if (!CheckForOverflow(QString::fromStdU16String(lowered))) {
+  } else if (!CheckForOverflow(WordToQString(lowered))) {
     platform::ShowInformation(
         QStringLiteral("Not enough space in Dictionary to add word!\r\nPlease delete one or more "
                        "words and try again"));

@@ -13,6 +13,7 @@
 #include "Unit1.h"
 #include "WindowFont.h"
 #include "WordRules.h"
+#include "WordText.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void TForm2::ConnectHandlers() {
 
 void TForm2::LoadWord(const t9::T9Word& word, std::size_t position) {
   const int priority = t9::PriorityOfUsage(word.Usage);
-  Edit1->setText(QString::fromStdU16String(word.Text));
+  Edit1->setText(WordToQString(word.Text));
   Edit2->setText(QString::number(priority));
   TrackBar1->SetTick(kMiddleTick);
   TrackBar1->setValue(priority);
@@ -179,7 +180,7 @@ void TForm2::Button2Click() { close(); }
 
 void TForm2::CheckEdits() {
   const QString typed = Edit1->text();
-  const std::u16string text = typed.toStdU16String();
+  const std::u16string text = WordFromQString(typed);
   const int priority = Edit2->text().toInt();
   if (text == OldText && priority == t9::PriorityOfUsage(OldUsage)) {
     close();

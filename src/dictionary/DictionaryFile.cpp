@@ -78,9 +78,13 @@ class ByteReader {
   std::size_t delivered_ = 0;
 };
 
+FileError ErrorOf(const char* what, const std::filesystem::path& path, const std::string& reason) {
+  return FileError(std::string(what) + " \"" + path.string() + "\". " + reason);
+}
+
 [[noreturn]] void ThrowFileError(const char* what, const std::filesystem::path& path,
                                  const std::string& reason) {
-  throw FileError(std::string(what) + " \"" + path.string() + "\". " + reason);
+  throw ErrorOf(what, path, reason);
 }
 
 std::string SystemReason(int error) {
@@ -246,8 +250,12 @@ void ReadDictionaryFile(const std::filesystem::path& path, DictionaryHeader& hea
     header = readHeader;
     words = std::move(readWords);
   } catch (const std::bad_alloc&) {
-    ThrowFileError("Cannot load file", path, "There is not enough memory to hold its words.");
+    throw NotEnoughMemoryError(path);
   }
+}
+
+FileError NotEnoughMemoryError(const std::filesystem::path& path) {
+  return ErrorOf("Cannot load file", path, "There is not enough memory to hold its words.");
 }
 
 }  // namespace t9

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DictionaryHeader.h"
+#include "FileError.h"
 #include "WordList.h"
 
 namespace t9 {
@@ -42,5 +43,8 @@ void LoadDictionary(std::istream& in, DictionaryHeader& header, WordList& words)
 // and whatever was read is dropped.
 void ReadDictionaryFile(const std::filesystem::path& path, DictionaryHeader& header,
                         WordList& words);
+
+// The error of a load of `path` that ran out of memory, for whatever holds its words.
+FileError NotEnoughMemoryError(const std::filesystem::path& path);
 
 }  // namespace t9

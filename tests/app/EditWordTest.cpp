@@ -321,7 +321,7 @@ TEST_F(EditWordTest, ARefusedSaveNeverLosesTheOldWord) {
     LoadWords(loaded);
     messages.clear();
     // Two refused Saves: the second takes out the word put back by the first, and no other.
-    EXPECT_TRUE(Edit(QString::fromStdU16String(edited), [&](TForm2& dialog) {
+    EXPECT_TRUE(Edit(WordToQString(edited), [&](TForm2& dialog) {
       ReplaceText(dialog, QString(40, QLatin1Char('h')));
       Save(dialog);
       EXPECT_EQ(shortWords(), after);

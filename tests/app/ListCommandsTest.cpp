@@ -33,7 +33,7 @@ class ListCommandsTest : public WindowTest {
     for (int row = 0; row < RowCount(); ++row) {
       const std::size_t position = HiddenPosition(row);
       ASSERT_LT(position, form->WordList->Count());
-      EXPECT_EQ(QString::fromStdU16String(form->WordList->At(position).Text), Cell(row, 0));
+      EXPECT_EQ(WordToQString(form->WordList->At(position).Text), Cell(row, 0));
     }
   }
 };

@@ -124,7 +124,7 @@ void WindowTest::CheckRow(const QString& caption) {
 std::vector<QString> WindowTest::Words() const {
   std::vector<QString> words;
   for (std::size_t i = 0; i < form->WordList->Count(); ++i)
-    words.push_back(QString::fromStdU16String(form->WordList->At(i).Text));
+    words.push_back(WordToQString(form->WordList->At(i).Text));
   return words;
 }
 

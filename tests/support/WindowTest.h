@@ -24,6 +24,7 @@
 #include "MessageBoxes.h"
 #include "PrintQString.h"
 #include "Unit1.h"
+#include "WordText.h"
 
 // A word of a dictionary file that a test loads.
 struct LoadedWord {

@@ -1,6 +1,7 @@
 #include "CommandGuard.h"
 
 #include <exception>
+#include <new>
 
 #include "MessageBoxes.h"
 
@@ -9,6 +10,8 @@ namespace platform {
 void RunGuarded(const std::function<void()>& command) {
   try {
     command();
+  } catch (const std::bad_alloc&) {
+    ShowError(QStringLiteral("There is not enough memory to finish this command."));
   } catch (const std::exception& error) {
     ShowError(QString::fromStdString(error.what()));
   }
