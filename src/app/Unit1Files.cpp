@@ -1,5 +1,6 @@
 // Loading and saving the open dictionary.
 #include <exception>
+#include <memory>
 #include <new>
 
 #include "DictionaryFile.h"
@@ -9,6 +10,20 @@
 #include "SaveFile.h"
 #include "Unit1.h"
 
+namespace {
+
+// About what a row of the list takes, with room to spare. Qt's widgets do not recover from
+// running out of memory half-way through making rows, so a load asks for that much first.
+constexpr std::size_t kRowBytes = 1024;
+
+void EnsureMemoryForRows(std::size_t rows) {
+  const std::unique_ptr<char[]> room(new char[rows * kRowBytes]);
+  volatile char* touched = room.get();  // keeps the request from being optimised away
+  *touched = 0;
+}
+
+}  // namespace
+
 void TForm1::ReadDictionary(const QString& path) {
   MarkUnsaved();
   clearlist();
@@ -16,6 +31,7 @@ void TForm1::ReadDictionary(const QString& path) {
   std::exception_ptr failure;
   try {
     t9::ReadDictionaryFile(platform::ToFileSystemPath(path), DictionaryHeader, *WordList);
+    EnsureMemoryForRows(WordList->Count());
     RefreshWordList();
   } catch (const std::bad_alloc&) {
     failure = std::make_exception_ptr(t9::NotEnoughMemoryError(platform::ToFileSystemPath(path)));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "DictionaryFile.h"
@@ -334,6 +335,26 @@ TEST_F(EditWordTest, ARefusedSaveNeverLosesTheOldWord) {
     EXPECT_EQ(Title(), "Quillix - * words.udb");
     EXPECT_EQ(Status(), QStringLiteral("Unsaved Changes... %1 words").arg(after.size()));
   }
+}
+
+// Qt's own conversion would take the first unit of these words for a byte-order mark.
+TEST_F(EditWordTest, WordsThatStartWithAByteOrderMarkKeepEveryCodeUnit) {
+  const QString marked = WordToQString(u"\uFEFFab");
+  const QString swapped = WordToQString(u"\uFFFEcd");
+  LoadWords({{u"\uFEFFab", 1}, {u"\uFFFEcd", 1}});
+  const QByteArray loaded = ReadFile(TempPath("words.udb"));
+  std::vector<QString> captions = Captions();
+  std::sort(captions.begin(), captions.end());
+  EXPECT_EQ(captions, (std::vector<QString>{marked, swapped}));
+
+  EXPECT_TRUE(Edit(marked, [&](TForm2& dialog) {
+    EXPECT_EQ(dialog.Edit1->text(), marked);
+    Save(dialog);  // unchanged: nothing to rewrite
+  }));
+  Action("Save1")->trigger();
+
+  EXPECT_EQ(Words(), (std::vector<QString>{marked, swapped}));
+  EXPECT_EQ(ReadFile(TempPath("words.udb")), loaded);
 }
 
 // The slider marks only the placed tick and its two ends, not Qt's evenly spaced ticks.

@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 #endif
 
 namespace platform {
@@ -88,20 +90,38 @@ std::filesystem::path ResolveLinks(std::filesystem::path path) {
 
 [[noreturn]] void FailNotRegular() { throw SaveFailure{"It is not a regular file."}; }
 
-void WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+// How far writing from the start of a file got, and the error that stopped it (0 for none).
+struct Written {
+  std::size_t count = 0;
+  int error = 0;
+};
+
+Written WriteFromStart(int fd, std::span<const std::uint8_t> bytes) {
+  Written done;
+  while (done.count < bytes.size()) {
+    const ssize_t written = ::pwrite(fd, bytes.data() + done.count, bytes.size() - done.count,
+                                     static_cast<off_t>(done.count));
     if (written > 0) {
-      done += static_cast<std::size_t>(written);
-      continue;
+      done.count += static_cast<std::size_t>(written);
+    } else if (written == 0 || errno != EINTR) {
+      done.error = written == 0 ? ENOSPC : errno;
+      break;
     }
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && errno != ENOSPC && errno != EDQUOT && errno != EFBIG) Fail(errno);
-    // A full disk gives no message of its own; say what happened instead.
-    throw SaveFailure{"Only " + std::to_string(done) + " of " + std::to_string(bytes.size()) +
-                      " bytes could be written; the disk may be full."};
   }
+  return done;
+}
+
+[[noreturn]] void FailShortWrite(const Written& written, std::size_t size) {
+  const int error = written.error;
+  if (error != ENOSPC && error != EDQUOT && error != EFBIG) Fail(error);
+  // A full disk gives no message of its own; say what happened instead.
+  throw SaveFailure{"Only " + std::to_string(written.count) + " of " + std::to_string(size) +
+                    " bytes could be written; the disk may be full."};
+}
+
+void WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+  const Written written = WriteFromStart(fd, bytes);
+  if (written.count < bytes.size()) FailShortWrite(written, bytes.size());
 }
 
 // The replacement takes the owner, group and mode bits of the file it replaces, as far as
@@ -162,17 +182,28 @@ void ReplaceThroughTemporary(const std::filesystem::path& target, int fd,
 }
 
 // For a file in a folder where no temporary file can be made. The space is taken first, so a
-// full disk stops the save before the first byte of the old content is overwritten.
+// full disk stops the save before the old content is touched; should a write still fail (a
+// file size limit, a failing disk), what it overwrote is put back.
 void WriteInPlace(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
-  Descriptor file(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  Descriptor file(::open(target.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) Fail(errno);
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) FailNotRegular();
   ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
+  std::vector<std::uint8_t> old(std::min<std::size_t>(bytes.size(), info.st_size));
+  if (::pread(file.Get(), old.data(), old.size(), 0) != static_cast<ssize_t>(old.size())) {
+    Fail(errno != 0 ? errno : EIO);
+  }
   const auto size = static_cast<off_t>(bytes.size());
   const int reserved = ::posix_fallocate(file.Get(), 0, size);
   if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) Fail(reserved);
-  WriteAll(file.Get(), bytes);
+  const Written written = WriteFromStart(file.Get(), bytes);
+  if (written.count < bytes.size()) {
+    WriteFromStart(file.Get(), std::span(old).first(std::min(written.count, old.size())));
+    const bool restored = ::ftruncate(file.Get(), info.st_size) == 0;
+    static_cast<void>(restored);  // the failure of the save is what the user hears of
+    FailShortWrite(written, bytes.size());
+  }
   if (::ftruncate(file.Get(), size) != 0) Fail(errno);
   if (::fsync(file.Get()) != 0) Fail(errno);
   file.Close();

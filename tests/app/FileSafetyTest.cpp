@@ -1,0 +1,460 @@
+// The window's file commands against a hostile disk: read errors, memory that runs out,
+// special files, other owners and locked folders. Nothing the user had is lost or replaced by
+// what is not a dictionary, nothing blocks, and every failure is reported. Steps that need
+// their own limits or user run in a child process, which reports what its window showed.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTreeWidget>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "FileFixtures.h"
+#include "WindowTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using fixtures::RunAs;
+
+// Sixty three-letter words at priority 1: the first 200 bytes of the file hold 19 of them.
+QByteArray SixtyWords() {
+  std::vector<udb::Word> words;
+  for (int i = 0; i < 60; ++i) {
+    words.push_back(
+        {{u'w', static_cast<char16_t>(u'0' + i / 10), static_cast<char16_t>(u'0' + i % 10)}, 24});
+  }
+  return udb::SavedImage(words);
+}
+
+const QByteArray kTwoWords = udb::SavedImage({{u"alpha", 24}, {u"beta", 24}});
+const QByteArray kThreeWords = udb::SavedImage({{u"alpha", 24}, {u"beta", 24}, {u"gamma", 24}});
+
+// What the window showed after a step, as a child process reports it.
+struct Shown {
+  QString title;
+  QString status;
+  int rows = -1;
+  int words = -1;
+  int dialogs = -1;    // file dialogs asked for
+  QStringList errors;  // texts of the error boxes
+};
+
+class FileSafetyTest : public WindowTest {
+ protected:
+  void TearDown() override {
+    for (const char* name :
+         {"FAULTSHIM_PATH", "FAULTSHIM_READ", "FAULTSHIM_SYNC", "FAULTSHIM_RENAME"})
+      unsetenv(name);
+    WindowTest::TearDown();
+  }
+
+  void Open(const QString& path) {
+    dialogAnswers.push_back(path);
+    Action("Open1")->trigger();
+  }
+
+  void SaveAs(const QString& path) {
+    dialogAnswers.push_back(path);
+    Action("SaveAs1")->trigger();
+  }
+
+  Shown Now() const {
+    Shown shown{Title(),
+                Status(),
+                ListView1()->topLevelItemCount(),
+                static_cast<int>(form->WordList->Count()),
+                static_cast<int>(dialogRequests.size()),
+                {}};
+    for (const auto& [kind, text] : messages)
+      if (kind == platform::MessageKind::Error) shown.errors << text;
+    return shown;
+  }
+
+  // Runs `step` in a child process and answers what its window showed afterwards.
+  Shown InChild(const std::function<void()>& step, RunAs as) {
+    const auto report = fixtures::RunInChild(
+        [&] {
+          step();
+          const Shown shown = Now();
+          return QStringList{shown.title, shown.status, QString::number(shown.rows),
+                             QString::number(shown.words), QString::number(shown.dialogs)}
+              .join('\n')
+              .append('\n')
+              .append(shown.errors.join('\n'))
+              .toStdString();
+        },
+        as);
+    if (!report) return {};
+    QStringList lines = QString::fromStdString(*report).split('\n');
+    Shown shown{lines.value(0),         lines.value(1),         lines.value(2).toInt(),
+                lines.value(3).toInt(), lines.value(4).toInt(), lines.mid(5)};
+    shown.errors.removeAll(QString());
+    return shown;
+  }
+
+  fs::path FsPath(const QString& path) const { return platform::ToFileSystemPath(path); }
+};
+
+// ---- reading: only the end of the file means "cut short" ------------------------------------
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressLimitWorks = false;  // the sanitizer reserves terabytes of addresses
+#else
+constexpr bool kAddressLimitWorks = true;
+#endif
+
+// Grows the stack by a few megabytes; it keeps that size, so a later address-space cap does
+// not stop it from growing.
+[[gnu::noinline]] void GrowStack() {
+  volatile char reserve[4 << 20];
+  for (std::size_t i = 0; i < sizeof reserve; i += 4096) reserve[i] = 0;
+}
+
+// Leaves the child about `spare` bytes to allocate: its address space is capped where it is,
+// the free memory already inside it is taken up, and `spare` bytes of that are given back.
+void LeaveMemory(std::size_t spare) {
+  GrowStack();
+  std::vector<void*> blocks;
+  blocks.reserve(std::size_t{1} << 22);
+  std::ifstream statm("/proc/self/statm");
+  rlim_t pages = 0;
+  statm >> pages;
+  const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+  const rlimit capped{limit, limit};
+  setrlimit(RLIMIT_AS, &capped);
+  for (std::size_t size : {65536, 1024, 64}) {
+    while (blocks.size() < blocks.capacity()) {
+      void* block = std::malloc(size);
+      if (block == nullptr) break;
+      blocks.push_back(block);
+    }
+  }
+  for (std::size_t i = 0; i < blocks.size() && spare >= 65536; ++i, spare -= 65536)
+    std::free(blocks[i]);  // the first blocks taken are the large ones
+}
+
+struct ReadCase {
+  const char* name;
+  RunAs as;
+  bool needsAddressLimit;
+  void (*prepare)(const QString& path);  // spoils the sixty-word file
+  void (*fault)();                       // in the child, before the Open
+  const char* error;                     // %1 the file; empty when the load succeeds
+  int rows;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+
+void Untouched(const QString&) {}
+void NoFault() {}
+
+void CutShortAt200(const QString& path) { QFile::resize(path, 200); }
+
+void FailReadsAt200() {
+  setenv("FAULTSHIM_PATH", "dict.udb", 1);
+  setenv("FAULTSHIM_READ", "5@200", 1);  // EIO
+}
+
+void TakeAwayReading(const QString& path) { QFile::setPermissions(path, {}); }
+
+// Far too many words to hold: each of 1024 entries claims 65,536 distinct units (sparse).
+void HungryForWords(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC);
+  constexpr off_t kEntry = 4 + 2 * 65536;
+  const unsigned char header[10] = {0, 0x10, 0, 0, 0, 0, 15, 0, 0x00, 0x04};
+  bool written = pwrite(fd, header, sizeof header, 0) == sizeof header;
+  for (off_t i = 0; i < 1024; ++i) {
+    const unsigned char entry[6] = {24,
+                                    0,
+                                    0xFF,
+                                    0xFF,
+                                    static_cast<unsigned char>(i & 0xFF),
+                                    static_cast<unsigned char>(0x40 + (i >> 8))};
+    written = written && pwrite(fd, entry, sizeof entry, 10 + i * kEntry) == sizeof entry;
+  }
+  written = written && ftruncate(fd, 10 + 1024 * kEntry) == 0;
+  ::close(fd);
+  ASSERT_TRUE(written);
+}
+
+// 65,535 one-unit words: a few megabytes as words, ten times that as rows.
+void HungryForRows(const QString& path) {
+  QByteArray file = udb::Header(4096, 15, 65535);
+  for (unsigned i = 0; i < 65535; ++i) file += udb::Entry(24, QString(QChar(0x4E00 + i)));
+  QFile out(path);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(out.write(file), file.size());
+}
+
+void LeaveMemoryFor64MiB() { LeaveMemory(std::size_t{64} << 20); }
+void LeaveMemoryFor16MiB() { LeaveMemory(std::size_t{16} << 20); }
+
+class FileSafetyReadTest : public FileSafetyTest, public ::testing::WithParamInterface<ReadCase> {};
+
+// After a failed load the list is empty, the count is the previous one, one message names the
+// file and the reason, and the next Save asks for a name instead of writing over the file.
+TEST_P(FileSafetyReadTest, OnlyTheEndOfTheFileCutsItShort) {
+  const ReadCase& c = GetParam();
+  if (c.needsAddressLimit && !kAddressLimitWorks)
+    GTEST_SKIP() << "an address-space limit cannot be set under ASan";
+  WriteFile(TempPath("first.udb"), kTwoWords);
+  Open(TempPath("first.udb"));
+  ASSERT_EQ(Status(), "Loaded 2 words");
+  const QString path = TempPath("dict.udb");
+  WriteFile(path, SixtyWords());
+  c.prepare(path);
+  fixtures::OpenToEveryone(FsPath(dir.path()));
+  const QByteArray before = ReadFile(path);
+
+  const Shown shown = InChild(
+      [&] {
+        dialogRequests.clear();
+        c.fault();
+        Open(path);
+        unsetenv("FAULTSHIM_READ");
+        Action("Save1")->trigger();  // a dialog, if one is shown, is cancelled
+      },
+      c.as);
+
+  const bool fails = *c.error != '\0';
+  EXPECT_EQ(shown.errors, fails ? QStringList{QString(c.error).arg(path)} : QStringList{});
+  EXPECT_EQ(shown.rows, c.rows);
+  EXPECT_EQ(shown.words, c.rows);
+  EXPECT_EQ(shown.status, fails ? "Loaded 2 words" : "File Saved, 19 words");
+  EXPECT_EQ(shown.dialogs, fails ? 2 : 1) << "the Save after a failed load asks for a name";
+  if (fails) {
+    EXPECT_EQ(ReadFile(path), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Read, FileSafetyReadTest,
+    ::testing::Values(
+        ReadCase{"CutShortAt200Bytes", RunAs::ThisUser, false, CutShortAt200, NoFault, "", 19},
+        ReadCase{"ReadErrorAt200Bytes", RunAs::ThisUser, false, Untouched, FailReadsAt200,
+                 "Cannot read file \"%1\". Input/output error", 0},
+        ReadCase{"NoReadPermissionAsNobody", RunAs::Unprivileged, false, TakeAwayReading, NoFault,
+                 "Cannot open file \"%1\". Permission denied", 0},
+        ReadCase{"TooManyWordsForMemory", RunAs::ThisUser, true, HungryForWords,
+                 LeaveMemoryFor64MiB,
+                 "Cannot load file \"%1\". There is not enough memory to hold its words.", 0},
+        ReadCase{"TooManyRowsForMemory", RunAs::ThisUser, true, HungryForRows, LeaveMemoryFor16MiB,
+                 "Cannot load file \"%1\". There is not enough memory to hold its words.", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- special files: refused at once, by Open and by Save As, and left as they were ----------
+
+struct SpecialCase {
+  const char* name;
+  bool needsRoot;
+  bool (*make)(const fs::path& path);
+};
+
+void PrintTo(const SpecialCase& c, std::ostream* out) { *out << c.name; }
+
+bool LinkToFifo(const fs::path& path) {
+  return fixtures::MakeFifo(path.string() + ".fifo") &&
+         fixtures::MakeLink(path, path.filename().string() + ".fifo");
+}
+
+bool LinkToCharDevice(const fs::path& path) {
+  return fixtures::MakeCharDevice(path.string() + ".device") &&
+         fixtures::MakeLink(path, path.filename().string() + ".device");
+}
+
+class FileSafetySpecialTest : public FileSafetyTest,
+                              public ::testing::WithParamInterface<SpecialCase> {};
+
+TEST_P(FileSafetySpecialTest, OpenAndSaveAsRefuseItAtOnceAndNameIt) {
+  if (GetParam().needsRoot && !fixtures::RunningAsRoot()) GTEST_SKIP() << "only root makes devices";
+  const QString path = TempPath("x.udb");
+  ASSERT_TRUE(GetParam().make(FsPath(path)));
+  const fs::file_type type = fs::status(FsPath(path)).type();
+  const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System);
+  alarm(10);  // a command that blocks ends the test as a failure
+
+  Open(path);
+  EXPECT_EQ(Now().errors,
+            QStringList{"Cannot open file \"" + path + "\". It is not a regular file."});
+  EXPECT_EQ(Now().rows, 0);
+
+  Type("alpha");
+  const QString title = Title();
+  SaveAs(path);
+  alarm(0);
+  EXPECT_EQ(Now().errors.value(1), "Cannot save file \"" + path + "\". It is not a regular file.");
+  EXPECT_EQ(Title(), title);
+  EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
+  EXPECT_EQ(fs::status(FsPath(path)).type(), type);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System), entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Special, FileSafetySpecialTest,
+                         ::testing::Values(SpecialCase{"Fifo", false, fixtures::MakeFifo},
+                                           SpecialCase{"LinkToFifo", false, LinkToFifo},
+                                           SpecialCase{"Socket", false, fixtures::MakeSocket},
+                                           SpecialCase{"CharDevice", true,
+                                                       fixtures::MakeCharDevice},
+                                           SpecialCase{"LinkToCharDevice", true, LinkToCharDevice}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- owner, group and mode survive a save ---------------------------------------------------
+
+struct OwnerCase {
+  const char* name;
+  bool needsRoot;  // gives the file to another user, or has root write a read-only file
+  unsigned user, group;
+  mode_t mode;
+};
+
+void PrintTo(const OwnerCase& c, std::ostream* out) { *out << c.name; }
+
+class FileSafetyOwnerTest : public FileSafetyTest,
+                            public ::testing::WithParamInterface<OwnerCase> {};
+
+TEST_P(FileSafetyOwnerTest, SaveKeepsOwnerGroupAndEveryModeBit) {
+  const OwnerCase& c = GetParam();
+  if (c.needsRoot && !fixtures::RunningAsRoot()) GTEST_SKIP() << "needs root to set up";
+  const QString path = TempPath("x.udb");
+  WriteFile(path, kTwoWords);
+  const uid_t user = c.needsRoot ? c.user : geteuid();
+  const gid_t group = c.needsRoot ? c.group : getegid();
+  ASSERT_EQ(chown(FsPath(path).c_str(), user, group), 0);
+  ASSERT_EQ(chmod(FsPath(path).c_str(), c.mode), 0);
+  Open(path);
+  Type("gamma");
+
+  Action("Save1")->trigger();
+
+  EXPECT_EQ(Now().errors, QStringList{});
+  EXPECT_EQ(Title(), "Quillix - x.udb");
+  EXPECT_EQ(Status(), "File Saved, 3 words");
+  EXPECT_EQ(ReadFile(path), kThreeWords);
+  struct stat after {};
+  ASSERT_EQ(stat(FsPath(path).c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, user);
+  EXPECT_EQ(after.st_gid, group);
+  EXPECT_EQ(after.st_mode & 07777, c.mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, FileSafetyOwnerTest,
+                         ::testing::Values(OwnerCase{"OwnFile0640", false, 0, 0, 0640},
+                                           OwnerCase{"OtherUsers0600", true, 1000, 1000, 0600},
+                                           OwnerCase{"ReadOnly0444", true, 1000, 1000, 0444},
+                                           OwnerCase{"SetGroupId02755", true, 1000, 1000, 02755}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a writable file in a folder the user cannot write --------------------------------------
+
+struct InPlaceCase {
+  const char* name;
+  mode_t fileMode;
+  rlim_t sizeLimit;   // the largest file the saver may write, as on a nearly full disk
+  const char* error;  // %1 the file; empty when the save succeeds
+};
+
+void PrintTo(const InPlaceCase& c, std::ostream* out) { *out << c.name; }
+
+class FileSafetyInPlaceTest : public FileSafetyTest,
+                              public ::testing::WithParamInterface<InPlaceCase> {};
+
+// The file belongs to the saving user, who may not add a file to its folder; as root the save
+// runs as nobody.
+TEST_P(FileSafetyInPlaceTest, SaveWritesTheFileItselfOrNothing) {
+  const InPlaceCase& c = GetParam();
+  QDir(dir.path()).mkdir("locked");
+  const QString path = TempPath("locked/x.udb");
+  WriteFile(path, kTwoWords);
+  Open(path);
+  Type("gamma");
+  ASSERT_EQ(
+      chown(FsPath(path).c_str(), fixtures::UnprivilegedUser(), fixtures::UnprivilegedGroup()), 0);
+  ASSERT_EQ(chmod(FsPath(path).c_str(), c.fileMode), 0);
+  ASSERT_EQ(chmod(FsPath(TempPath("locked")).c_str(), 0555), 0);
+  fixtures::OpenToEveryone(FsPath(TempPath("locked")));
+  struct stat before {};
+  ASSERT_EQ(stat(FsPath(path).c_str(), &before), 0);
+
+  const Shown shown = InChild(
+      [&] {
+        const rlimit limit{c.sizeLimit, c.sizeLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);  // going past the limit then fails with EFBIG
+        Action("Save1")->trigger();
+      },
+      RunAs::Unprivileged);
+
+  const bool saves = *c.error == '\0';
+  EXPECT_EQ(shown.errors, saves ? QStringList{} : QStringList{QString(c.error).arg(path)});
+  EXPECT_EQ(shown.title, saves ? "Quillix - x.udb" : "Quillix - * x.udb");
+  EXPECT_EQ(shown.status, saves ? "File Saved, 3 words" : "Unsaved Changes... 3 words");
+  EXPECT_EQ(ReadFile(path), saves ? kThreeWords : kTwoWords);
+  struct stat after {};
+  ASSERT_EQ(stat(FsPath(path).c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(
+      QDir(TempPath("locked")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+      QStringList{"x.udb"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InPlace, FileSafetyInPlaceTest,
+    ::testing::Values(
+        InPlaceCase{"WritableFile", 0644, RLIM_INFINITY, ""},
+        InPlaceCase{"ReadOnlyFile", 0444, RLIM_INFINITY,
+                    "Cannot save file \"%1\". Permission denied"},
+        InPlaceCase{"DiskTooSmall", 0644, 1000,
+                    "Cannot save file \"%1\". Only 1000 of 4096 bytes could be written; the disk "
+                    "may be full."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a flush or a rename that fails is a failed save ----------------------------------------
+
+struct CommitCase {
+  const char* name;
+  const char* variable;  // the fault shim's switch
+};
+
+void PrintTo(const CommitCase& c, std::ostream* out) { *out << c.name; }
+
+class FileSafetyCommitTest : public FileSafetyTest,
+                             public ::testing::WithParamInterface<CommitCase> {};
+
+TEST_P(FileSafetyCommitTest, IsReportedAndChangesNothing) {
+  const QString path = TempPath("x.udb");
+  WriteFile(path, kTwoWords);
+  Open(path);
+  Type("gamma");
+  const QString title = Title();
+  setenv("FAULTSHIM_PATH", "x.udb", 1);
+  setenv(GetParam().variable, "5", 1);  // EIO
+
+  Action("Save1")->trigger();
+
+  EXPECT_EQ(Now().errors, QStringList{"Cannot save file \"" + path + "\". Input/output error"});
+  EXPECT_EQ(Title(), title);
+  EXPECT_EQ(Status(), "Unsaved Changes... 3 words");
+  EXPECT_EQ(OpenFileName(), path);
+  EXPECT_EQ(ReadFile(path), kTwoWords);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"x.udb"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Commit, FileSafetyCommitTest,
+                         ::testing::Values(CommitCase{"Flush", "FAULTSHIM_SYNC"},
+                                           CommitCase{"Rename", "FAULTSHIM_RENAME"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
