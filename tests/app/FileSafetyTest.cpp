@@ -255,26 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- special files: refused at once, by Open and by Save As, and left as they were ----------
 
-struct SpecialCase {
-  const char* name;
-  bool needsRoot;
-  bool (*make)(const fs::path& path);
-};
-
-void PrintTo(const SpecialCase& c, std::ostream* out) { *out << c.name; }
-
-bool LinkToFifo(const fs::path& path) {
-  return fixtures::MakeFifo(path.string() + ".fifo") &&
-         fixtures::MakeLink(path, path.filename().string() + ".fifo");
-}
-
-bool LinkToCharDevice(const fs::path& path) {
-  return fixtures::MakeCharDevice(path.string() + ".device") &&
-         fixtures::MakeLink(path, path.filename().string() + ".device");
-}
-
 class FileSafetySpecialTest : public FileSafetyTest,
-                              public ::testing::WithParamInterface<SpecialCase> {};
+                              public ::testing::WithParamInterface<fixtures::SpecialFile> {};
 
 TEST_P(FileSafetySpecialTest, OpenAndSaveAsRefuseItAtOnceAndNameIt) {
   if (GetParam().needsRoot && !fixtures::RunningAsRoot()) GTEST_SKIP() << "only root makes devices";
@@ -301,30 +283,16 @@ TEST_P(FileSafetySpecialTest, OpenAndSaveAsRefuseItAtOnceAndNameIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Special, FileSafetySpecialTest,
-                         ::testing::Values(SpecialCase{"Fifo", false, fixtures::MakeFifo},
-                                           SpecialCase{"LinkToFifo", false, LinkToFifo},
-                                           SpecialCase{"Socket", false, fixtures::MakeSocket},
-                                           SpecialCase{"CharDevice", true,
-                                                       fixtures::MakeCharDevice},
-                                           SpecialCase{"LinkToCharDevice", true, LinkToCharDevice}),
+                         ::testing::ValuesIn(fixtures::SpecialFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- owner, group and mode survive a save ---------------------------------------------------
 
-struct OwnerCase {
-  const char* name;
-  bool needsRoot;  // gives the file to another user, or has root write a read-only file
-  unsigned user, group;
-  mode_t mode;
-};
-
-void PrintTo(const OwnerCase& c, std::ostream* out) { *out << c.name; }
-
 class FileSafetyOwnerTest : public FileSafetyTest,
-                            public ::testing::WithParamInterface<OwnerCase> {};
+                            public ::testing::WithParamInterface<fixtures::Ownership> {};
 
 TEST_P(FileSafetyOwnerTest, SaveKeepsOwnerGroupAndEveryModeBit) {
-  const OwnerCase& c = GetParam();
+  const fixtures::Ownership& c = GetParam();
   if (c.needsRoot && !fixtures::RunningAsRoot()) GTEST_SKIP() << "needs root to set up";
   const QString path = TempPath("x.udb");
   WriteFile(path, kTwoWords);
@@ -348,11 +316,7 @@ TEST_P(FileSafetyOwnerTest, SaveKeepsOwnerGroupAndEveryModeBit) {
   EXPECT_EQ(after.st_mode & 07777, c.mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, FileSafetyOwnerTest,
-                         ::testing::Values(OwnerCase{"OwnFile0640", false, 0, 0, 0640},
-                                           OwnerCase{"OtherUsers0600", true, 1000, 1000, 0600},
-                                           OwnerCase{"ReadOnly0444", true, 1000, 1000, 0444},
-                                           OwnerCase{"SetGroupId02755", true, 1000, 1000, 02755}),
+INSTANTIATE_TEST_SUITE_P(Owners, FileSafetyOwnerTest, ::testing::ValuesIn(fixtures::Ownerships()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- a writable file in a folder the user cannot write --------------------------------------
@@ -378,11 +342,7 @@ TEST_P(FileSafetyInPlaceTest, SaveWritesTheFileItselfOrNothing) {
   WriteFile(path, kTwoWords);
   Open(path);
   Type("gamma");
-  ASSERT_EQ(
-      chown(FsPath(path).c_str(), fixtures::UnprivilegedUser(), fixtures::UnprivilegedGroup()), 0);
-  ASSERT_EQ(chmod(FsPath(path).c_str(), c.fileMode), 0);
-  ASSERT_EQ(chmod(FsPath(TempPath("locked")).c_str(), 0555), 0);
-  fixtures::OpenToEveryone(FsPath(TempPath("locked")));
+  ASSERT_TRUE(fixtures::LockInItsFolder(FsPath(path), c.fileMode));
   struct stat before {};
   ASSERT_EQ(stat(FsPath(path).c_str(), &before), 0);
 

@@ -105,32 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- anything but a regular file is left alone ---------------------------------------------
 
-struct SpecialCase {
-  const char* name;
-  bool needsRoot;
-  bool (*make)(const fs::path& dir);  // makes dir/x.udb
-};
-
-void PrintTo(const SpecialCase& c, std::ostream* out) { *out << c.name; }
-
-bool Fifo(const fs::path& dir) { return fixtures::MakeFifo(dir / "x.udb"); }
-bool Socket(const fs::path& dir) { return fixtures::MakeSocket(dir / "x.udb"); }
-bool Folder(const fs::path& dir) { return fs::create_directory(dir / "x.udb"); }
-bool CharDevice(const fs::path& dir) { return fixtures::MakeCharDevice(dir / "x.udb"); }
-bool LinkToFifo(const fs::path& dir) {
-  return fixtures::MakeFifo(dir / "fifo") && fixtures::MakeLink(dir / "x.udb", "fifo");
-}
-bool LinkToCharDevice(const fs::path& dir) {
-  return fixtures::MakeCharDevice(dir / "device") && fixtures::MakeLink(dir / "x.udb", "device");
-}
-
 class SaveFileSpecialTest : public SaveFileTest,
-                            public ::testing::WithParamInterface<SpecialCase> {};
+                            public ::testing::WithParamInterface<fixtures::SpecialFile> {};
 
 TEST_P(SaveFileSpecialTest, IsRefusedAtOnceAndLeftAsItWas) {
   if (GetParam().needsRoot && !fixtures::RunningAsRoot()) GTEST_SKIP() << "only root makes devices";
-  ASSERT_TRUE(GetParam().make(folder.Path()));
   const fs::path path = folder / "x.udb";
+  ASSERT_TRUE(GetParam().make(path));
   const fs::file_type type = fs::status(path).type();
   const std::string tree = Tree(folder.Path());
 
@@ -143,29 +124,16 @@ TEST_P(SaveFileSpecialTest, IsRefusedAtOnceAndLeftAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Special, SaveFileSpecialTest,
-                         ::testing::Values(SpecialCase{"Fifo", false, Fifo},
-                                           SpecialCase{"LinkToFifo", false, LinkToFifo},
-                                           SpecialCase{"Socket", false, Socket},
-                                           SpecialCase{"Folder", false, Folder},
-                                           SpecialCase{"CharDevice", true, CharDevice},
-                                           SpecialCase{"LinkToCharDevice", true, LinkToCharDevice}),
+                         ::testing::ValuesIn(fixtures::SpecialFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the replaced file keeps its owner, group and mode --------------------------------------
 
-struct OwnerCase {
-  const char* name;
-  bool needsRoot;  // gives the file to another user, or has root write a read-only file
-  unsigned user, group;
-  mode_t mode;
-};
-
-void PrintTo(const OwnerCase& c, std::ostream* out) { *out << c.name; }
-
-class SaveFileOwnerTest : public SaveFileTest, public ::testing::WithParamInterface<OwnerCase> {};
+class SaveFileOwnerTest : public SaveFileTest,
+                          public ::testing::WithParamInterface<fixtures::Ownership> {};
 
 TEST_P(SaveFileOwnerTest, KeepsOwnerGroupAndEveryModeBit) {
-  const OwnerCase& c = GetParam();
+  const fixtures::Ownership& c = GetParam();
   if (c.needsRoot && !fixtures::RunningAsRoot()) GTEST_SKIP() << "needs root to set up";
   const fs::path path = folder / "x.udb";
   fixtures::WriteAll(path, kOld);
@@ -184,12 +152,7 @@ TEST_P(SaveFileOwnerTest, KeepsOwnerGroupAndEveryModeBit) {
   EXPECT_EQ(after.st_mode & 07777, c.mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, SaveFileOwnerTest,
-                         ::testing::Values(OwnerCase{"OwnFile0640", false, 0, 0, 0640},
-                                           OwnerCase{"OtherUsers0600", true, 1000, 1000, 0600},
-                                           OwnerCase{"ReadOnly0444", true, 1000, 1000, 0444},
-                                           OwnerCase{"SetGroupId02755", true, 1000, 1000, 02755},
-                                           OwnerCase{"SetUserId04750", true, 1000, 50, 04750}),
+INSTANTIATE_TEST_SUITE_P(Owners, SaveFileOwnerTest, ::testing::ValuesIn(fixtures::Ownerships()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFileTest, ANewFileGetsTheModeTheUserMaskAllows) {
@@ -223,10 +186,7 @@ TEST_P(SaveFileInPlaceTest, WritesAWritableFileDirectlyAndNothingElse) {
   const fs::path path = locked / "x.udb";
   fs::create_directory(locked);
   fixtures::WriteAll(path, kOld);
-  ASSERT_EQ(chown(path.c_str(), fixtures::UnprivilegedUser(), fixtures::UnprivilegedGroup()), 0);
-  ASSERT_EQ(chmod(path.c_str(), c.fileMode), 0);
-  ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
-  fixtures::OpenToEveryone(locked);
+  ASSERT_TRUE(fixtures::LockInItsFolder(path, c.fileMode));
   struct stat before {};
   ASSERT_EQ(stat(path.c_str(), &before), 0);
   const std::string content = kNew + std::string(4096, 'x');

@@ -60,6 +60,50 @@ bool MakeLink(const fs::path& path, const fs::path& target) {
   return !error;
 }
 
+namespace {
+
+bool MakeFolder(const fs::path& path) { return fs::create_directory(path); }
+
+bool LinkToFifo(const fs::path& path) {
+  return MakeFifo(path.string() + ".fifo") && MakeLink(path, path.filename().string() + ".fifo");
+}
+
+bool LinkToCharDevice(const fs::path& path) {
+  return MakeCharDevice(path.string() + ".device") &&
+         MakeLink(path, path.filename().string() + ".device");
+}
+
+}  // namespace
+
+void PrintTo(const SpecialFile& file, std::ostream* out) { *out << file.name; }
+
+const std::vector<SpecialFile>& SpecialFiles() {
+  static const std::vector<SpecialFile> files{{"Fifo", false, MakeFifo},
+                                              {"LinkToFifo", false, LinkToFifo},
+                                              {"Socket", false, MakeSocket},
+                                              {"Folder", false, MakeFolder},
+                                              {"CharDevice", true, MakeCharDevice},
+                                              {"LinkToCharDevice", true, LinkToCharDevice}};
+  return files;
+}
+
+void PrintTo(const Ownership& ownership, std::ostream* out) { *out << ownership.name; }
+
+const std::vector<Ownership>& Ownerships() {
+  static const std::vector<Ownership> ownerships{{"OwnFile0640", false, 0, 0, 0640},
+                                                 {"OtherUsers0600", true, 1000, 1000, 0600},
+                                                 {"ReadOnly0444", true, 1000, 1000, 0444},
+                                                 {"SetGroupId02755", true, 1000, 1000, 02755},
+                                                 {"SetUserId04750", true, 1000, 50, 04750}};
+  return ownerships;
+}
+
+bool LockInItsFolder(const fs::path& file, mode_t mode) {
+  OpenToEveryone(file.parent_path());
+  return ::chown(file.c_str(), UnprivilegedUser(), UnprivilegedGroup()) == 0 &&
+         ::chmod(file.c_str(), mode) == 0 && ::chmod(file.parent_path().c_str(), 0555) == 0;
+}
+
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -2,10 +2,14 @@
 
 // Real files of every kind in a temporary folder, and a child process to run a step in,
 // for the tests of reading and saving files. Qt-free, so the core's tests use it too.
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace fixtures {
 
@@ -31,6 +35,29 @@ bool MakeFifo(const std::filesystem::path& path);
 bool MakeSocket(const std::filesystem::path& path);
 bool MakeCharDevice(const std::filesystem::path& path);  // the null device's numbers; root only
 bool MakeLink(const std::filesystem::path& path, const std::filesystem::path& target);
+
+// Anything but a regular file, made at a given path: what neither Open nor Save may touch.
+struct SpecialFile {
+  const char* name;
+  bool needsRoot;  // only root makes devices
+  bool (*make)(const std::filesystem::path& path);
+};
+void PrintTo(const SpecialFile& file, std::ostream* out);
+const std::vector<SpecialFile>& SpecialFiles();
+
+// An owner and a mode that a saved file must keep.
+struct Ownership {
+  const char* name;
+  bool needsRoot;        // gives the file to another user, or has root write a read-only file
+  unsigned user, group;  // as given; the running user's own when not needsRoot
+  mode_t mode;
+};
+void PrintTo(const Ownership& ownership, std::ostream* out);
+const std::vector<Ownership>& Ownerships();
+
+// Gives `file` to the unprivileged user with `mode` and locks its folder against adding files,
+// while letting everyone reach it.
+bool LockInItsFolder(const std::filesystem::path& file, mode_t mode);
 
 std::string ReadAll(const std::filesystem::path& path);
 void WriteAll(const std::filesystem::path& path, const std::string& bytes);
