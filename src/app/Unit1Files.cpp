@@ -12,8 +12,8 @@
 
 namespace {
 
-// About what a row of the list takes, with room to spare. Qt's widgets do not recover from
-// running out of memory half-way through making rows, so a load asks for that much first.
+// About what showing a word takes (its sort key and its row), with room to spare. Qt does not
+// recover from running out of memory half-way through making rows, so a load asks first.
 constexpr std::size_t kRowBytes = 1024;
 
 void EnsureMemoryForRows(std::size_t rows) {

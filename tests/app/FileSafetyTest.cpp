@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QTreeWidget>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -72,7 +71,7 @@ class FileSafetyTest : public WindowTest {
   Shown Now() const {
     Shown shown{Title(),
                 Status(),
-                ListView1()->topLevelItemCount(),
+                RowCount(),
                 static_cast<int>(form->WordList->Count()),
                 static_cast<int>(dialogRequests.size()),
                 {}};
