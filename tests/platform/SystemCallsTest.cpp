@@ -1,6 +1,6 @@
 // The platform's system calls on this system: the Windows file calls, where each disposition
 // creates, keeps, truncates or refuses as Windows defines it and a failure carries an error
-// number, and the wait on the null event.
+// number; the wait on the null event; the program's own folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "EventWait.h"
+#include "ExecutableFolder.h"
 #include "LocalFile.h"
 #include "TemporaryFolder.h"
 
@@ -82,6 +83,16 @@ TEST(EventWaitTest, NullHandleFailsAtOnce) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(platform::WaitForSingleObject(nullptr, 5000), platform::WaitFailed);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+// Started from another folder, the program still finds the files beside it.
+TEST(ExecutableFolderTest, HoldsThisProgramWhateverTheCurrentFolder) {
+  TemporaryFolder elsewhere;
+  const std::filesystem::path started = std::filesystem::current_path();
+  std::filesystem::current_path(elsewhere.path());
+  const std::filesystem::path folder = platform::ExecutableFolder();
+  std::filesystem::current_path(started);
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / TEST_PROGRAM_NAME)) << folder;
 }
 
 }  // namespace
