@@ -56,7 +56,9 @@ std::vector<std::uint8_t> MakeImage(const t9::WordList& words) {
 
 std::size_t HeapInUse() {
 #ifdef __GLIBC__
-  return mallinfo2().uordblks;
+  // Large blocks come straight from the system and are counted apart.
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
 #else
   return 0;
 #endif

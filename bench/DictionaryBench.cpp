@@ -18,27 +18,34 @@ void Sizes(benchmark::internal::Benchmark* b) {
   b->Complexity()->Unit(benchmark::kMicrosecond);
 }
 
+// The heap a load into an empty list takes, per word.
+double HeapPerWord(const std::string& bytes) {
+  t9::WordList words;
+  std::istringstream in(bytes);
+  t9::DictionaryHeader header;
+  const std::size_t before = bench::HeapInUse();
+  t9::LoadDictionary(in, header, words);
+  return static_cast<double>(bench::HeapInUse() - before) / static_cast<double>(words.Count());
+}
+
 void BM_LoadDictionary(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   const std::vector<std::uint8_t> image = bench::MakeImage(bench::MakeWords(n));
   const std::string bytes(image.begin(), image.end());
-  std::size_t heap = 0;
   t9::WordList words;
   for (auto _ : state) {
     state.PauseTiming();  // the list a load replaces is emptied first, untimed
     words.Clear();
     std::istringstream in(bytes);
     t9::DictionaryHeader header;
-    const std::size_t before = bench::HeapInUse();
     state.ResumeTiming();
     t9::LoadDictionary(in, header, words);
-    heap = bench::HeapInUse() - before;
     benchmark::DoNotOptimize(words.Count());
   }
   state.SetComplexityN(state.range(0));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
-  state.counters["heap_bytes_per_word"] = static_cast<double>(heap) / static_cast<double>(n);
+  state.counters["heap_bytes_per_word"] = HeapPerWord(bytes);
 }
 BENCHMARK(BM_LoadDictionary)->Apply(Sizes);
 

@@ -85,22 +85,24 @@ void CheckEveryOtherRow(const TForm1& form) {
 }
 
 // Open: the file is read, the list rebuilt and the window repainted; `replacing` keeps the
-// rows of the previous load on screen, as opening again does, otherwise the window is empty.
+// rows of the previous load on screen, as opening again does, otherwise the window is a new
+// one, so that the heap it gains is all the open costs.
 void ReadDictionary(benchmark::State& state, bool replacing) {
   const auto n = static_cast<std::size_t>(state.range(0));
   const QString path = DictionaryFile(n);
   auto form = ShownForm(replacing ? n : 0);
   std::size_t heap = 0;
   for (auto _ : state) {
+    if (!replacing) {
+      state.PauseTiming();
+      form.reset();
+      form = ShownForm(0);
+      state.ResumeTiming();
+    }
     const std::size_t before = bench::HeapInUse();
     form->ReadDictionary(path);
     QApplication::processEvents();
     heap = bench::HeapInUse() - before;
-    if (!replacing) {
-      state.PauseTiming();
-      Show(*form, 0);
-      state.ResumeTiming();
-    }
   }
   state.SetComplexityN(state.range(0));
   if (!replacing) {

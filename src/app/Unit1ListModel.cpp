@@ -26,7 +26,7 @@ std::vector<std::uint32_t> WordOrder(const t9::WordList& words, const QCollator&
   }
   std::vector<std::uint32_t> order(words.Count());
   std::iota(order.begin(), order.end(), 0u);
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
     if (const int byKey = keys[a].compare(keys[b])) return byKey < 0;
     if (const int byText = words.At(a).Text.compare(words.At(b).Text)) return byText < 0;
     return a < b;

@@ -82,7 +82,9 @@ void WordList::RemoveEach(const std::vector<std::size_t>& positions) {
 
 void WordList::Clear() {
   while (!records_.empty()) records_.pop_back();
-  slots_ = {};
+  // An emptied list holds no memory for the words it had.
+  records_.shrink_to_fit();
+  slots_ = std::vector<Slot>();
   imageBytes_ = kHeaderBytes;
 }
 
