@@ -2,7 +2,6 @@
 // unreadable between the dialog and the load, and a destination that cannot be written.
 // Each must cost the user no file they had, and must be reported.
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -14,18 +13,20 @@
 #include <ostream>
 #include <string>
 
+#include "FileFixtures.h"
 #include "WindowTest.h"
 
 namespace {
 
 bool RunningAsRoot() { return geteuid() == 0; }
 
-// What the child process that ran a save saw, sent back through a pipe.
+// What the child process that ran a save saw.
 struct ChildReport {
   bool finished = false;  // the child got to the end and exited normally
   QStringList errors;     // texts of the error boxes shown
   QString title;
   QString status;
+  QString openFileName;
 };
 
 class FaultTest : public WindowTest {
@@ -41,43 +42,36 @@ class FaultTest : public WindowTest {
     Action("SaveAs1")->trigger();
   }
 
-  // Runs Save As to `path` in a child process whose files may not grow beyond `limit`
-  // bytes, as on a disk that is nearly full; this process and its files stay untouched.
-  ChildReport SaveAsOnFullDisk(const QString& path, rlim_t limit) {
-    int channel[2];
-    if (pipe(channel) != 0) return {};
-    const pid_t child = fork();
-    if (child == 0) {
-      close(channel[0]);
-      const rlimit small{limit, limit};
-      setrlimit(RLIMIT_FSIZE, &small);
-      std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
-      SaveAs(path);
-      QStringList lines{Title(), Status()};
-      for (const auto& [kind, text] : messages) {
-        if (kind == platform::MessageKind::Error) lines << text;
-      }
-      const QByteArray bytes = lines.join(QLatin1Char('\n')).toUtf8();
-      const bool sent = write(channel[1], bytes.constData(), bytes.size()) == bytes.size();
-      _exit(sent ? 0 : 1);
-    }
-    close(channel[1]);
-    QByteArray bytes;
-    char buffer[512];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
-      bytes.append(buffer, got);
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-
+  // Runs Save As to `path` in a child process, as `as`, whose files may not grow beyond
+  // `limit` bytes (as on a disk that is nearly full); this process and its files stay
+  // untouched.
+  ChildReport SaveAsInChild(const QString& path, fixtures::RunAs as, rlim_t limit = RLIM_INFINITY) {
+    const auto answer = fixtures::RunInChild(
+        [&] {
+          const rlimit small{limit, limit};
+          setrlimit(RLIMIT_FSIZE, &small);
+          std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+          SaveAs(path);
+          QStringList lines{Title(), Status(), OpenFileName()};
+          for (const auto& [kind, text] : messages) {
+            if (kind == platform::MessageKind::Error) lines << text;
+          }
+          return lines.join(QLatin1Char('\n')).toStdString();
+        },
+        as);
     ChildReport report;
-    report.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    if (lines.size() < 2) return report;
+    report.finished = answer.has_value();
+    QStringList lines = QString::fromStdString(answer.value_or("")).split(QLatin1Char('\n'));
+    if (lines.size() < 3) return report;
     report.title = lines.takeFirst();
     report.status = lines.takeFirst();
+    report.openFileName = lines.takeFirst();
     report.errors = lines;
     return report;
+  }
+
+  ChildReport SaveAsOnFullDisk(const QString& path, rlim_t limit) {
+    return SaveAsInChild(path, fixtures::RunAs::ThisUser, limit);
   }
 
   QStringList FolderEntries() const {
@@ -198,7 +192,6 @@ INSTANTIATE_TEST_SUITE_P(Spoilt, FaultVanishingFileTest,
 
 struct DestinationCase {
   const char* name;
-  bool needsPermissions;
   QString (*prepare)(const QString& folder);  // answers the path to save to
 };
 
@@ -223,24 +216,22 @@ QString AReadOnlyFile(const QString& folder) {
   file.open(QIODevice::WriteOnly);
   file.write("theirs");
   file.close();
-  QFile::setPermissions(path, QFileDevice::ReadOwner);
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther);
   return path;
 }
 
 QString UnderAReadOnlyFolder(const QString& folder) {
   QDir(folder).mkdir("locked");
-  QFile::setPermissions(folder + "/locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(folder + "/locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::ReadOther | QFileDevice::ExeOther);
   return folder + "/locked/mst9.udb";
 }
 
 class FaultUnwritableDestinationTest : public FaultTest,
                                        public ::testing::WithParamInterface<DestinationCase> {};
 
+// The save runs as a user who obeys file permissions: as root, that is nobody.
 TEST_P(FaultUnwritableDestinationTest, SaveAsWritesNothingKeepsTheWindowTextsAndNamesTheFile) {
-  if (GetParam().needsPermissions && RunningAsRoot()) {
-    GTEST_SKIP() << "root writes into any folder whatever its permissions; the other cases "
-                    "fail for root as well";
-  }
   const QString current = TempPath("current.udb");
   AddWords({"alpha"});
   SaveAs(current);
@@ -250,28 +241,29 @@ TEST_P(FaultUnwritableDestinationTest, SaveAsWritesNothingKeepsTheWindowTextsAnd
   const QString status = Status();
 
   const QString path = GetParam().prepare(dir.path());
+  fixtures::OpenToEveryone(platform::ToFileSystemPath(dir.path()));
   const bool existed = QFileInfo::exists(path);
   const QByteArray existing = ReadFile(path);
-  SaveAs(path);
+  const ChildReport report = SaveAsInChild(path, fixtures::RunAs::Unprivileged);
 
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].first, platform::MessageKind::Error);
-  EXPECT_TRUE(messages[0].second.contains(path)) << messages[0].second.toStdString();
+  ASSERT_TRUE(report.finished);
+  ASSERT_EQ(report.errors.size(), 1);
+  EXPECT_TRUE(report.errors[0].contains(path)) << report.errors[0].toStdString();
   EXPECT_EQ(QFileInfo::exists(path), existed);
   EXPECT_EQ(ReadFile(path), existing);
-  EXPECT_EQ(Title(), title);
-  EXPECT_EQ(Status(), status);
-  EXPECT_EQ(OpenFileName(), current);  // a later Save still goes to the old file
+  EXPECT_EQ(report.title, title);
+  EXPECT_EQ(report.status, status);
+  EXPECT_EQ(report.openFileName, current);  // a later Save still goes to the old file
   EXPECT_EQ(ReadFile(current), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Unwritable, FaultUnwritableDestinationTest,
-    ::testing::Values(DestinationCase{"ParentIsAPlainFile", false, UnderAPlainFile},
-                      DestinationCase{"ParentIsMissing", false, UnderAMissingFolder},
-                      DestinationCase{"IsAFolder", false, AFolderOfThatName},
-                      DestinationCase{"IsAReadOnlyFile", true, AReadOnlyFile},
-                      DestinationCase{"ParentIsReadOnly", true, UnderAReadOnlyFolder}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Unwritable, FaultUnwritableDestinationTest,
+                         ::testing::Values(DestinationCase{"ParentIsAPlainFile", UnderAPlainFile},
+                                           DestinationCase{"ParentIsMissing", UnderAMissingFolder},
+                                           DestinationCase{"IsAFolder", AFolderOfThatName},
+                                           DestinationCase{"IsAReadOnlyFile", AReadOnlyFile},
+                                           DestinationCase{"ParentIsReadOnly",
+                                                           UnderAReadOnlyFolder}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
