@@ -27,12 +27,11 @@ const QString kFolderTemplate = QStringLiteral("quillix-XXXXXX");
 // Beside the program when its folder takes one, else in the user's runtime or cache folder.
 // Made afresh and open to the user alone, so nobody else can put a file or a link in it.
 std::unique_ptr<QTemporaryDir> MakeOwnFolder() {
-  QStringList bases{QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
-                    QStandardPaths::writableLocation(QStandardPaths::CacheLocation)};
   auto folder = std::make_unique<QTemporaryDir>(platform::FileBesideExecutable(kFolderTemplate));
-  for (const QString& base : bases) {
-    if (folder->isValid()) break;
-    QDir().mkpath(base);
+  for (const auto location : {QStandardPaths::RuntimeLocation, QStandardPaths::CacheLocation}) {
+    if (folder->isValid()) return folder;
+    const QString base = QStandardPaths::writableLocation(location);
+    if (base.isEmpty() || !QDir().mkpath(base)) continue;
     folder = std::make_unique<QTemporaryDir>(base + QLatin1Char('/') + kFolderTemplate);
   }
   return folder->isValid() ? std::move(folder) : nullptr;

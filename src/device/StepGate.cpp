@@ -54,14 +54,14 @@ void TStepGate::RunPending() {
   running_ = true;
   platform::RunGuarded(*request->step);
   running_ = false;
-  Finish(*request, true);
+  Finish(*request);
   RunPending();
 }
 
 // The worker may return, and its request vanish, as soon as the lock is released.
-void TStepGate::Finish(Request& request, bool ran) {
+void TStepGate::Finish(Request& request) {
   std::lock_guard lock(lock_);
-  request.ran = ran;
+  request.ran = true;
   request.finished = true;
   finished_.notify_all();
 }

@@ -29,7 +29,7 @@ class TStepGate : public QObject {
   };
 
   void RunPending();
-  void Finish(Request& request, bool ran);
+  void Finish(Request& request);  // after the step ran
   static bool UserIsBusy();
 
   std::mutex lock_;
