@@ -1,6 +1,6 @@
 // The platform's system calls on this system: the Windows file calls, where each disposition
 // creates, keeps, truncates or refuses as Windows defines it and a failure carries an error
-// number; the wait on the null event; the program's own folder.
+// number; saving over a file; the wait on the null event; the program's own folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +13,7 @@
 #include "EventWait.h"
 #include "ExecutableFolder.h"
 #include "LocalFile.h"
+#include "SaveFile.h"
 #include "TemporaryFolder.h"
 
 namespace {
@@ -93,6 +94,16 @@ TEST(ExecutableFolderTest, HoldsThisProgramWhateverTheCurrentFolder) {
   const std::filesystem::path folder = platform::ExecutableFolder();
   std::filesystem::current_path(started);
   EXPECT_TRUE(std::filesystem::is_regular_file(folder / TEST_PROGRAM_NAME)) << folder;
+}
+
+TEST(SaveFileContentsTest, ReplacesAnExistingFileWhole) {
+  TemporaryFolder folder;
+  const std::filesystem::path path = folder.path() / "saved.udb";
+  std::ofstream(path, std::ios::binary) << "a longer old content";
+  const std::uint8_t bytes[] = {'n', 0, 'e', 'w'};
+  EXPECT_EQ(platform::SaveFileContents(path, bytes), std::nullopt);
+  EXPECT_EQ(Contents(path), std::string("n\0ew", 4));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 }  // namespace
