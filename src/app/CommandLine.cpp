@@ -9,11 +9,9 @@
 
 namespace {
 
-// Answers the named files as full paths, in the order given.
-QStringList ParseCommandLine(const QStringList& arguments) {
+void DescribeOptions(QCommandLineParser& parser) {
   // --version prints the version that the About box shows.
   QCoreApplication::setApplicationVersion(QStringLiteral(QUILLIX_VERSION));
-  QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral("Editor for the T9 user dictionary (mst9.udb) of Windows CE smartphones."));
   parser.addHelpOption();
@@ -21,6 +19,12 @@ QStringList ParseCommandLine(const QStringList& arguments) {
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("The dictionary to open (a .udb file)."),
                                QStringLiteral("[FILE]"));
+}
+
+// Answers the named files as full paths, in the order given.
+QStringList ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  DescribeOptions(parser);
   parser.process(arguments);
 
   // A drop hands over full paths; a name typed in a terminal is relative to its folder.
@@ -31,6 +35,18 @@ QStringList ParseCommandLine(const QStringList& arguments) {
 }
 
 }  // namespace
+
+void AnswerInformationOptions(int argc, char* argv[]) {
+  // A plain core application needs no display, so these work from any terminal. Qt's own
+  // options (-platform ...) are unknown here; the window's parser deals with them later.
+  const QCoreApplication core(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("Quillix"));
+  QCommandLineParser parser;
+  DescribeOptions(parser);
+  if (!parser.parse(QCoreApplication::arguments())) return;
+  if (parser.isSet(QStringLiteral("help"))) parser.showHelp();
+  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+}
 
 std::unique_ptr<TForm1> StartMainWindow(const QStringList& arguments) {
   const QStringList files = ParseCommandLine(arguments);

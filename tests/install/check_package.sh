@@ -63,9 +63,11 @@ grep -q 'MimeType=application/x-quillix-udb;' "$usr/share/applications/quillix.d
 man_warnings="$(man --warnings -l "$usr/share/man/man1/quillix.1.gz" 2>&1 >/dev/null)"
 [ -z "$man_warnings" ] || fail "manual page: $man_warnings"
 
-# Started through the link, from another folder, as a user starts it from the PATH.
+# Started through the link, from another folder, as a user starts it from the PATH; the two
+# information options answer even where there is no display at all.
 cd "$work"
-[ "$(QT_QPA_PLATFORM=offscreen "$usr/bin/quillix" --version)" = "Quillix $version" ] ||
-  fail "--version printed: $(QT_QPA_PLATFORM=offscreen "$usr/bin/quillix" --version 2>&1)"
-QT_QPA_PLATFORM=offscreen "$usr/bin/quillix" --help | grep -q '\[FILE\]' || fail "--help"
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+[ "$("${no_display[@]}" "$usr/bin/quillix" --version)" = "Quillix $version" ] ||
+  fail "--version printed: $("${no_display[@]}" "$usr/bin/quillix" --version 2>&1)"
+"${no_display[@]}" "$usr/bin/quillix" --help | grep -q '\[FILE\]' || fail "--help"
 echo "package checked: ${#expected[@]} files"
