@@ -54,20 +54,21 @@ void TWordListModel::Reset(const t9::WordList* words, const QCollator& collator)
 }
 
 void TWordListModel::Sort(const std::function<bool(std::size_t, std::size_t)>& before) {
+  if (std::is_sorted(order_.begin(), order_.end(), before)) return;  // nothing moves
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   const QModelIndexList persistent = persistentIndexList();
   std::vector<std::uint32_t> positions;
   positions.reserve(static_cast<std::size_t>(persistent.size()));
   for (const QModelIndex& index : persistent) positions.push_back(order_[index.row()]);
-  // Rows already in order, or in exactly the reverse order as every other click on the same
-  // header leaves them, need no sort.
+  // Rows in exactly the reverse order, as every other click on the same header leaves them,
+  // need no sort.
   const bool reversed =
       std::adjacent_find(order_.begin(), order_.end(), [&before](std::uint32_t a, std::uint32_t b) {
         return !before(b, a);
       }) == order_.end();
   if (reversed) {
     std::reverse(order_.begin(), order_.end());
-  } else if (!std::is_sorted(order_.begin(), order_.end(), before)) {
+  } else {
     std::stable_sort(order_.begin(), order_.end(), before);
   }
   std::vector<std::uint32_t> rowOf(order_.size());
