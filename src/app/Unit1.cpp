@@ -255,8 +255,7 @@ void TForm1::SortRows(int column) {
 int TForm1::ListView1Compare(std::size_t position1, std::size_t position2, int column) const {
   const auto value = [this, column](std::size_t position) -> long long {
     if (column == TWordListModel::kWordColumn) return rows_->WordRank(position);
-    if (column == TWordListModel::kPriorityColumn)
-      return t9::PriorityOfUsage(WordList->At(position).Usage);
+    if (column == TWordListModel::kPriorityColumn) return rows_->Priority(position);
     return static_cast<long long>(position);  // the hidden column
   };
   const long long first = value(position1);

@@ -43,11 +43,16 @@ void TWordListModel::Reset(const t9::WordList* words, const QCollator& collator)
   words_ = words;
   order_.clear();
   ranks_.clear();
+  priorities_.clear();
   checked_.clear();
   if (words_) {
     order_ = WordOrder(*words_, collator);
     ranks_.resize(order_.size());
     for (std::uint32_t rank = 0; rank < order_.size(); ++rank) ranks_[order_[rank]] = rank;
+    priorities_.reserve(order_.size());
+    for (std::size_t position = 0; position < order_.size(); ++position)
+      priorities_.push_back(
+          static_cast<std::int16_t>(t9::PriorityOfUsage(words_->At(position).Usage)));
     checked_.assign(order_.size(), 0);
   }
   endResetModel();
@@ -120,7 +125,7 @@ QVariant TWordListModel::data(const QModelIndex& index, int role) const {
     case kWordColumn:
       return WordToQString(word->Text);
     case kPriorityColumn:
-      return QString::number(t9::PriorityOfUsage(word->Usage));
+      return QString::number(Priority(Position(index.row())));
     default:
       return QString::number(Position(index.row()));
   }

@@ -34,6 +34,8 @@ class TWordListModel : public QAbstractTableModel {
   std::size_t Position(int row) const { return order_.at(static_cast<std::size_t>(row)); }
   // The word's place in ascending word order: compares as its text does.
   std::uint32_t WordRank(std::size_t position) const { return ranks_.at(position); }
+  // The priority the row shows, as it was when the rows were made.
+  int Priority(std::size_t position) const { return priorities_.at(position); }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -46,7 +48,9 @@ class TWordListModel : public QAbstractTableModel {
   const t9::T9Word* WordAt(int row) const;
 
   const t9::WordList* words_ = nullptr;
-  std::vector<std::uint32_t> order_;   // row -> position
-  std::vector<std::uint32_t> ranks_;   // position -> place in word order
+  std::vector<std::uint32_t> order_;  // row -> position
+  std::vector<std::uint32_t> ranks_;  // position -> place in word order
+  // position -> priority; kept beside the ranks so that a sort reads no record
+  std::vector<std::int16_t> priorities_;
   std::vector<std::uint8_t> checked_;  // position -> check box
 };
