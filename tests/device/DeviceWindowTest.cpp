@@ -20,12 +20,15 @@ void DeviceWindowTest::SetUp() {
                            "FAKE_RAPI_FAIL", "FAKE_RAPI_FAIL_PATH", "FAKE_RAPI_REPORTED_SIZE",
                            "FAKE_RAPI_READ_EXTRA", "FAKE_RAPI_WRITE_LIMIT"})
     unsetenv(name);
-  const std::pair<const char*, const char*> userFolders[] = {
-      {"XDG_RUNTIME_DIR", "runtime"}, {"XDG_CACHE_HOME", "cache"}, {"XDG_DATA_HOME", "data"}};
+  const std::pair<const char*, const char*> userFolders[] = {{"XDG_RUNTIME_DIR", "runtime"},
+                                                             {"XDG_CACHE_HOME", "cache"},
+                                                             {"XDG_DATA_HOME", "data"},
+                                                             {"XDG_CONFIG_HOME", "config"}};
   for (const auto& [variable, name] : userFolders) {
     const QString folder = TempPath(QString::fromLatin1(name));
     ASSERT_TRUE(QDir().mkpath(folder));
-    // The runtime folder must be the user's alone.
+    // The runtime folder must be the user's alone. The file dialog keeps its history in the
+    // config folder, so a real dialog here leaves the user's settings alone.
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     setenv(variable, QFile::encodeName(folder).constData(), 1);
   }
