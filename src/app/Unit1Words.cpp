@@ -50,7 +50,7 @@ void TForm1::AppendWord(std::uint16_t usage, const std::u16string& text) {
 bool TForm1::NewtoList(const std::u16string& text) const { return !WordList->Contains(text); }
 
 bool TForm1::CheckForOverflow(const QString& text) const {
-  return t9::FitsInDictionary(*WordList, text.toStdU16String());
+  return t9::FitsInDictionary(*WordList, WordFromQString(text));
 }
 
 void TForm1::DeleteWordFromList() {

@@ -21,7 +21,6 @@ namespace {
 using phone::DeviceFile;
 using LocalFile = phone::ScopedFile<&platform::CloseHandle>;
 
-constexpr std::uint32_t kSizeQueryFailed = 0xFFFFFFFF;
 const QString kFolderTemplate = QStringLiteral("quillix-XXXXXX");
 
 // Beside the program when its folder takes one, else in the user's runtime or cache folder.
@@ -124,7 +123,7 @@ bool TGetDictionary::CopyPhoneFileTo(const QString& path) {
   }
   const std::uint32_t size = CeGetFileSize(phoneFile.Get(), nullptr);
   // A size this computer cannot hold is reported like a failed size query.
-  const auto buffer = size == kSizeQueryFailed ? nullptr : phone::AllocateBuffer(size);
+  const auto buffer = phone::BufferForFileSize(size);
   if (!buffer) {
     ReportAllocationFailure(host_);
     return false;

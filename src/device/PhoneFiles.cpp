@@ -44,7 +44,8 @@ std::u16string DictionaryFolder() {
                                                       : u"\\IPSM\\Application Data\\System\\";
 }
 
-std::unique_ptr<std::uint8_t[]> AllocateBuffer(std::uint32_t size) {
+std::unique_ptr<std::uint8_t[]> BufferForFileSize(std::uint32_t size) {
+  if (size == kSizeQueryFailed) return nullptr;
   try {
     return std::make_unique_for_overwrite<std::uint8_t[]>(size);
   } catch (const std::bad_alloc&) {
@@ -61,7 +62,7 @@ ReadResult ReadWholeFile(const std::u16string& path, QByteArray& bytes) {
                                                                       : ReadResult::Failed;
   }
   const std::uint32_t size = CeGetFileSize(file.Get(), nullptr);
-  const auto buffer = size == kSizeQueryFailed ? nullptr : AllocateBuffer(size);
+  const auto buffer = BufferForFileSize(size);
   std::uint32_t read = 0;
   if (!buffer || !CeReadFile(file.Get(), buffer.get(), size, &read, nullptr)) {
     return ReadResult::Failed;

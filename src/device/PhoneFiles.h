@@ -38,8 +38,9 @@ using DeviceFile = ScopedFile<&CeCloseHandle>;
 std::u16string DictionaryFolder();
 inline constexpr char16_t kDictionaryName[] = u"mst9.udb";
 
-// A buffer of `size` bytes, or null when this computer cannot hold that many.
-std::unique_ptr<std::uint8_t[]> AllocateBuffer(std::uint32_t size);
+// A buffer for the whole of a phone file of the size CeGetFileSize reported; null when the
+// query failed or this computer cannot hold that many bytes.
+std::unique_ptr<std::uint8_t[]> BufferForFileSize(std::uint32_t size);
 
 enum class ReadResult { Read, Missing, Failed };
 // The whole of an existing phone file; Missing when the phone has no file of that name.
