@@ -1,0 +1,65 @@
+#include "ThreadCount.h"
+
+#ifdef _WIN32
+#include <windows.h>
+// windows.h first: the snapshot's header needs its types.
+#include <tlhelp32.h>
+
+#include <string_view>
+#else
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#endif
+
+#ifdef _WIN32
+
+namespace {
+
+// Qt names its threads only for a debugger there; where the system keeps a name, it is read.
+bool IsPooled(DWORD id) {
+  using Describe = HRESULT(WINAPI*)(HANDLE, PWSTR*);
+  static const auto describe = reinterpret_cast<Describe>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetThreadDescription")));
+  HANDLE thread = describe ? OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, id) : nullptr;
+  if (thread == nullptr) return false;
+  PWSTR name = nullptr;
+  bool pooled = false;
+  if (SUCCEEDED(describe(thread, &name)) && name != nullptr) {
+    pooled = std::wstring_view(name).starts_with(L"Thread (pooled)");
+    LocalFree(name);
+  }
+  CloseHandle(thread);
+  return pooled;
+}
+
+}  // namespace
+
+int ThreadCount() {
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  int count = 0;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+    count += entry.th32OwnerProcessID == GetCurrentProcessId() && !IsPooled(entry.th32ThreadID);
+  CloseHandle(snapshot);
+  return count;
+}
+
+#else
+
+int ThreadCount() {
+  constexpr char kPooledThread[] = "Thread (pooled)";
+  int count = 0;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    count += !name.starts_with(kPooledThread);
+  }
+  return error ? -1 : count;
+}
+
+#endif

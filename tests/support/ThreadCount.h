@@ -1,0 +1,6 @@
+#pragma once
+
+// The threads of this process, not counting the idle workers of Qt's global pool, which end on
+// their own time: what a test compares before and after, so that no thread outlives a window.
+// -1 when the system does not tell.
+int ThreadCount();
