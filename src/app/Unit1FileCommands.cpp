@@ -25,11 +25,15 @@ void TForm1::New1Click() {
 void TForm1::Open1Click() {
   OpenDialog1.FileName = kOfferedName;
   if (OpenDialog1.Execute()) {
-    document_.SetCurrentFile(platform::ToFileSystemPath(OpenDialog1.FileName));
-    ReadDictionary(OpenDialog1.FileName);
+    OpenChosenFile(OpenDialog1.FileName);
   } else {
     OpenDialog1.FileName = platform::FromFileSystemPath(document_.CurrentFile());
   }
+}
+
+void TForm1::OpenChosenFile(const QString& path) {
+  document_.SetCurrentFile(platform::ToFileSystemPath(path));
+  ReadDictionary(path);
 }
 
 void TForm1::Save1Click() {

@@ -4,9 +4,8 @@
 #include <utility>
 
 #include "DictionaryFile.h"
-#include "FileError.h"
+#include "DictionaryStorage.h"
 #include "Priority.h"
-#include "SaveFile.h"
 #include "WordRules.h"
 
 DictionaryDocument::DictionaryDocument() : lastImage_(StampedImage()) {}
@@ -103,10 +102,10 @@ std::exception_ptr DictionaryDocument::Load(const std::filesystem::path& path,
   const t9::DictionaryHeader previous = header_;
   std::exception_ptr failure;
   try {
-    t9::ReadDictionaryFile(path, header_, words_);
+    storage::ReadDictionaryFile(path, header_, words_);
     show();
   } catch (const std::bad_alloc&) {
-    failure = std::make_exception_ptr(t9::NotEnoughMemoryError(path));
+    failure = std::make_exception_ptr(storage::NotEnoughMemoryError(path));
   } catch (...) {
     failure = std::current_exception();
   }
@@ -127,9 +126,7 @@ void DictionaryDocument::Save(const std::filesystem::path& path) {
 }
 
 void DictionaryDocument::WriteImageTo(const std::filesystem::path& path) const {
-  if (const auto failure = platform::SaveFileContents(path, Image())) {
-    throw t9::FileError("Cannot save file \"" + path.string() + "\". " + *failure);
-  }
+  storage::WriteDictionaryFile(path, header_, words_);
 }
 
 bool DictionaryDocument::SaveNeedsName() const {

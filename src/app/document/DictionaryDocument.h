@@ -68,11 +68,11 @@ class DictionaryDocument {
 
   // Replaces the words and the header by the file's, then runs `show`. When either fails the
   // words are gone, the header is what it was, the file counts as unread, and the failure
-  // (a t9::FileError where memory ran out) is the answer; otherwise the answer is empty.
+  // (a storage::FileError where memory ran out) is the answer; otherwise the answer is empty.
   std::exception_ptr Load(const std::filesystem::path& path, const std::function<void()>& show);
-  // Writes the image to `path`, which becomes the current file. Throws t9::FileError.
+  // Writes the image to `path`, which becomes the current file. Throws storage::FileError.
   void Save(const std::filesystem::path& path);
-  // Writes the image to `path` and changes nothing else. Throws t9::FileError.
+  // Writes the image to `path` and changes nothing else. Throws storage::FileError.
   void WriteImageTo(const std::filesystem::path& path) const;
 
   const std::filesystem::path& CurrentFile() const { return currentFile_; }

@@ -160,7 +160,7 @@ TEST_F(DictionaryDocumentTest, WriteImageToChangesNeitherFileNorState) {
   EXPECT_EQ(Read(copy), udb::OracleImage({u"alpha", u"beta"}));
   EXPECT_EQ(document.CurrentFile(), loaded);
   EXPECT_TRUE(document.Unsaved());
-  EXPECT_THROW(document.WriteImageTo(copy / "inside.udb"), t9::FileError);
+  EXPECT_THROW(document.WriteImageTo(copy / "inside.udb"), storage::FileError);
 }
 
 // A load that fails, in the file or in showing its words, leaves no words, the header it had,
@@ -172,7 +172,7 @@ TEST_F(DictionaryDocumentTest, FailedLoadKeepsTheHeaderAndMarksTheFileUnread) {
   document.SetCurrentFile(spoilt);
   const std::exception_ptr failure = document.Load(spoilt, [] { throw std::bad_alloc(); });
   ASSERT_TRUE(failure);
-  EXPECT_THROW(std::rethrow_exception(failure), t9::FileError);
+  EXPECT_THROW(std::rethrow_exception(failure), storage::FileError);
   EXPECT_TRUE(document.Words().Empty());
   EXPECT_EQ(document.Header().LeadValue, before.LeadValue);
   EXPECT_EQ(document.Header().Checksum, before.Checksum);
