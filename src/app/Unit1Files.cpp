@@ -1,5 +1,6 @@
 // Loading and saving the open dictionary.
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <new>
 
@@ -19,6 +20,14 @@ void EnsureMemoryForRows(std::size_t rows) {
   const std::unique_ptr<char[]> room(new char[rows * kRowBytes]);
   volatile char* touched = room.get();  // keeps the request from being optimised away
   *touched = 0;
+}
+
+// Whether anything has the name `path`, a dangling link included; what cannot be checked is
+// taken to be there.
+bool Exists(const QString& path) {
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(platform::ToFileSystemPath(path), error);
+  return status.type() != std::filesystem::file_type::not_found;
 }
 
 }  // namespace
@@ -46,8 +55,9 @@ void TForm1::ReadDictionary(const QString& path) {
     RefreshWordList();
   }
   ShowWordCount("Loaded ", DictionaryHeader.WordCount);
-  // What could not be read in full must not be written over by a plain Save.
-  unreadFile_ = failure ? path : QString();
+  // A file that is there but could not be read in full must not be written over by a plain
+  // Save; writing one that is not there loses nothing.
+  unreadFile_ = failure && Exists(path) ? path : QString();
   if (failure) std::rethrow_exception(failure);
 }
 
