@@ -6,7 +6,7 @@ Usage: check_include_graph.py <src folder> [--graph]
 Rules:
   - nothing outside app/ includes a header of app/;
   - dictionary/ includes only its own headers;
-  - the Qt-free files (dictionary/, platform/system/, the device binding) include no Qt
+  - the Qt-free files (dictionary/, platform/system/, platform/storage/, the device binding) include no Qt
     header and none of ours that needs Qt.
 With --graph, also prints the arrows between folders.
 """
@@ -26,7 +26,7 @@ def folder(path):
 
 def qt_free(path):
     return (path.startswith("dictionary/") or path.startswith("platform/system/")
-            or path in BINDING)
+            or path.startswith("platform/storage/") or path in BINDING)
 
 
 def main(argv):

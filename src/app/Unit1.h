@@ -72,9 +72,11 @@ class TForm1 : public QMainWindow, public TTransferHost {
   void ReadDictionary(const QString& path) override;
   bool CalcFileChecksum();
   void PadFile(const QString& path);
-  // What a drop does with its files; every other way of handing the window files (the
-  // command line) comes here too, so that both behave alike.
+  // What a drop does with its files.
   void OpenDroppedFiles(const QStringList& files);
+  // What Open does with the file chosen in its dialog, whatever the name; the command line
+  // opens its file this way too.
+  void OpenChosenFile(const QString& path);
 
   // The list view.
   void RefreshWordList();

@@ -27,10 +27,15 @@ void TForm1::Open1Click() {
   const QString current = OpenDialog1.FileName;
   OpenDialog1.FileName = kOfferedName;
   if (OpenDialog1.Execute()) {
-    ReadDictionary(OpenDialog1.FileName);
+    OpenChosenFile(OpenDialog1.FileName);
   } else {
     OpenDialog1.FileName = current;
   }
+}
+
+void TForm1::OpenChosenFile(const QString& path) {
+  OpenDialog1.FileName = path;
+  ReadDictionary(path);
 }
 
 void TForm1::Save1Click() {

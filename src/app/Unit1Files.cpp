@@ -4,10 +4,9 @@
 #include <new>
 
 #include "DictionaryFile.h"
-#include "FileError.h"
+#include "DictionaryStorage.h"
 #include "FilePaths.h"
 #include "MessageBoxes.h"
-#include "SaveFile.h"
 #include "Unit1.h"
 
 namespace {
@@ -30,11 +29,12 @@ void TForm1::ReadDictionary(const QString& path) {
   const t9::DictionaryHeader previous = DictionaryHeader;
   std::exception_ptr failure;
   try {
-    t9::ReadDictionaryFile(platform::ToFileSystemPath(path), DictionaryHeader, *WordList);
+    storage::ReadDictionaryFile(platform::ToFileSystemPath(path), DictionaryHeader, *WordList);
     EnsureMemoryForRows(WordList->Count());
     RefreshWordList();
   } catch (const std::bad_alloc&) {
-    failure = std::make_exception_ptr(t9::NotEnoughMemoryError(platform::ToFileSystemPath(path)));
+    failure =
+        std::make_exception_ptr(storage::NotEnoughMemoryError(platform::ToFileSystemPath(path)));
   } catch (...) {
     failure = std::current_exception();
   }
@@ -68,12 +68,7 @@ bool TForm1::CalcFileChecksum() {
 }
 
 void TForm1::PadFile(const QString& path) {
-  const std::vector<std::uint8_t> image = t9::EncodeImage(DictionaryHeader, *WordList);
-  if (const auto failure = platform::SaveFileContents(platform::ToFileSystemPath(path), image)) {
-    throw t9::FileError(QStringLiteral("Cannot save file \"%1\". %2")
-                            .arg(path, QString::fromStdString(*failure))
-                            .toStdString());
-  }
+  storage::WriteDictionaryFile(platform::ToFileSystemPath(path), DictionaryHeader, *WordList);
   ShowSavedTitle(NamePart(path));
   ShowWordCount("File Saved, ", WordList->Count());
   OpenDialog1.FileName = path;

@@ -49,7 +49,7 @@ void TForm1::SaveonPhone1Click() {
   }
   std::unique_ptr<TGetDictionary> transfer = transfers.Prepare(true);
   if (transfer->TemporaryPath().isEmpty()) {
-    throw t9::FileError(
+    throw storage::FileError(
         "Cannot create a folder for the file pmst9.udb beside the program or in "
         "the user's runtime or cache folder.");
   }

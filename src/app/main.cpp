@@ -4,7 +4,7 @@
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
-  AnswerInformationOptions(argc, argv);
+  AnswerTerminalOptions(argc, argv);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillix"));
   QApplication::setDesktopFileName(QStringLiteral("quillix"));

@@ -236,7 +236,7 @@ TEST_F(MainWindowTest, ReadDictionarySkipsDuplicatesAndReportsTheFileCount) {
 TEST_F(MainWindowTest, MissingFileEmptiesTheListAndRaisesTheError) {
   Type("hello");
   const QString missing = TempPath("missing.udb");
-  EXPECT_THROW(form->ReadDictionary(missing), t9::FileError);
+  EXPECT_THROW(form->ReadDictionary(missing), storage::FileError);
   EXPECT_TRUE(Words().empty());
   EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(Status(), "Loaded 0 words");
@@ -303,7 +303,7 @@ TEST_F(MainWindowTest, FailedSaveChangesNoWindowTextAndNoFile) {
   OpenFileName() = "/previous.udb";
   Type("hello");
   ASSERT_TRUE(form->CalcFileChecksum());
-  EXPECT_THROW(form->PadFile(blocker + "/inside.udb"), t9::FileError);
+  EXPECT_THROW(form->PadFile(blocker + "/inside.udb"), storage::FileError);
   EXPECT_EQ(Title(), "Quillix - * previous.udb");
   EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
   EXPECT_EQ(OpenFileName(), "/previous.udb");

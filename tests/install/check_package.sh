@@ -30,6 +30,7 @@ expected=(
   bin/quillix
   lib/quillix/quillix
   lib/quillix/QUILLIX.HLP
+  share/quillix/QUILLIX.HLP
   share/applications/quillix.desktop
   share/icons/hicolor/scalable/apps/quillix.svg
   share/icons/hicolor/48x48/apps/quillix.png
@@ -44,6 +45,11 @@ done
 # The link must survive being moved with the tree: relative, into the program's folder.
 [ "$(readlink "$usr/bin/quillix")" = "../lib/quillix/quillix" ] ||
   fail "bin/quillix links to $(readlink "$usr/bin/quillix")"
+# The help file lives with the shared files; the program finds it through a link beside itself.
+[ "$(readlink "$usr/lib/quillix/QUILLIX.HLP")" = "../../share/quillix/QUILLIX.HLP" ] ||
+  fail "lib/quillix/QUILLIX.HLP links to $(readlink "$usr/lib/quillix/QUILLIX.HLP")"
+[ -f "$usr/share/quillix/QUILLIX.HLP" ] && [ ! -L "$usr/share/quillix/QUILLIX.HLP" ] ||
+  fail "share/quillix/QUILLIX.HLP is no plain file"
 [ "$(file -b --mime-type "$usr/share/icons/hicolor/48x48/apps/quillix.png")" = image/png ] ||
   fail "the 48 px icon is no PNG"
 file -b "$usr/share/icons/hicolor/48x48/apps/quillix.png" | grep -q '48 x 48' ||
@@ -52,11 +58,11 @@ file -b "$usr/share/icons/hicolor/48x48/apps/quillix.png" | grep -q '48 x 48' ||
 desktop-file-validate "$usr/share/applications/quillix.desktop" || fail "desktop entry is invalid"
 grep -qx 'Exec=quillix %f' "$usr/share/applications/quillix.desktop" || fail "Exec line"
 
-# The file type must build into a MIME database that maps the lower-case extension only.
+# The file type must build into a MIME database that maps the extension in any letter case.
 cp -r "$usr/share/mime" "$work/mime"
 update-mime-database "$work/mime" || fail "the file type does not build a MIME database"
-grep -q '^[0-9]*:application/x-quillix-udb:\*\.udb:cs' "$work/mime/globs2" ||
-  fail "*.udb is not mapped: $(cat "$work/mime/globs2")"
+grep -qx '[0-9]*:application/x-quillix-udb:\*\.udb' "$work/mime/globs2" ||
+  fail "*.udb is not mapped in any letter case: $(cat "$work/mime/globs2")"
 grep -q 'MimeType=application/x-quillix-udb;' "$usr/share/applications/quillix.desktop" ||
   fail "the desktop entry does not name the file type"
 
