@@ -6,8 +6,8 @@ Usage: check_include_graph.py <src folder> [--graph]
 Rules:
   - nothing outside app/ includes a header of app/;
   - dictionary/ includes only its own headers;
-  - the Qt-free files (dictionary/, platform/system/, platform/storage/, the device binding) include no Qt
-    header and none of ours that needs Qt.
+  - the Qt-free files (dictionary/, platform/system/, platform/storage/, the device binding,
+    the document under app/document/) include no Qt header and none of ours that needs Qt.
 With --graph, also prints the arrows between folders.
 """
 import re
@@ -26,7 +26,8 @@ def folder(path):
 
 def qt_free(path):
     return (path.startswith("dictionary/") or path.startswith("platform/system/")
-            or path.startswith("platform/storage/") or path in BINDING)
+            or path.startswith("platform/storage/") or path.startswith("app/document/")
+            or path in BINDING)
 
 
 def main(argv):

@@ -72,7 +72,7 @@ class FileSafetyTest : public WindowTest {
     Shown shown{Title(),
                 Status(),
                 RowCount(),
-                static_cast<int>(form->WordList->Count()),
+                static_cast<int>(form->Document().Words().Count()),
                 static_cast<int>(dialogRequests.size()),
                 {}};
     for (const auto& [kind, text] : messages)
