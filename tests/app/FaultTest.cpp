@@ -3,6 +3,7 @@
 // Each must cost the user no file they had, and must be reported.
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "FileFixtures.h"
+#include "ProcessStart.h"
 #include "WindowTest.h"
 
 namespace {
@@ -76,12 +78,20 @@ class FaultTest : public WindowTest {
   }
 
 #ifndef _WIN32
-  ChildReport SaveAsOnFullDisk(const QString& path, rlim_t limit) {
-    return SaveAsInChild(path, fixtures::RunAs::ThisUser, [limit] {
+  // Save As in a child whose files may not grow beyond `limit` bytes. Started
+  // `likeTheProgram`, the child has the signal of that limit at its default and sets itself up
+  // as the program does; otherwise it ignores that signal.
+  ChildReport SaveAsWithSizeLimit(const QString& path, rlim_t limit, bool likeTheProgram) {
+    return SaveAsInChild(path, fixtures::RunAs::ThisUser, [limit, likeTheProgram] {
       const rlimit small{limit, limit};
       setrlimit(RLIMIT_FSIZE, &small);
-      std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+      std::signal(SIGXFSZ, likeTheProgram ? SIG_DFL : SIG_IGN);
+      if (likeTheProgram) platform::PrepareProcess();
     });
+  }
+
+  ChildReport SaveAsOnFullDisk(const QString& path, rlim_t limit) {
+    return SaveAsWithSizeLimit(path, limit, false);
   }
 #endif
 
@@ -151,6 +161,41 @@ TEST_F(FaultTest, SaveThatJustFitsTheDiskSucceeds) {
   EXPECT_EQ(ReadFile(path).size(), 4096);
 #endif
 }
+
+// Under a file size limit (ulimit -f) the program is not killed: the save fails with the
+// usual message, whether it replaces the file or writes it in place (a second link).
+class FaultSizeLimitTest : public FaultTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FaultSizeLimitTest, ASaveOverTheLimitFailsAndKeepsTheFileWhole) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoSizeLimit;
+#else
+  const QString path = TempPath("mine.udb");
+  AddWords({"alpha", "beta"});
+  SaveAs(path);
+  const QByteArray before = ReadFile(path);
+  const bool secondLink = GetParam();
+  if (secondLink) {
+    ASSERT_EQ(::link(QFile::encodeName(path), QFile::encodeName(TempPath("backup.udb"))), 0);
+  }
+  AddWords({"gamma"});
+
+  const ChildReport report = SaveAsWithSizeLimit(path, 1024, true);
+
+  ASSERT_TRUE(report.finished) << "the size limit killed the program";
+  EXPECT_EQ(report.errors, QStringList{"Cannot save file \"" + path +
+                                       "\". Only 1024 of 4096 bytes could be written; the disk "
+                                       "may be full."});
+  EXPECT_EQ(report.status, "Unsaved Changes... 3 words");
+  EXPECT_EQ(ReadFile(path), before);
+  const QStringList left =
+      secondLink ? QStringList{"backup.udb", "mine.udb"} : QStringList{"mine.udb"};
+  EXPECT_EQ(FolderEntries(), left);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(SizeLimit, FaultSizeLimitTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InPlace" : "Replaced"; });
 
 // ---- a file that changes between the dialog and the load --------------------------------
 

@@ -433,7 +433,8 @@ TEST_P(FileSafetyCommitTest, IsReportedAndChangesNothing) {
   Open(path);
   Type("gamma");
   const QString title = Title();
-  qputenv("FAULTSHIM_PATH", "x.udb");
+  // The new content has no name until it is complete, so every file of the folder is hit.
+  qputenv("FAULTSHIM_PATH", QFile::encodeName(dir.path()));
   qputenv(GetParam().variable, "5");  // EIO
 
   Action("Save1")->trigger();

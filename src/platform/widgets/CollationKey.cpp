@@ -33,9 +33,9 @@ QByteArray SystemSortKey(const QCollator& collator, const QString& text) {
   const int size =
       LCMapStringEx(locale.c_str(), flags, source, length, nullptr, 0, nullptr, nullptr, 0);
   QByteArray key(size, '\0');
-  if (size > 0 && LCMapStringEx(locale.c_str(), flags, source, length,
-                                reinterpret_cast<LPWSTR>(key.data()), size, nullptr, nullptr,
-                                0) != size)
+  if (size > 0 &&
+      LCMapStringEx(locale.c_str(), flags, source, length, reinterpret_cast<LPWSTR>(key.data()),
+                    size, nullptr, nullptr, 0) != size)
     key.clear();
   return key;
 }
