@@ -20,6 +20,7 @@ TEST_F(TransferShutdownTest, ClosingDuringTheConnectionWaitEndsTheTransfer) {
   const QString folder = QFileInfo(TemporaryFile()).path();
   ASSERT_TRUE(QFileInfo::exists(TemporaryFile()));
   QTest::qWait(100);
+  ASSERT_GT(ThreadCount(), threadsAtStart) << "the count must see the waiting worker";
 
   QElapsedTimer clock;
   clock.start();

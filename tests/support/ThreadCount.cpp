@@ -3,6 +3,7 @@
 #ifdef _WIN32
 #include <windows.h>
 // windows.h first: the snapshot's header needs its types.
+#include <process.h>
 #include <tlhelp32.h>
 
 #include <string_view>
@@ -16,6 +17,34 @@
 #ifdef _WIN32
 
 namespace {
+
+// Where a thread began. Threads that the program and Qt start (QThread, std::thread) begin in
+// the C runtime's thread start; the system's own workers, which come and go as they please,
+// begin elsewhere.
+HMODULE StartModule(DWORD id) {
+  using Query = LONG(WINAPI*)(HANDLE, int, PVOID, ULONG, PULONG);
+  static const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationThread")));
+  constexpr int kWin32StartAddress = 9;
+  HANDLE thread = query ? OpenThread(THREAD_QUERY_INFORMATION, FALSE, id) : nullptr;
+  if (thread == nullptr) return nullptr;
+  void* start = nullptr;
+  HMODULE module = nullptr;
+  if (query(thread, kWin32StartAddress, &start, sizeof start, nullptr) == 0)
+    GetModuleHandleExW(
+        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+        static_cast<LPCWSTR>(start), &module);
+  CloseHandle(thread);
+  return module;
+}
+
+HMODULE RuntimeModule() {
+  HMODULE module = nullptr;
+  GetModuleHandleExW(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCWSTR>(&_beginthreadex), &module);
+  return module;
+}
 
 // Qt names its threads only for a debugger there; where the system keeps a name, it is read.
 bool IsPooled(DWORD id) {
@@ -34,6 +63,11 @@ bool IsPooled(DWORD id) {
   return pooled;
 }
 
+bool Counts(DWORD id) {
+  static const HMODULE runtime = RuntimeModule();
+  return id == GetCurrentThreadId() || (StartModule(id) == runtime && !IsPooled(id));
+}
+
 }  // namespace
 
 int ThreadCount() {
@@ -43,7 +77,7 @@ int ThreadCount() {
   THREADENTRY32 entry{};
   entry.dwSize = sizeof entry;
   for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
-    count += entry.th32OwnerProcessID == GetCurrentProcessId() && !IsPooled(entry.th32ThreadID);
+    count += entry.th32OwnerProcessID == GetCurrentProcessId() && Counts(entry.th32ThreadID);
   CloseHandle(snapshot);
   return count;
 }
