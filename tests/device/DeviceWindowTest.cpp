@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolBar>
 
 #include "PhoneTransfers.h"
@@ -69,7 +70,10 @@ QString DeviceWindowTest::UserFolder(QStandardPaths::StandardLocation location) 
 
 void DeviceWindowTest::TearDown() {
   // A worker frees itself through the event loop once its thread has ended; let every worker
-  // of this test end and be freed, so none outlives the window it reports to.
+  // of this test end and be freed, so none outlives the window it reports to. The idle threads
+  // of Qt's global pool, which loading a long list may wake, end here too: Windows tells them
+  // from the others by no name.
+  QThreadPool::globalInstance()->waitForDone();
   EXPECT_TRUE(QTest::qWaitFor([this] { return ThreadCount() <= threadsAtStart; }, 10000));
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,10 +3,12 @@
 #ifdef _WIN32
 #include <windows.h>
 // windows.h first: the snapshot's header needs its types.
-#include <process.h>
 #include <tlhelp32.h>
 
+#include <QtGlobal>
+#include <atomic>
 #include <string_view>
+#include <thread>
 #else
 #include <filesystem>
 #include <fstream>
@@ -18,9 +20,17 @@
 
 namespace {
 
-// Where a thread began. Threads that the program and Qt start (QThread, std::thread) begin in
-// the C runtime's thread start; the system's own workers, which come and go as they please,
-// begin elsewhere.
+HMODULE ModuleOf(const void* address) {
+  HMODULE module = nullptr;
+  GetModuleHandleExW(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      static_cast<LPCWSTR>(address), &module);
+  return module;
+}
+
+// Where a thread began. Threads that the program starts begin in Qt Core (QThread) or in the
+// C runtime (std::thread); the system's own workers, which come and go as they please, begin
+// elsewhere.
 HMODULE StartModule(DWORD id) {
   using Query = LONG(WINAPI*)(HANDLE, int, PVOID, ULONG, PULONG);
   static const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
@@ -29,20 +39,23 @@ HMODULE StartModule(DWORD id) {
   HANDLE thread = query ? OpenThread(THREAD_QUERY_INFORMATION, FALSE, id) : nullptr;
   if (thread == nullptr) return nullptr;
   void* start = nullptr;
-  HMODULE module = nullptr;
-  if (query(thread, kWin32StartAddress, &start, sizeof start, nullptr) == 0)
-    GetModuleHandleExW(
-        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-        static_cast<LPCWSTR>(start), &module);
+  const bool known = query(thread, kWin32StartAddress, &start, sizeof start, nullptr) == 0;
   CloseHandle(thread);
-  return module;
+  return known ? ModuleOf(start) : nullptr;
 }
 
+// Where the C runtime begins its threads, seen on one begun for the purpose.
 HMODULE RuntimeModule() {
-  HMODULE module = nullptr;
-  GetModuleHandleExW(
-      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-      reinterpret_cast<LPCWSTR>(&_beginthreadex), &module);
+  std::atomic<DWORD> id{0};
+  std::atomic<bool> seen{false};
+  std::thread probe([&] {
+    id = GetCurrentThreadId();
+    while (!seen) std::this_thread::yield();
+  });
+  while (id == 0) std::this_thread::yield();
+  const HMODULE module = StartModule(id);
+  seen = true;
+  probe.join();
   return module;
 }
 
@@ -65,7 +78,10 @@ bool IsPooled(DWORD id) {
 
 bool Counts(DWORD id) {
   static const HMODULE runtime = RuntimeModule();
-  return id == GetCurrentThreadId() || (StartModule(id) == runtime && !IsPooled(id));
+  static const HMODULE qtCore = ModuleOf(reinterpret_cast<const void*>(&qVersion));
+  if (id == GetCurrentThreadId()) return true;
+  const HMODULE start = StartModule(id);
+  return (start == runtime || start == qtCore) && !IsPooled(id);
 }
 
 }  // namespace
