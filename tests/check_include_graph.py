@@ -6,7 +6,7 @@ Usage: check_include_graph.py <src folder> [--graph]
 Rules:
   - nothing outside app/ includes a header of app/;
   - dictionary/ includes only its own headers;
-  - the Qt-free files (dictionary/, platform/system/, the device binding) include no Qt
+  - the Qt-free files (dictionary/, platform/system/, device/rapi/) include no Qt
     header and none of ours that needs Qt.
 With --graph, also prints the arrows between folders.
 """
@@ -16,17 +16,15 @@ from pathlib import Path
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 QT_HEADER = re.compile(r"^Qt|^Q[A-Z]")
-BINDING = {"device/rapi.h", "device/rapi.cpp", "device/RapiTypes.h"}
 
 
 def folder(path):
     parts = path.split("/")
-    return "/".join(parts[:2]) if parts[0] in ("platform", "ui") else parts[0]
+    return "/".join(parts[:2]) if parts[0] in ("platform", "ui", "device") else parts[0]
 
 
 def qt_free(path):
-    return (path.startswith("dictionary/") or path.startswith("platform/system/")
-            or path in BINDING)
+    return path.startswith(("dictionary/", "platform/system/", "device/rapi/"))
 
 
 def main(argv):

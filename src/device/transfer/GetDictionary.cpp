@@ -1,0 +1,74 @@
+#include "GetDictionary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "EventWait.h"
+#include "FilePaths.h"
+#include "PhoneFiles.h"
+#include "ReceiveFromPhone.h"
+#include "SendToPhone.h"
+#include "StepGate.h"
+#include "TransferReports.h"
+
+namespace {
+
+const QString kFolderTemplate = QStringLiteral("quillix-XXXXXX");
+
+// Beside the program when its folder takes one, else in the user's runtime or cache folder.
+// Made afresh and open to the user alone, so nobody else can put a file or a link in it.
+std::unique_ptr<QTemporaryDir> MakeOwnFolder() {
+  auto folder = std::make_unique<QTemporaryDir>(platform::FileBesideExecutable(kFolderTemplate));
+  for (const auto location : {QStandardPaths::RuntimeLocation, QStandardPaths::CacheLocation}) {
+    if (folder->isValid()) return folder;
+    const QString base = QStandardPaths::writableLocation(location);
+    if (base.isEmpty() || !QDir().mkpath(base)) continue;
+    folder = std::make_unique<QTemporaryDir>(base + QLatin1Char('/') + kFolderTemplate);
+  }
+  return folder->isValid() ? std::move(folder) : nullptr;
+}
+
+}  // namespace
+
+TGetDictionary::TGetDictionary(TTransferHost& host, TStepGate& gate, bool transferToPhone)
+    : host_(host), gate_(gate), transferToPhone_(transferToPhone), folder_(MakeOwnFolder()) {}
+
+QString TGetDictionary::TemporaryPath() const {
+  return folder_ ? folder_->filePath(QStringLiteral("pmst9.udb")) : QString();
+}
+
+void TGetDictionary::RemoveTemporaryFile() const {
+  const QString path = TemporaryPath();
+  if (!path.isEmpty() && QFile::exists(path)) QFile::remove(path);
+}
+
+void TGetDictionary::Execute() {
+  connectionRequest_.size = sizeof connectionRequest_;
+  CeRapiInitEx(&connectionRequest_);
+  waitResult_ = platform::WaitForSingleObject(connectionRequest_.event, kConnectionTimeoutMs);
+  if (waitResult_ != platform::WaitObject0 || connectionRequest_.result < 0) {
+    CeRapiUninit();
+    gate_.Run([this] { ReportConnectionFailure(); });
+    return;
+  }
+  // A gate closed with the window runs no step; the connection ends all the same.
+  gate_.Run([this] {
+    reports::Connected(host_, transferToPhone_);
+    transferToPhone_ ? SendToPhone() : ReceiveFromPhone();
+  });
+  CeRapiUninit();
+}
+
+void TGetDictionary::ReceiveFromPhone() {
+  transfer::ReceiveFromPhone(host_, phone::DictionaryFolder(), TemporaryPath());
+}
+
+void TGetDictionary::SendToPhone() {
+  transfer::SendToPhone(host_, phone::DictionaryFolder(), TemporaryPath());
+}
+
+void TGetDictionary::ReportConnectionFailure() {
+  reports::ConnectionFailed(host_);
+  RemoveTemporaryFile();
+}
