@@ -7,6 +7,7 @@
 #include "EventWait.h"
 #include "FilePaths.h"
 #include "PhoneFiles.h"
+#include "PhoneRepair.h"
 #include "ReceiveFromPhone.h"
 #include "SendToPhone.h"
 #include "StepGate.h"
@@ -52,21 +53,27 @@ void TGetDictionary::Execute() {
     gate_.Run([this] { ReportConnectionFailure(); });
     return;
   }
-  // A gate closed with the window runs no step; the connection ends all the same.
-  gate_.Run([this] {
-    reports::Connected(host_, transferToPhone_);
-    transferToPhone_ ? SendToPhone() : ReceiveFromPhone();
-  });
+  // A gate closed with the window runs no step; the connection ends all the same. The repair
+  // is a step of its own, so that the window shows what it put right before the copy begins.
+  bool repaired = false;
+  gate_.Run([this, &repaired] { repaired = Repair(); });
+  if (repaired) gate_.Run([this] { transferToPhone_ ? SendToPhone() : ReceiveFromPhone(); });
   CeRapiUninit();
 }
 
-void TGetDictionary::ReceiveFromPhone() {
-  transfer::ReceiveFromPhone(host_, phone::DictionaryFolder(), TemporaryPath());
+// Whatever an interrupted send left is put right before the dictionary is opened, so that a
+// receive never creates an empty dictionary where the real one only moved aside.
+bool TGetDictionary::Repair() {
+  reports::Connected(host_, transferToPhone_);
+  phoneFolder_ = phone::DictionaryFolder();
+  return reports::Repaired(host_, phone::RepairInterruptedReplace(phoneFolder_));
 }
 
-void TGetDictionary::SendToPhone() {
-  transfer::SendToPhone(host_, phone::DictionaryFolder(), TemporaryPath());
+void TGetDictionary::ReceiveFromPhone() {
+  transfer::ReceiveFromPhone(host_, phoneFolder_, TemporaryPath());
 }
+
+void TGetDictionary::SendToPhone() { transfer::SendToPhone(host_, phoneFolder_, TemporaryPath()); }
 
 void TGetDictionary::ReportConnectionFailure() {
   reports::ConnectionFailed(host_);

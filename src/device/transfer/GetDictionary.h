@@ -5,6 +5,7 @@
 #include <QThread>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "RapiTypes.h"
 #include "TransferHost.h"
@@ -35,7 +36,9 @@ class TGetDictionary : public QThread {
  private:
   void run() override { Execute(); }
   void RemoveTemporaryFile() const;
+  bool Repair();
 
+  std::u16string phoneFolder_;
   TTransferHost& host_;
   TStepGate& gate_;
   TRapiInit connectionRequest_{0, nullptr, 0};

@@ -1,7 +1,6 @@
 #include "ReceiveFromPhone.h"
 
 #include <QFile>
-#include <algorithm>
 #include <cstdint>
 
 #include "LocalFile.h"
@@ -40,14 +39,20 @@ bool CopyPhoneFileTo(TTransferHost& host, const std::u16string& folder, const QS
     reports::AllocationFailed(host);
     return false;
   }
+  // Without the size query the fallback size is only room enough: what arrives is the file.
   std::uint32_t read = 0;
-  if (!CeReadFile(phoneFile.Get(), buffer.get(), size, &read, nullptr)) {
-    reports::ReadFailed(host);
-    return false;
+  switch (phone::ReadAll(phoneFile.Get(), buffer.get(), size, RapiOffers("CeGetFileSize"), read)) {
+    case phone::ReadResult::Failed:
+      reports::ReadFailed(host);
+      return false;
+    case phone::ReadResult::Short:
+      reports::ReadShort(host, read, size);
+      return false;
+    case phone::ReadResult::Read:
+      break;
   }
-  // The library's count is not trusted beyond the buffer it was given.
   std::uint32_t written = 0;
-  if (!platform::WriteFile(local.Get(), buffer.get(), std::min(read, size), &written)) {
+  if (!platform::WriteFile(local.Get(), buffer.get(), read, &written)) {
     reports::LocalWriteFailed(host);
     return false;
   }

@@ -30,15 +30,57 @@ QByteArray ReadImage(const QString& path) {
   return image;
 }
 
-// Copies what the phone holds into the backups before it is replaced; false, after telling
-// the user, when the copy failed.
-bool BackUpPhoneDictionary(TTransferHost& host, const std::u16string& path, bool& hadDictionary) {
+// What the phone held before the send, and where its copy went.
+struct Backup {
+  bool made = false;
+  bool hadDictionary = false;
   QByteArray held;
-  const phone::ReadResult result = phone::ReadWholeFile(path, held);
-  hadDictionary = result == phone::ReadResult::Read;
-  if (result == phone::ReadResult::Missing || (hadDictionary && backups::Keep(held))) return true;
-  reports::BackupFailed(host);
-  return false;
+  QString copy;
+};
+
+// Copies what the phone holds into the backups before it is replaced; not made, after telling
+// the user, when the copy failed.
+Backup BackUpPhoneDictionary(TTransferHost& host, const std::u16string& path) {
+  Backup backup;
+  const phone::FileResult result = phone::ReadWholeFile(path, backup.held);
+  backup.hadDictionary = result == phone::FileResult::Read;
+  if (backup.hadDictionary) backup.copy = backups::Keep(backup.held);
+  backup.made = result == phone::FileResult::Missing || !backup.copy.isEmpty();
+  if (!backup.made) reports::BackupFailed(host);
+  return backup;
+}
+
+// Without moves on the phone its file is written where it is; a write that fails part way
+// has cut it, so what it held goes back at once.
+void WriteInPlace(TTransferHost& host, const std::u16string& path, const QByteArray& image,
+                  const Backup& backup) {
+  switch (phone::WriteFile(path, image)) {
+    case phone::SendResult::NotCreated:
+      return reports::PhoneNotCreated();
+    case phone::SendResult::Sent:
+      return reports::Sent(host);
+    default:
+      break;
+  }
+  if (phone::WriteFile(path, backup.held) == phone::SendResult::Sent) {
+    reports::WrittenBack(host);
+  } else {
+    reports::NotWrittenBack(host, backup.copy);
+  }
+}
+
+void Replace(TTransferHost& host, const std::u16string& folder, const QByteArray& image,
+             const Backup& backup) {
+  switch (phone::ReplaceDictionary(folder, image, backup.hadDictionary)) {
+    case phone::SendResult::NotCreated:
+      return reports::PhoneNotCreated();
+    case phone::SendResult::NotWritten:
+      return reports::PhoneNotWritten();
+    case phone::SendResult::Interrupted:
+      return reports::Interrupted(host);
+    case phone::SendResult::Sent:
+      return reports::Sent(host);
+  }
 }
 
 }  // namespace
@@ -46,17 +88,13 @@ bool BackUpPhoneDictionary(TTransferHost& host, const std::u16string& path, bool
 void SendToPhone(TTransferHost& host, const std::u16string& folder, const QString& temporaryPath) {
   const QByteArray image = ReadImage(temporaryPath);
   QFile::remove(temporaryPath);
-  bool hadDictionary = false;
-  if (!BackUpPhoneDictionary(host, folder + phone::kDictionaryName, hadDictionary)) return;
-  const phone::SendResult result = phone::CanReplaceFiles()
-                                       ? phone::ReplaceDictionary(folder, image, hadDictionary)
-                                       : phone::WriteFile(folder + phone::kDictionaryName, image);
-  if (result == phone::SendResult::NotCreated) {
-    reports::PhoneNotCreated();
-  } else if (result == phone::SendResult::NotWritten) {
-    reports::PhoneNotWritten();
+  const std::u16string target = folder + phone::kDictionaryName;
+  const Backup backup = BackUpPhoneDictionary(host, target);
+  if (!backup.made) return;
+  if (phone::CanReplaceFiles()) {
+    Replace(host, folder, image, backup);
   } else {
-    reports::Sent(host);
+    WriteInPlace(host, target, image, backup);
   }
 }
 
