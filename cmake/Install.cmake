@@ -1,24 +1,34 @@
-# Where `cmake --install` and the package put the program. The program and its help file share
-# one folder, because the help file is looked up beside the executable; on Linux a relative link
-# in the binary folder starts it from the PATH.
+# Where `cmake --install` and the package put the program. The help file is looked up beside
+# the executable: on Linux it lives with the other architecture-independent files in
+# share/quillix and the program's folder holds a relative link to it; elsewhere it is a plain
+# file beside the program. On Linux a relative link in the binary folder starts the program
+# from the PATH.
 include(GNUInstallDirs)
 
-set(QUILLIX_PROGRAM_DIR "lib/quillix" CACHE STRING "Folder, under the prefix, of the program and its help file")
+set(QUILLIX_PROGRAM_DIR "lib/quillix" CACHE STRING "Folder, under the prefix, of the program")
+set(quillix_help_file $<TARGET_PROPERTY:quillix_app,QUILLIX_HELP_FILE>)
 
 install(TARGETS quillix RUNTIME DESTINATION ${QUILLIX_PROGRAM_DIR})
-install(FILES $<TARGET_PROPERTY:quillix_app,QUILLIX_HELP_FILE> DESTINATION ${QUILLIX_PROGRAM_DIR})
 
-if(UNIX AND NOT APPLE)
+if(NOT (UNIX AND NOT APPLE))
+  install(FILES ${quillix_help_file} DESTINATION ${QUILLIX_PROGRAM_DIR})
+else()
   set(quillix_share ${PROJECT_SOURCE_DIR}/share)
   set(quillix_icon ${PROJECT_SOURCE_DIR}/src/app/resources/icons/quillix.svg)
   set(quillix_staged ${PROJECT_BINARY_DIR}/share)
   set(quillix_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/quillix)
 
-  # The link is made once in the build tree and installed as a link.
+  set(quillix_datadir ${CMAKE_INSTALL_DATAROOTDIR}/quillix)
+
+  # Links are made once in the build tree and installed as links.
+  file(MAKE_DIRECTORY ${quillix_staged}/links)
   file(RELATIVE_PATH link_target /${CMAKE_INSTALL_BINDIR} /${QUILLIX_PROGRAM_DIR}/quillix)
-  file(MAKE_DIRECTORY ${quillix_staged})
   file(CREATE_LINK ${link_target} ${quillix_staged}/quillix SYMBOLIC)
   install(FILES ${quillix_staged}/quillix DESTINATION ${CMAKE_INSTALL_BINDIR})
+  file(RELATIVE_PATH help_target /${QUILLIX_PROGRAM_DIR} /${quillix_datadir}/QUILLIX.HLP)
+  file(CREATE_LINK ${help_target} ${quillix_staged}/links/QUILLIX.HLP SYMBOLIC)
+  install(FILES ${quillix_help_file} DESTINATION ${quillix_datadir})
+  install(FILES ${quillix_staged}/links/QUILLIX.HLP DESTINATION ${QUILLIX_PROGRAM_DIR})
 
   # Icon themes want a bitmap beside the scalable icon; the manual page and the changelog
   # are installed compressed, without a time stamp, so that rebuilds are identical.
@@ -40,6 +50,7 @@ if(UNIX AND NOT APPLE)
 
   install(FILES ${quillix_share}/linux/quillix.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
   install(FILES ${quillix_share}/linux/quillix.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages)
+  install(FILES ${quillix_share}/linux/org.example.quillix.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
   install(FILES ${quillix_icon} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
   install(FILES ${quillix_staged}/quillix.png DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/48x48/apps)
   install(FILES ${quillix_staged}/quillix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -11,7 +11,13 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "text (T9) in one small file, mst9.udb. Quillix opens that file from disk or\n"
   "from an attached phone, shows its words with their priorities, adds, renames\n"
   "and deletes words, changes their priorities, and writes the file back with\n"
-  "its checksums recomputed.")
+  "its checksums recomputed.\n"
+  ".\n"
+  "The phone commands need the Windows CE Remote API, the library RAPI.DLL,\n"
+  "which the phone's desktop sync software provides on Windows. No Debian\n"
+  "package provides it: on Linux a library of that name must be on the library\n"
+  "path. Without it the editor works on files, and the phone commands report\n"
+  "that they cannot connect to the phone.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -6,8 +6,8 @@ Usage: check_include_graph.py <src folder> [--graph]
 Rules:
   - nothing outside app/ includes a header of app/;
   - dictionary/ includes only its own headers;
-  - the Qt-free files (dictionary/, platform/system/, device/rapi/) include no Qt
-    header and none of ours that needs Qt.
+  - the Qt-free files (dictionary/, platform/system/, platform/storage/, device/rapi/, the
+    document under app/document/) include no Qt header and none of ours that needs Qt.
 With --graph, also prints the arrows between folders.
 """
 import re
@@ -24,7 +24,8 @@ def folder(path):
 
 
 def qt_free(path):
-    return path.startswith(("dictionary/", "platform/system/", "device/rapi/"))
+    return path.startswith(("dictionary/", "platform/system/", "platform/storage/",
+                            "device/rapi/", "app/document/"))
 
 
 def main(argv):

@@ -1,33 +1,84 @@
 #include "CommandLine.h"
 
+#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
 
 #include "CommandGuard.h"
 #include "Unit1.h"
 
 namespace {
 
+// Usage errors end the program with this status, apart from a run that ends normally (0).
+constexpr int kUsageError = 2;
+
+// The options that Qt's application object takes out of the arguments itself. The check
+// made before that object exists must let them through, with the values they take.
+struct QtOption {
+  const char* name;
+  bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {{"platform", true},        {"platformpluginpath", true},
+                                   {"platformtheme", true},   {"plugin", true},
+                                   {"qwindowgeometry", true}, {"qwindowicon", true},
+                                   {"qwindowtitle", true},    {"session", true},
+                                   {"display", true},         {"geometry", true},
+                                   {"style", true},           {"stylesheet", true},
+                                   {"qmljsdebugger", true},   {"reverse", false},
+                                   {"widgetcount", false}};
+
+void DescribeQtOptions(QCommandLineParser& parser) {
+  for (const QtOption& qt : kQtOptions) {
+    QCommandLineOption option(QString::fromLatin1(qt.name));
+    if (qt.takesValue) option.setValueName(QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
+
+// --help-all is taken as well, hidden: the Qt options it would add are no concern of a user.
+void DescribeHelpOptions(QCommandLineParser& parser) {
+  QStringList names{QStringLiteral("h"), QStringLiteral("help")};
+#ifdef Q_OS_WIN
+  names.prepend(QStringLiteral("?"));
+#endif
+  parser.addOption(QCommandLineOption(names, QStringLiteral("Displays this help and exits.")));
+  QCommandLineOption all(QStringLiteral("help-all"));
+  all.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(all);
+}
+
 void DescribeOptions(QCommandLineParser& parser) {
   // --version prints the version that the About box shows.
   QCoreApplication::setApplicationVersion(QStringLiteral(QUILLIX_VERSION));
   parser.setApplicationDescription(
       QStringLiteral("Editor for the T9 user dictionary (mst9.udb) of Windows CE smartphones."));
-  parser.addHelpOption();
+  // Qt's options are words after one dash (-platform offscreen).
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  DescribeHelpOptions(parser);
   parser.addVersionOption();
+  DescribeQtOptions(parser);
   parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QStringLiteral("The dictionary to open (a .udb file)."),
+                               QStringLiteral("The dictionary to open, whatever its name."),
                                QStringLiteral("[FILE]"));
+}
+
+[[noreturn]] void RefuseArguments(const QString& error) {
+  std::fprintf(stderr, "quillix: %s\nTry 'quillix --help' for more information.\n",
+               qPrintable(error));
+  std::exit(kUsageError);
 }
 
 // Answers the named files as full paths, in the order given.
 QStringList ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   DescribeOptions(parser);
-  parser.process(arguments);
+  if (!parser.parse(arguments)) RefuseArguments(parser.errorText());
 
-  // A drop hands over full paths; a name typed in a terminal is relative to its folder.
+  // A name typed in a terminal is relative to its folder.
   QStringList files;
   for (const QString& name : parser.positionalArguments())
     files << QFileInfo(name).absoluteFilePath();
@@ -36,15 +87,15 @@ QStringList ParseCommandLine(const QStringList& arguments) {
 
 }  // namespace
 
-void AnswerInformationOptions(int argc, char* argv[]) {
-  // A plain core application needs no display, so these work from any terminal. Qt's own
-  // options (-platform ...) are unknown here; the window's parser deals with them later.
+void AnswerTerminalOptions(int argc, char* argv[]) {
+  // A plain core application needs no display, so these answers reach any terminal.
   const QCoreApplication core(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Quillix"));
   QCommandLineParser parser;
   DescribeOptions(parser);
-  if (!parser.parse(QCoreApplication::arguments())) return;
-  if (parser.isSet(QStringLiteral("help"))) parser.showHelp();
+  if (!parser.parse(QCoreApplication::arguments())) RefuseArguments(parser.errorText());
+  if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+    parser.showHelp();
   if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
 }
 
@@ -54,7 +105,7 @@ std::unique_ptr<TForm1> StartMainWindow(const QStringList& arguments) {
   form->show();
   if (!files.isEmpty()) {
     TForm1* window = form.get();
-    platform::RunGuarded([window, &files] { window->OpenDroppedFiles(files); });
+    platform::RunGuarded([window, &files] { window->OpenChosenFile(files.first()); });
   }
   return form;
 }

@@ -5,12 +5,12 @@
 
 class TForm1;
 
-// Answers --help and --version on the terminal and ends the program, before the application
-// object that needs a display is made; returns for anything else, leaving it to
-// StartMainWindow.
-void AnswerInformationOptions(int argc, char* argv[]);
+// Answers --help, --help-all and --version, and refuses unknown options or missing values
+// (exit status 2), on the terminal and before the application object that needs a display is
+// made; returns when the arguments are for the window.
+void AnswerTerminalOptions(int argc, char* argv[]);
 
-// Makes and shows the main window as the program starts, then hands it the files that the
-// command line names ("quillix [FILE]") exactly as a drop would. Qt's own options have been
-// taken out by the application object already.
+// Makes and shows the main window as the program starts, then opens the file that the command
+// line names ("quillix [FILE]"; any further names are ignored) as Open opens a chosen file.
+// Qt's own options have been taken out by the application object already.
 std::unique_ptr<TForm1> StartMainWindow(const QStringList& arguments);

@@ -18,6 +18,7 @@
 #include <QTreeView>
 
 #include "CommandGuard.h"
+#include "DrawnIcons.h"
 #include "FilePaths.h"
 #include "Priority.h"
 #include "Unit1ListModel.h"
@@ -42,7 +43,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/quillix.svg")));
+  setWindowIcon(platform::DrawnIcon(QStringLiteral("quillix")));
   setFont(platform::WindowFont());
   // The user's locale orders the words; the rows fold letter case before they collate, as
   // the C locale's collation would otherwise let case decide.
@@ -114,7 +115,9 @@ void TForm1::SetStatusText(const QString& text) { StatusBar1->showMessage(text);
 
 QString TForm1::StatusText() const { return StatusBar1->currentMessage(); }
 
-QString TForm1::CurrentFileName() const { return NamePart(OpenDialog1.FileName); }
+QString TForm1::CurrentFileName() const {
+  return NamePart(platform::FromFileSystemPath(document_.CurrentFile()));
+}
 
 QString TForm1::NamePart(const QString& path) { return QFileInfo(path).fileName(); }
 
@@ -139,9 +142,7 @@ void TForm1::SetSelectAllPending() {
 
 void TForm1::FormCreate() {
   ShowNewTitle();
-  WordList = std::make_unique<t9::WordList>();
-  DictionaryHeader = t9::DictionaryHeader{};
-  ShowWordCount("New Dictionary ", WordList->Count());
+  ShowWordCount("New Dictionary ", document_.Words().Count());
   SortDescending = false;
   SetSelectAllPending();
   const QString helpPath = platform::FileBesideExecutable(QStringLiteral("QUILLIX.HLP"));
@@ -157,10 +158,8 @@ void TForm1::FormClose() {
 }
 
 void TForm1::FormDestroy() {
-  if (!WordList) return;
   rows_->Reset(nullptr, Collator());  // no row may outlive the words it shows
   clearlist();
-  WordList.reset();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -241,7 +240,7 @@ void TForm1::About1Click() {
 // ---- the list view ---------------------------------------------------------------------
 
 void TForm1::RefreshWordList() {
-  rows_->Reset(WordList.get(), Collator());
+  rows_->Reset(&document_.Words(), Collator());
   // Rows always come back in word order, whatever column was sorted last.
   SortRows(TWordListModel::kWordColumn);
 }

@@ -1,9 +1,9 @@
-// The File menu's disk commands and files dropped on the window. The two dialogs' preset
-// file names are the state these commands share: OpenDialog1 holds the current file, and
-// SaveDialog1 the name that Save As offers.
+// The File menu's disk commands and files dropped on the window. The document holds the
+// current file, and SaveDialog1's preset name is the name that Save As offers.
 #include <QString>
 #include <QStringList>
 
+#include "FilePaths.h"
 #include "Unit1.h"
 #include "filedrag.h"
 
@@ -14,31 +14,33 @@ const QString kOfferedName = QStringLiteral("mst9.udb");
 }  // namespace
 
 void TForm1::New1Click() {
-  clearlist();
+  document_.StartNew();
   RefreshWordList();
-  ShowWordCount("New Dictionary ", WordList->Count());
+  ShowWordCount("New Dictionary ", document_.Words().Count());
   ShowNewTitle();
-  OpenDialog1.FileName.clear();
   SaveDialog1.FileName.clear();
   SetSelectAllPending();
 }
 
 void TForm1::Open1Click() {
-  const QString current = OpenDialog1.FileName;
   OpenDialog1.FileName = kOfferedName;
   if (OpenDialog1.Execute()) {
-    ReadDictionary(OpenDialog1.FileName);
+    OpenChosenFile(OpenDialog1.FileName);
   } else {
-    OpenDialog1.FileName = current;
+    OpenDialog1.FileName = platform::FromFileSystemPath(document_.CurrentFile());
   }
 }
 
+void TForm1::OpenChosenFile(const QString& path) {
+  document_.SetCurrentFile(platform::ToFileSystemPath(path));
+  ReadDictionary(path);
+}
+
 void TForm1::Save1Click() {
-  // A file that failed to load is written only once the user names it in the dialog.
-  if (OpenDialog1.FileName.isEmpty() || OpenDialog1.FileName == unreadFile_) {
+  if (document_.SaveNeedsName()) {
     SaveAs1Click();
   } else {
-    SaveTo(OpenDialog1.FileName);
+    SaveTo(platform::FromFileSystemPath(document_.CurrentFile()));
   }
 }
 
@@ -64,6 +66,6 @@ void TForm1::OpenDroppedFiles(const QStringList& files) {
   const QString dropped = files.value(0);
   if (!dropped.endsWith(QLatin1String(".udb"), Qt::CaseSensitive)) return;
   SaveDialog1.FileName = dropped;
-  OpenDialog1.FileName = dropped;
+  document_.SetCurrentFile(platform::ToFileSystemPath(dropped));
   ReadDictionary(dropped);
 }

@@ -1,13 +1,8 @@
-// Loading and saving the open dictionary.
+// Loading the open dictionary into the rows.
 #include <exception>
 #include <memory>
-#include <new>
 
-#include "DictionaryFile.h"
-#include "FileError.h"
 #include "FilePaths.h"
-#include "MessageBoxes.h"
-#include "SaveFile.h"
 #include "Unit1.h"
 
 namespace {
@@ -26,56 +21,13 @@ void EnsureMemoryForRows(std::size_t rows) {
 
 void TForm1::ReadDictionary(const QString& path) {
   MarkUnsaved();
-  clearlist();
-  const t9::DictionaryHeader previous = DictionaryHeader;
-  std::exception_ptr failure;
-  try {
-    t9::ReadDictionaryFile(platform::ToFileSystemPath(path), DictionaryHeader, *WordList);
-    EnsureMemoryForRows(WordList->Count());
+  const std::exception_ptr failure = document_.Load(platform::ToFileSystemPath(path), [this] {
+    EnsureMemoryForRows(document_.Words().Count());
     RefreshWordList();
-  } catch (const std::bad_alloc&) {
-    failure = std::make_exception_ptr(t9::NotEnoughMemoryError(platform::ToFileSystemPath(path)));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    // Whatever failed, the window shows what a file that cannot be opened leaves: no words,
-    // no rows and the header it had.
-    DictionaryHeader = previous;
-    clearlist();
-    RefreshWordList();
-  }
-  ShowWordCount("Loaded ", DictionaryHeader.WordCount);
-  // What could not be read in full must not be written over by a plain Save.
-  unreadFile_ = failure ? path : QString();
+  });
+  // Whatever failed, the window shows what a file that cannot be opened leaves: no words,
+  // no rows and the header it had.
+  if (failure) RefreshWordList();
+  ShowWordCount("Loaded ", document_.Header().WordCount);
   if (failure) std::rethrow_exception(failure);
-}
-
-bool TForm1::CalcFileChecksum() {
-  t9::DictionaryHeader stamped = DictionaryHeader;
-  const bool fits = t9::StampTotals(stamped, *WordList).fits();
-  // A refused save keeps the checksums the header had; only the count follows the list.
-  DictionaryHeader.WordCount = stamped.WordCount;
-  if (fits) {
-    DictionaryHeader = stamped;
-    return true;
-  }
-  platform::ShowMessage(QStringLiteral(
-      "Unable to calculate Priority Checksum\r\nPlease try deleting one or more words from the "
-      "dictionary, if this fails please send a copy of the dictionary and details of this error "
-      "to the contact address in the help file"));
-  return false;
-}
-
-void TForm1::PadFile(const QString& path) {
-  const std::vector<std::uint8_t> image = t9::EncodeImage(DictionaryHeader, *WordList);
-  if (const auto failure = platform::SaveFileContents(platform::ToFileSystemPath(path), image)) {
-    throw t9::FileError(QStringLiteral("Cannot save file \"%1\". %2")
-                            .arg(path, QString::fromStdString(*failure))
-                            .toStdString());
-  }
-  ShowSavedTitle(NamePart(path));
-  ShowWordCount("File Saved, ", WordList->Count());
-  OpenDialog1.FileName = path;
-  if (path == unreadFile_) unreadFile_.clear();
 }

@@ -11,7 +11,7 @@ void TForm1::ListView1ColumnClick(int column) {
 
 void TForm1::PopupMenu1Popup() {
   const bool rowSelected = SelectedPosition().has_value();
-  const bool hasWords = !WordList->Empty();
+  const bool hasWords = !document_.Words().Empty();
   Edit2->setEnabled(rowSelected);
   Delete1->setEnabled(rowSelected);
   RestPriorityall1->setEnabled(hasWords);
@@ -22,18 +22,18 @@ void TForm1::Edit2Click() {
   const std::optional<std::size_t> selected = SelectedPosition();
   if (!selected) return;
   const std::size_t position = *selected;
-  CurrentWord = &WordList->At(position);
-  TForm2 dialog(this);
-  dialog.LoadWord(*CurrentWord, position);
+  document_.PickCurrent(position);
+  TForm2 dialog(this, *this);
+  dialog.LoadWord(*document_.CurrentWord(), position);
   dialog.exec();
 }
 
 void TForm1::Delete1Click() {
   if (const std::optional<std::size_t> position = SelectedPosition()) {
-    RemoveWordAt(*position);
+    document_.RemoveAt(*position);
     // This command names the file of the save dialog, with no blank after the star.
     SetTitle(QStringLiteral("Quillix - *") + NamePart(SaveDialog1.FileName));
-    ShowWordCount("Unsaved Changes... ", WordList->Count());
+    ShowWordCount("Unsaved Changes... ", document_.Words().Count());
   }
   RefreshWordList();
 }

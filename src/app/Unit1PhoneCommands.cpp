@@ -2,6 +2,7 @@
 // window. One transfer runs at a time.
 #include "DictionaryHeader.h"
 #include "FileError.h"
+#include "FilePaths.h"
 #include "MessageBoxes.h"
 #include "PhoneTransfers.h"
 #include "Unit1.h"
@@ -24,7 +25,7 @@ void TForm1::OpenfromPhone1Click() {
   if (RefusedWhileBusy(transfers, *this)) return;
   SetStatusText(kConnecting);
   // What arrives has no file name, so a later Save asks for one.
-  OpenDialog1.FileName.clear();
+  document_.SetCurrentFile({});
   TransferToPhone = false;
   transfers.Start(transfers.Prepare(TransferToPhone));
 }
@@ -32,30 +33,28 @@ void TForm1::OpenfromPhone1Click() {
 void TForm1::SaveonPhone1Click() {
   TPhoneTransfers& transfers = TPhoneTransfers::Of(*this, *this);
   if (RefusedWhileBusy(transfers, *this)) return;
-  const QString fileName = OpenDialog1.FileName;
   if (!CalcFileChecksum()) {
     SetStatusText(QStringLiteral("Saving cancelled, checksum error"));
     return;
   }
   // The phone's file holds one image; a longer dictionary would arrive cut short.
-  if (WordList->ImageBytes() > t9::kImageBytes) {
+  if (!document_.FitsOnPhone()) {
     platform::ShowMessage(
         QStringLiteral("This dictionary needs %1 bytes, more than the %2 the Smartphone holds.\r\n"
                        "Please delete one or more words and try again")
-            .arg(WordList->ImageBytes())
+            .arg(document_.Words().ImageBytes())
             .arg(t9::kImageBytes));
     SetStatusText(QStringLiteral("Saving cancelled, dictionary too large"));
     return;
   }
   std::unique_ptr<TGetDictionary> transfer = transfers.Prepare(true);
   if (transfer->TemporaryPath().isEmpty()) {
-    throw t9::FileError(
+    throw storage::FileError(
         "Cannot create a folder for the file pmst9.udb beside the program or in "
         "the user's runtime or cache folder.");
   }
-  PadFile(transfer->TemporaryPath());
-  // The temporary file is not the dictionary's name; the dictionary is still unsaved.
-  OpenDialog1.FileName = fileName;
+  // The temporary file is not the dictionary's file: the dictionary stays unsaved.
+  document_.WriteImageTo(platform::ToFileSystemPath(transfer->TemporaryPath()));
   MarkUnsaved();
   SetStatusText(kConnecting);
   TransferToPhone = true;

@@ -1,61 +1,33 @@
-// The word list operations of the main window: each applies a rule of the core and sets
-// the window texts.
+// The operations that the window's design names, each a forward to the document, and what
+// the window shows after the document answered.
 #include <QAction>
 #include <QLineEdit>
 
+#include "FilePaths.h"
 #include "MessageBoxes.h"
 #include "Priority.h"
 #include "Unit1.h"
 #include "Unit1ListModel.h"
-#include "WordRules.h"
 #include "WordText.h"
 
+using AddOutcome = DictionaryDocument::AddOutcome;
+using ReplaceOutcome = DictionaryDocument::ReplaceOutcome;
+
+// ---- the named operations ----------------------------------------------------------------
+
 bool TForm1::AddWordToList(const QString& text, unsigned usage) {
-  if (text.isEmpty()) return false;
-  const std::u16string cleaned = t9::CleanWord(WordFromQString(text));
-  if (cleaned.empty()) {
-    Edit1->clear();
-    return false;
-  }
-  const std::u16string lowered = t9::LowerWord(cleaned);
-  bool appended = false;
-  if (!NewtoList(lowered)) {
-    Edit1->clear();
-  } else if (!CheckForOverflow(WordToQString(lowered))) {
-    platform::ShowInformation(
-        QStringLiteral("Not enough space in Dictionary to add word!\r\nPlease delete one or more "
-                       "words and try again"));
-  } else {
-    AppendWord(static_cast<std::uint16_t>(usage), lowered);
-    appended = true;
-  }
-  ShowWordCount("Unsaved Changes... ", WordList->Count());
-  Edit1->clear();
-  return appended;
+  return ShowAdded(document_.Add(WordFromQString(text), static_cast<std::uint16_t>(usage)));
 }
 
-void TForm1::PutWordBack(std::uint16_t usage, const std::u16string& text) {
-  AppendWord(usage, text);
-  ShowWordCount("Unsaved Changes... ", WordList->Count());
-}
-
-void TForm1::AppendWord(std::uint16_t usage, const std::u16string& text) {
-  CurrentWord = &WordList->Append(usage, text);
-  MarkUnsaved();
-  RefreshWordList();
-  Edit1->clear();
-  SetSelectAllPending();
-}
-
-bool TForm1::NewtoList(const std::u16string& text) const { return !WordList->Contains(text); }
+bool TForm1::NewtoList(const std::u16string& text) const { return !document_.Contains(text); }
 
 bool TForm1::CheckForOverflow(const QString& text) const {
-  return t9::FitsInDictionary(*WordList, WordFromQString(text));
+  return document_.Fits(WordFromQString(text));
 }
 
 void TForm1::DeleteWordFromList() {
-  RemoveWordsAt(rows_->CheckedPositions());
-  ShowWordCount("Unsaved Changes... ", WordList->Count());
+  document_.RemoveEach(rows_->CheckedPositions());
+  ShowWordCount("Unsaved Changes... ", document_.Words().Count());
   MarkUnsaved();
   RefreshWordList();
   SetSelectAllPending();
@@ -64,23 +36,76 @@ void TForm1::DeleteWordFromList() {
 std::uint16_t TForm1::RoundUsage(std::uint16_t usage) { return t9::RoundUsage(usage); }
 
 void TForm1::ResetAllToBase() {
-  WordList->SetAllUsages(t9::kBaseUsage);
+  document_.ResetPriorities();
   RefreshWordList();
 }
 
-void TForm1::clearlist() {
-  CurrentWord = nullptr;
-  WordList->Clear();
+void TForm1::clearlist() { document_.Clear(); }
+
+bool TForm1::CalcFileChecksum() {
+  if (document_.StampChecksums()) return true;
+  ShowChecksumsRefused();
+  return false;
 }
 
-void TForm1::RemoveWordsAt(const std::vector<std::size_t>& positions) {
-  for (std::size_t position : positions) {
-    if (CurrentWord == &WordList->At(position)) CurrentWord = nullptr;
+void TForm1::PadFile(const QString& path) {
+  document_.Save(platform::ToFileSystemPath(path));
+  ShowSavedTitle(NamePart(path));
+  ShowWordCount("File Saved, ", document_.Words().Count());
+}
+
+DictionaryDocument::Replacement TForm1::ReplaceWord(std::size_t position,
+                                                    const std::u16string& text, int priority) {
+  const DictionaryDocument::Replacement replacement = document_.Replace(position, text, priority);
+  ShowReplacement(replacement);
+  return replacement;
+}
+
+// ---- what the window shows -----------------------------------------------------------------
+
+bool TForm1::ShowAdded(AddOutcome outcome) {
+  switch (outcome) {
+    case AddOutcome::kEmptyText:
+      return false;
+    case AddOutcome::kNothingLeft:
+      Edit1->clear();
+      return false;
+    case AddOutcome::kNoRoom:
+      platform::ShowInformation(
+          QStringLiteral("Not enough space in Dictionary to add word!\r\nPlease delete one or "
+                         "more words and try again"));
+      break;
+    case AddOutcome::kAdded:
+      ShowAppended();
+      break;
+    case AddOutcome::kDuplicate:
+      break;
   }
-  WordList->RemoveEach(positions);
+  ShowWordCount("Unsaved Changes... ", document_.Words().Count());
+  Edit1->clear();
+  return outcome == AddOutcome::kAdded;
 }
 
-void TForm1::RemoveWordAt(std::size_t index) {
-  if (CurrentWord == &WordList->At(index)) CurrentWord = nullptr;
-  WordList->RemoveAt(index);
+void TForm1::ShowAppended() {
+  MarkUnsaved();
+  RefreshWordList();
+  Edit1->clear();
+  SetSelectAllPending();
+}
+
+void TForm1::ShowReplacement(const DictionaryDocument::Replacement& replacement) {
+  if (replacement.outcome == ReplaceOutcome::kNoRoom) {
+    ShowAppended();  // the old word, back at the end
+    ShowWordCount("Unsaved Changes... ", document_.Words().Count());
+  } else if (replacement.outcome == ReplaceOutcome::kReplaced) {
+    // The old word is gone either way; an added word has rebuilt the rows already.
+    if (!ShowAdded(replacement.added)) RefreshWordList();
+  }
+}
+
+void TForm1::ShowChecksumsRefused() {
+  platform::ShowMessage(QStringLiteral(
+      "Unable to calculate Priority Checksum\r\nPlease try deleting one or more words from the "
+      "dictionary, if this fails please send a copy of the dictionary and details of this error "
+      "to the contact address in the help file"));
 }

@@ -10,8 +10,8 @@
 #include "MessageBoxes.h"
 #include "Priority.h"
 #include "TrackBar.h"
-#include "Unit1.h"
 #include "WindowFont.h"
+#include "WordEditHost.h"
 #include "WordRules.h"
 #include "WordText.h"
 
@@ -48,10 +48,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
-TForm2::TForm2(TForm1* owner)
+TForm2::TForm2(QWidget* owner, TWordEditHost& host)
     : QDialog(owner,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      owner_(owner) {
+      host_(host) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral(" Edit word"));
   setModal(true);
@@ -114,6 +114,7 @@ void TForm2::ConnectHandlers() {
 }
 
 void TForm2::LoadWord(const t9::T9Word& word, std::size_t position) {
+  loaded_ = word;
   const int priority = t9::PriorityOfUsage(word.Usage);
   Edit1->setText(WordToQString(word.Text));
   Edit2->setText(QString::number(priority));
@@ -132,14 +133,13 @@ void TForm2::showEvent(QShowEvent* event) {
 // Placed once its frame is known, so the whole window sits over the main window's centre.
 void TForm2::CentreOnOwner() {
   QRect frame = frameGeometry();
-  frame.moveCenter(owner_->frameGeometry().center());
+  frame.moveCenter(parentWidget()->frameGeometry().center());
   move(frame.topLeft());
 }
 
 void TForm2::FormShow() {
-  if (!owner_->CurrentWord) return;
-  OldText = owner_->CurrentWord->Text;
-  OldUsage = owner_->CurrentWord->Usage;
+  OldText = loaded_.Text;
+  OldUsage = loaded_.Usage;
 }
 
 // Escape closes nothing here: only Cancel and the close box do.
@@ -179,34 +179,22 @@ void TForm2::Button1Click() { CheckEdits(); }
 void TForm2::Button2Click() { close(); }
 
 void TForm2::CheckEdits() {
-  const QString typed = Edit1->text();
-  const std::u16string text = WordFromQString(typed);
-  const int priority = Edit2->text().toInt();
-  if (text == OldText && priority == t9::PriorityOfUsage(OldUsage)) {
-    close();
-    return;
+  const DictionaryDocument::Replacement replacement = host_.ReplaceWord(
+      Edit3->text().toULongLong(), WordFromQString(Edit1->text()), Edit2->text().toInt());
+  switch (replacement.outcome) {
+    case DictionaryDocument::ReplaceOutcome::kDuplicate:
+      platform::ShowMessage(QStringLiteral("Word already exists!"));
+      break;
+    case DictionaryDocument::ReplaceOutcome::kNoRoom:
+      platform::ShowInformation(QStringLiteral(
+          "Not enough space in Dictionary to add a word of that length!\r\nPlease delete one or "
+          "more words and try again"));
+      // The old word is back at the end of the list; a further Save takes out that word.
+      Edit3->setText(QString::number(replacement.position));
+      break;
+    case DictionaryDocument::ReplaceOutcome::kUnchanged:
+    case DictionaryDocument::ReplaceOutcome::kReplaced:
+      close();
+      break;
   }
-  if (text != OldText && !owner_->NewtoList(text)) {
-    platform::ShowMessage(QStringLiteral("Word already exists!"));
-    return;
-  }
-  owner_->RemoveWordAt(Edit3->text().toULongLong());
-  if (!owner_->CheckForOverflow(typed)) {
-    platform::ShowInformation(QStringLiteral(
-        "Not enough space in Dictionary to add a word of that length!\r\nPlease delete one or "
-        "more words and try again"));
-    PutBackOldWord();
-    owner_->RefreshWordList();
-    return;
-  }
-  owner_->AddWordToList(typed, t9::UsageOfPriority(priority));
-  owner_->RefreshWordList();
-  close();
-}
-
-// The old word goes back as it was, so a refused Save never loses it, and at the end of the
-// list; the dialog then holds that new place, so a further Save takes out this word and no other.
-void TForm2::PutBackOldWord() {
-  owner_->PutWordBack(OldUsage, OldText);
-  Edit3->setText(QString::number(owner_->WordList->Count() - 1));
 }

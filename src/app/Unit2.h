@@ -9,18 +9,19 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TForm1;
 class TTrackBar;
+class TWordEditHost;
 
-// The Edit Word dialog: changes the text and priority of one word by taking it out of the
-// list and adding its edited form again, so the word rules apply to every edit.
+// The Edit Word dialog: changes the text and priority of one word, which its host replaces
+// by taking it out of the list and adding its edited form again, so the word rules apply to
+// every edit. It is placed over `owner`.
 class TForm2 : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm2(TForm1* owner);
+  TForm2(QWidget* owner, TWordEditHost& host);
 
-  // Fills the boxes and the slider for the word at `position` of the owner's list.
+  // Fills the boxes and the slider for the word at `position` of the host's list.
   void LoadWord(const t9::T9Word& word, std::size_t position);
 
   // The word's text and usage when the dialog was shown.
@@ -55,8 +56,8 @@ class TForm2 : public QDialog {
  private:
   void BuildControls();
   void ConnectHandlers();
-  void PutBackOldWord();
   void CentreOnOwner();
 
-  TForm1* owner_;
+  TWordEditHost& host_;
+  t9::T9Word loaded_;  // the word as LoadWord was given it
 };

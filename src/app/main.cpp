@@ -1,10 +1,12 @@
 #include <QApplication>
 
 #include "CommandLine.h"
+#include "ProcessStart.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
-  AnswerInformationOptions(argc, argv);
+  platform::PrepareProcess();
+  AnswerTerminalOptions(argc, argv);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillix"));
   QApplication::setDesktopFileName(QStringLiteral("quillix"));

@@ -1,26 +1,9 @@
 #include "DictionaryFile.h"
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <share.h>
-#include <sys/stat.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <new>
-#include <streambuf>
 #include <string>
-#include <system_error>
 #include <utility>
 
-#include "FileError.h"
 #include "Priority.h"
 #include "WordRules.h"
 
@@ -76,101 +59,6 @@ class ByteReader {
   std::vector<char> buffer_;
   std::size_t next_ = 0;
   std::size_t delivered_ = 0;
-};
-
-FileError ErrorOf(const char* what, const std::filesystem::path& path, const std::string& reason) {
-  return FileError(std::string(what) + " \"" + path.string() + "\". " + reason);
-}
-
-[[noreturn]] void ThrowFileError(const char* what, const std::filesystem::path& path,
-                                 const std::string& reason) {
-  throw ErrorOf(what, path, reason);
-}
-
-std::string SystemReason(int error) {
-  return std::error_code(error, std::generic_category()).message();
-}
-
-[[noreturn]] void ThrowNotRegular(const std::filesystem::path& path) {
-  ThrowFileError("Cannot open file", path, "It is not a regular file.");
-}
-
-#ifdef _WIN32
-
-int OpenRegularFile(const std::filesystem::path& path) {
-  struct _stat64 info {};
-  if (_wstat64(path.c_str(), &info) != 0)
-    ThrowFileError("Cannot open file", path, SystemReason(errno));
-  if ((info.st_mode & _S_IFMT) != _S_IFREG) ThrowNotRegular(path);
-  int fd = -1;
-  const errno_t failed =
-      _wsopen_s(&fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0);
-  if (failed != 0) ThrowFileError("Cannot open file", path, SystemReason(failed));
-  return fd;
-}
-
-long ReadSome(int fd, char* buffer, std::size_t count) {
-  return _read(fd, buffer, static_cast<unsigned>(count));
-}
-
-void CloseFile(int fd) { _close(fd); }
-
-#else
-
-int OpenRegularFile(const std::filesystem::path& path) {
-  struct stat info {};
-  // A FIFO or a device is never opened: opening one may wait for a writer or act on the device.
-  if (::stat(path.c_str(), &info) != 0)
-    ThrowFileError("Cannot open file", path, SystemReason(errno));
-  if (!S_ISREG(info.st_mode)) ThrowNotRegular(path);
-  // Should the name have been swapped for a FIFO since, the open still does not wait.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) ThrowFileError("Cannot open file", path, SystemReason(errno));
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    ThrowNotRegular(path);
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
-}
-
-long ReadSome(int fd, char* buffer, std::size_t count) {
-  ssize_t got;
-  do {
-    got = ::read(fd, buffer, count);
-  } while (got < 0 && errno == EINTR);
-  return static_cast<long>(got);
-}
-
-void CloseFile(int fd) { ::close(fd); }
-
-#endif
-
-// Reads a file descriptor, telling a read error from the end of the file (which a file
-// stream does not). After an error it reads nothing more.
-class FileReadBuffer : public std::streambuf {
- public:
-  explicit FileReadBuffer(int fd) : fd_(fd) {}
-  ~FileReadBuffer() override { CloseFile(fd_); }
-  FileReadBuffer(const FileReadBuffer&) = delete;
-  FileReadBuffer& operator=(const FileReadBuffer&) = delete;
-
-  int Error() const { return error_; }
-
- protected:
-  int_type underflow() override {
-    if (error_ != 0) return traits_type::eof();
-    const long got = ReadSome(fd_, buffer_.data(), buffer_.size());
-    if (got < 0) error_ = errno != 0 ? errno : EIO;
-    if (got <= 0) return traits_type::eof();
-    setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
-    return traits_type::to_int_type(buffer_[0]);
-  }
-
- private:
-  int fd_;
-  int error_ = 0;
-  std::array<char, 16384> buffer_{};
 };
 
 }  // namespace
@@ -235,27 +123,6 @@ void LoadDictionary(std::istream& in, DictionaryHeader& header, WordList& words)
     for (std::size_t i = 0; i < units; ++i) text[i] = static_cast<char16_t>(ValueAt(&bytes[2 * i]));
     words.AppendIfNew(RoundUsage(usage), std::move(text));
   }
-}
-
-void ReadDictionaryFile(const std::filesystem::path& path, DictionaryHeader& header,
-                        WordList& words) {
-  FileReadBuffer buffer(OpenRegularFile(path));
-  std::istream in(&buffer);
-  try {
-    DictionaryHeader readHeader = header;
-    WordList readWords;
-    LoadDictionary(in, readHeader, readWords);
-    // Only the end of the file means a file cut short; an error loses nothing already held.
-    if (buffer.Error() != 0) ThrowFileError("Cannot read file", path, SystemReason(buffer.Error()));
-    header = readHeader;
-    words = std::move(readWords);
-  } catch (const std::bad_alloc&) {
-    throw NotEnoughMemoryError(path);
-  }
-}
-
-FileError NotEnoughMemoryError(const std::filesystem::path& path) {
-  return ErrorOf("Cannot load file", path, "There is not enough memory to hold its words.");
 }
 
 }  // namespace t9

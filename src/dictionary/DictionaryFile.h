@@ -1,12 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <istream>
 #include <vector>
 
 #include "DictionaryHeader.h"
-#include "FileError.h"
 #include "WordList.h"
 
 namespace t9 {
@@ -35,16 +33,5 @@ std::vector<std::uint8_t> EncodeImage(const DictionaryHeader& header, const Word
 // ends the reading. Memory grows with the bytes actually read, never with what the file
 // claims. The stream is read ahead in blocks, so it may stand past the last entry afterwards.
 void LoadDictionary(std::istream& in, DictionaryHeader& header, WordList& words);
-
-// Loads the dictionary file at `path` as LoadDictionary does, replacing `header` and `words`
-// only when it succeeds. Only a regular file is opened, and opening never waits on anything
-// but the disk. A file that ends early is no error; a file that cannot be opened or read,
-// or that needs more memory than there is, throws FileError naming the file and the reason,
-// and whatever was read is dropped.
-void ReadDictionaryFile(const std::filesystem::path& path, DictionaryHeader& header,
-                        WordList& words);
-
-// The error of a load of `path` that ran out of memory, for whatever holds its words.
-FileError NotEnoughMemoryError(const std::filesystem::path& path);
 
 }  // namespace t9

@@ -1,5 +1,5 @@
 // The program's start with a command line: the window made as the program makes it, given an
-// argument list, against a fresh window onto which the same files are really dropped.
+// argument list, against a fresh window in which File > Open chooses the same file.
 #include <QDir>
 #include <ostream>
 
@@ -38,6 +38,8 @@ class CommandLineTest : public WindowTest {
     WriteFile(TempPath("mine.udb"), Image({{u"hello", 24}, {u"world", 24}}));
     WriteFile(TempPath("other.udb"), Image({{u"other", 24}}));
     WriteFile(TempPath("notes.txt"), Image({{u"notes", 24}}));
+    WriteFile(TempPath("MST9.UDB"), Image({{u"shouted", 24}}));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.udb")));
     // Cut short: the header claims three words, the file holds one.
     WriteFile(TempPath("cut.udb"), udb::Header(4096, 15, 3) + udb::Entry(24, "hi"));
   }
@@ -54,13 +56,14 @@ class CommandLineTest : public WindowTest {
     return Seen();
   }
 
-  // A fresh window onto which these files of the test's folder are dropped.
-  Outcome Dropped(const QStringList& names) {
+  // A fresh window in which File > Open chooses the first of these files of the test's folder.
+  Outcome OpenedByMenu(const QStringList& names) {
     form = std::make_unique<TForm1>();
     form->show();
-    QStringList paths;
-    for (const QString& name : names) paths << TempPath(name);
-    Drop(paths);
+    if (!names.isEmpty()) {
+      dialogAnswers.push_back(TempPath(names.first()));
+      Action("Open1")->trigger();
+    }
     return Seen();
   }
 
@@ -88,7 +91,7 @@ void PrintTo(const StartCase& start, std::ostream* out) { *out << start.label; }
 
 class StartTest : public CommandLineTest, public ::testing::WithParamInterface<StartCase> {};
 
-TEST_P(StartTest, TheWindowOpensTheNamedFileExactlyAsADropOfIt) {
+TEST_P(StartTest, TheWindowOpensTheNamedFileExactlyAsFileOpenDoes) {
   const StartCase& start = GetParam();
   const Outcome started = Started(start.arguments);
 
@@ -103,7 +106,7 @@ TEST_P(StartTest, TheWindowOpensTheNamedFileExactlyAsADropOfIt) {
   } else {
     EXPECT_TRUE(started.messages.empty());
   }
-  EXPECT_EQ(started, Dropped(start.arguments));
+  EXPECT_EQ(started, OpenedByMenu(start.arguments));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,12 +128,19 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{
             "MissingFile", {"missing.udb"}, "Quillix - * missing.udb", "Loaded 0 words", {}, true},
         StartCase{"CutShort", {"cut.udb"}, "Quillix - * cut.udb", "Loaded 3 words", {"hi"}, false},
-        StartCase{"NotADictionary",
+        StartCase{"AnyExtension",
                   {"notes.txt", "mine.udb"},
-                  "Quillix",
-                  "New Dictionary 0 words",
-                  {},
-                  false}),
+                  "Quillix - * notes.txt",
+                  "Loaded 1 words",
+                  {"notes"},
+                  false},
+        StartCase{"UpperCaseName",
+                  {"MST9.UDB"},
+                  "Quillix - * MST9.UDB",
+                  "Loaded 1 words",
+                  {"shouted"},
+                  false},
+        StartCase{"Folder", {"folder.udb"}, "Quillix - * folder.udb", "Loaded 0 words", {}, true}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.label; });
 
 }  // namespace

@@ -56,8 +56,8 @@ class EditWordTest : public WindowTest {
 
   std::vector<std::uint16_t> Usages() const {
     std::vector<std::uint16_t> usages;
-    for (std::size_t i = 0; i < form->WordList->Count(); ++i)
-      usages.push_back(form->WordList->At(i).Usage);
+    for (std::size_t i = 0; i < form->Document().Words().Count(); ++i)
+      usages.push_back(form->Document().Words().At(i).Usage);
     return usages;
   }
 };
@@ -269,7 +269,7 @@ TEST_F(EditWordCapacityTest, TooLongTextPutsTheOldWordBackAtTheEndAndCancelKeeps
   }));
   ExpectCapacityMessages(1);
   EXPECT_EQ(Words(), (std::vector<QString>{"beta", "gamma", filler, "alpha"}));
-  EXPECT_EQ(form->WordList->At(3).Usage, t9::UsageOfPriority(6));
+  EXPECT_EQ(form->Document().Words().At(3).Usage, t9::UsageOfPriority(6));
   EXPECT_EQ(Captions().size(), 4u);
 }
 
@@ -284,7 +284,7 @@ TEST_F(EditWordCapacityTest, AFurtherSaveTakesOutOnlyTheReAddedOldWord) {
   }));
   ExpectCapacityMessages(2);
   EXPECT_EQ(Words(), (std::vector<QString>{"beta", "gamma", filler, "alphabet"}));
-  EXPECT_EQ(form->WordList->At(3).Usage, t9::UsageOfPriority(6));
+  EXPECT_EQ(form->Document().Words().At(3).Usage, t9::UsageOfPriority(6));
 }
 
 // The old word was in the list a moment before a refused Save, so it always comes back as it

@@ -32,8 +32,8 @@ class ListCommandsTest : public WindowTest {
   void ExpectRowsMatchWords() const {
     for (int row = 0; row < RowCount(); ++row) {
       const std::size_t position = HiddenPosition(row);
-      ASSERT_LT(position, form->WordList->Count());
-      EXPECT_EQ(WordToQString(form->WordList->At(position).Text), Cell(row, 0));
+      ASSERT_LT(position, form->Document().Words().Count());
+      EXPECT_EQ(WordToQString(form->Document().Words().At(position).Text), Cell(row, 0));
     }
   }
 };
@@ -111,10 +111,10 @@ TEST_F(ListCommandsTest, DeleteRemovesTheSelectedWordAndNamesTheSaveDialogsFile)
 
 TEST_F(ListCommandsTest, DeletingTheEditedWordLeavesNoDanglingCurrentWord) {
   Type("alpha");
-  ASSERT_NE(form->CurrentWord, nullptr);
+  ASSERT_NE(form->Document().CurrentWord(), nullptr);
   ClickRow("alpha");
   Action("Delete1")->trigger();
-  EXPECT_EQ(form->CurrentWord, nullptr);
+  EXPECT_EQ(form->Document().CurrentWord(), nullptr);
   EXPECT_TRUE(Words().empty());
 }
 
@@ -125,7 +125,7 @@ TEST_F(ListCommandsTest, ResetPriorityGivesEveryWordTheBaseAndKeepsTheWindowText
     const QString status = Status();
     command->trigger();
     EXPECT_EQ(Priorities(), (std::vector<int>{1, 1}));
-    EXPECT_EQ(form->WordList->At(1).Usage, t9::kBaseUsage);
+    EXPECT_EQ(form->Document().Words().At(1).Usage, t9::kBaseUsage);
     EXPECT_EQ(Title(), "Quillix - words.udb");
     EXPECT_EQ(Status(), status);
   }

@@ -71,7 +71,7 @@ TEST_F(ListViewTest, ASortMovesChecksAndTheSelectionWithTheirRows) {
   ASSERT_EQ(Captions(), (std::vector<QString>{"two", "one", "three"}));
   EXPECT_EQ(CheckedCaptions(), std::vector<QString>{"two"});
   ASSERT_TRUE(form->SelectedPosition().has_value());
-  EXPECT_EQ(form->WordList->At(*form->SelectedPosition()).Text, u"three");
+  EXPECT_EQ(form->Document().Words().At(*form->SelectedPosition()).Text, u"three");
 }
 
 TEST_F(ListViewTest, DeletingCheckedWordsForgetsTheCurrentWordOnlyWhenItGoes) {
@@ -79,12 +79,12 @@ TEST_F(ListViewTest, DeletingCheckedWordsForgetsTheCurrentWordOnlyWhenItGoes) {
   Type("beta");  // the current word
   CheckRow("alpha");
   QTest::mouseClick(Button5(), Qt::LeftButton);
-  ASSERT_NE(form->CurrentWord, nullptr);
-  EXPECT_EQ(form->CurrentWord, &form->WordList->At(0));
-  EXPECT_EQ(form->CurrentWord->Text, u"beta");
+  ASSERT_NE(form->Document().CurrentWord(), nullptr);
+  EXPECT_EQ(form->Document().CurrentWord(), &form->Document().Words().At(0));
+  EXPECT_EQ(form->Document().CurrentWord()->Text, u"beta");
   CheckRow("beta");
   QTest::mouseClick(Button5(), Qt::LeftButton);
-  EXPECT_EQ(form->CurrentWord, nullptr);
+  EXPECT_EQ(form->Document().CurrentWord(), nullptr);
   EXPECT_TRUE(Words().empty());
 }
 

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,8 +37,8 @@ TEST_F(MainWindowTest, StartsWithAnEmptyDictionary) {
   EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(QApplication::focusWidget(), Edit1());
   EXPECT_EQ(PopupMenu1()->actions().at(3)->text(), "Select All");
-  EXPECT_EQ(form->DictionaryHeader.LeadValue, 4096);
-  EXPECT_EQ(form->DictionaryHeader.MidValue, 15);
+  EXPECT_EQ(form->Document().Header().LeadValue, 4096);
+  EXPECT_EQ(form->Document().Header().MidValue, 15);
   EXPECT_EQ(ListView1()->model()->headerData(0, Qt::Horizontal).toString(), "User Dictionary");
   EXPECT_EQ(ListView1()->model()->headerData(1, Qt::Horizontal).toString(), "Priority");
 }
@@ -59,6 +60,26 @@ TEST_F(MainWindowTest, DesignerNamesFindEveryControl) {
   EXPECT_EQ(popup, QStringList({"Edit2", "Delete1", "RestPriorityall1", "SelectAll1"}));
 }
 
+// Each picture is drawn for the screen's scale, not blown up from a smaller one (on Windows,
+// where the build draws them as bitmaps, a missing size would show as a smaller picture).
+TEST_F(MainWindowTest, PicturesAreDrawnAtEveryScreenScale) {
+  std::vector<std::pair<QIcon, int>> pictures{{form->windowIcon(), 32}};
+  for (QAction* action : ToolBar1()->actions())
+    if (!action->icon().isNull()) pictures.emplace_back(action->icon(), 16);
+  ASSERT_EQ(pictures.size(), 8u);
+  for (const auto& [icon, size] : pictures) {
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+      const QImage image = icon.pixmap(QSize(size, size), scale).toImage();
+      const int pixels = qRound(size * scale);
+      ASSERT_EQ(image.size(), QSize(pixels, pixels)) << size << " at " << scale;
+      bool drawn = false;
+      for (int y = 0; y < pixels && !drawn; ++y)
+        for (int x = 0; x < pixels && !drawn; ++x) drawn = qAlpha(image.pixel(x, y)) > 0;
+      EXPECT_TRUE(drawn) << size << " at " << scale;
+    }
+  }
+}
+
 TEST_F(MainWindowTest, TypedWordIsCleanedLoweredAndAdded) {
   Type("Hello World");
   EXPECT_EQ(Captions(), std::vector<QString>{"helloworld"});
@@ -66,8 +87,8 @@ TEST_F(MainWindowTest, TypedWordIsCleanedLoweredAndAdded) {
   EXPECT_EQ(Title(), "Quillix - * ");
   EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
   EXPECT_TRUE(Edit1()->text().isEmpty());
-  ASSERT_NE(form->CurrentWord, nullptr);
-  EXPECT_EQ(form->CurrentWord->Usage, 24);
+  ASSERT_NE(form->Document().CurrentWord(), nullptr);
+  EXPECT_EQ(form->Document().CurrentWord()->Usage, 24);
 }
 
 TEST_F(MainWindowTest, KeyFilterSwallowsReservedCharacters) {
@@ -130,12 +151,12 @@ TEST_F(MainWindowTest, CapacityBoundaryIs2040LettersInEveryScript) {
 }
 
 TEST_F(MainWindowTest, RowsShowWordOrderWhateverTheListOrder) {
+  LoadWords({{u"Beta", 29}});  // loaded words keep their case
   for (const char* word : {"gamma", "alpha"}) Type(word);
-  form->WordList->Append(248, u"Beta");  // loaded words keep their case
   form->RefreshWordList();
   EXPECT_EQ(Captions(), (std::vector<QString>{"alpha", "Beta", "gamma"}));
   EXPECT_EQ(Priorities(), (std::vector<int>{1, 29, 1}));
-  EXPECT_EQ(HiddenPosition(1), 2u);
+  EXPECT_EQ(HiddenPosition(1), 0u);
   form->SortDescending = true;
   form->RefreshWordList();
   EXPECT_EQ(Captions(), (std::vector<QString>{"gamma", "Beta", "alpha"}));
@@ -152,13 +173,13 @@ TEST_F(MainWindowTest, DeleteWordsRemovesCheckedRowsOnly) {
   EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
   EXPECT_EQ(Title(), "Quillix - * ");
   EXPECT_TRUE(form->SelectAllPending);
-  EXPECT_EQ(form->CurrentWord, &form->WordList->At(0));
+  EXPECT_EQ(form->Document().CurrentWord(), &form->Document().Words().At(0));
   form->DeleteWordFromList();
   EXPECT_EQ(Words(), std::vector<QString>{"three"});
 }
 
 TEST_F(MainWindowTest, ResetAllToBaseChangesOnlyUsages) {
-  form->WordList->Append(248, u"top");
+  LoadWords({{u"top", 29}});
   form->SetTitle("Quillix - a.udb");
   form->ResetAllToBase();
   EXPECT_EQ(Priorities(), std::vector<int>{1});
@@ -204,7 +225,7 @@ TEST_F(MainWindowTest, ReadDictionarySkipsDuplicatesAndReportsTheFileCount) {
   const QString path = TempPath("dupes.udb");
   WriteFile(path,
             Header(4096, 15, 3) + Entry(0, "hello") + Entry(100, "world") + Entry(300, "hello"));
-  OpenFileName() = path;
+  SetCurrentFile(path);
   form->ReadDictionary(path);
   EXPECT_EQ(Captions(), (std::vector<QString>{"hello", "world"}));
   EXPECT_EQ(Priorities(), (std::vector<int>{1, 10}));
@@ -215,7 +236,7 @@ TEST_F(MainWindowTest, ReadDictionarySkipsDuplicatesAndReportsTheFileCount) {
 TEST_F(MainWindowTest, MissingFileEmptiesTheListAndRaisesTheError) {
   Type("hello");
   const QString missing = TempPath("missing.udb");
-  EXPECT_THROW(form->ReadDictionary(missing), t9::FileError);
+  EXPECT_THROW(form->ReadDictionary(missing), storage::FileError);
   EXPECT_TRUE(Words().empty());
   EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(Status(), "Loaded 0 words");
@@ -224,7 +245,7 @@ TEST_F(MainWindowTest, MissingFileEmptiesTheListAndRaisesTheError) {
 TEST_F(MainWindowTest, LoadedHelloIsNotLoweredSoTypingHelloAddsHelloBesideIt) {
   const QString source = TempPath("hello.udb");
   WriteFile(source, Header(4096, 15, 1) + Entry(24, "Hello"));
-  OpenFileName() = source;
+  SetCurrentFile(source);
   form->ReadDictionary(source);
   Type("Hello");
   EXPECT_EQ(Words(), (std::vector<QString>{"Hello", "hello"}));
@@ -237,7 +258,7 @@ TEST_F(MainWindowTest, LoadedHelloIsNotLoweredSoTypingHelloAddsHelloBesideIt) {
 TEST_F(MainWindowTest, NewKeepsTheLoadedHeaderValuesAndTheSortDirection) {
   const QString source = TempPath("carried.udb");
   WriteFile(source, Header(1234, 7, 1) + Entry(24, "Hello"));
-  OpenFileName() = source;
+  SetCurrentFile(source);
   form->ReadDictionary(source);
   ClickHeader(0);  // descending
   QTest::mouseClick(Find<QToolButton>("ToolButton1"), Qt::LeftButton);
@@ -279,10 +300,10 @@ TEST_F(MainWindowTest, SaveOverALongerFileLeavesExactly4096Bytes) {
 TEST_F(MainWindowTest, FailedSaveChangesNoWindowTextAndNoFile) {
   const QString blocker = TempPath("plain-file");
   WriteFile(blocker, "keep");
-  OpenFileName() = "/previous.udb";
+  SetCurrentFile("/previous.udb");
   Type("hello");
   ASSERT_TRUE(form->CalcFileChecksum());
-  EXPECT_THROW(form->PadFile(blocker + "/inside.udb"), t9::FileError);
+  EXPECT_THROW(form->PadFile(blocker + "/inside.udb"), storage::FileError);
   EXPECT_EQ(Title(), "Quillix - * previous.udb");
   EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
   EXPECT_EQ(OpenFileName(), "/previous.udb");
@@ -290,16 +311,21 @@ TEST_F(MainWindowTest, FailedSaveChangesNoWindowTextAndNoFile) {
 }
 
 TEST_F(MainWindowTest, ChecksumThatDoesNotFitIsRefusedWithItsMessage) {
+  t9::WordList words;
   for (int i = 0; i < 80; ++i) {
-    form->WordList->Append(
-        24, u"aaaaaa" + std::u16string{char16_t(u'a' + i % 26), char16_t(u'a' + i / 26)});
+    words.Append(24, u"aaaaaa" + std::u16string{char16_t(u'a' + i % 26), char16_t(u'a' + i / 26)});
   }
-  form->DictionaryHeader.Checksum = 77;
+  t9::DictionaryHeader header;
+  header.Checksum = 77;
+  header.WordCount = 80;
+  const QString path = TempPath("eighty.udb");
+  WriteFile(path, udb::EncodedImage(header, words));
+  form->ReadDictionary(path);
   EXPECT_FALSE(form->CalcFileChecksum());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].first, MessageKind::Plain);
   EXPECT_TRUE(messages[0].second.startsWith("Unable to calculate Priority Checksum\r\n"));
-  EXPECT_EQ(form->DictionaryHeader.Checksum, 77);
+  EXPECT_EQ(form->Document().Header().Checksum, 77);
 }
 
 TEST_F(MainWindowTest, HelpItemIsDisabledWithoutTheHelpFile) {

@@ -1,5 +1,8 @@
 #include "FileFixtures.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -9,6 +12,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +25,13 @@ namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
   std::string pattern = (fs::temp_directory_path() / "quillix-files-XXXXXX").string();
+#ifdef _WIN32
+  std::error_code error;
+  if (::_mktemp_s(pattern.data(), pattern.size() + 1) == 0 && fs::create_directory(pattern, error))
+    path_ = pattern;
+#else
   if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+#endif
 }
 
 TempFolder::~TempFolder() {
@@ -34,6 +44,67 @@ TempFolder::~TempFolder() {
   }
   fs::remove_all(path_, ignored);
 }
+
+bool MakeLink(const fs::path& path, const fs::path& target) {
+  std::error_code error;
+  fs::create_symlink(target, path, error);
+  return !error;
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void OpenToEveryone(const fs::path& folder) {
+  const fs::path top = fs::temp_directory_path();
+  for (fs::path at = folder; !at.empty() && at != top && at != at.parent_path();
+       at = at.parent_path()) {
+    std::error_code ignored;
+    fs::permissions(at, fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add,
+                    ignored);
+  }
+}
+
+void PrintTo(const SpecialFile& file, std::ostream* out) { *out << file.name; }
+
+void PrintTo(const Ownership& ownership, std::ostream* out) { *out << ownership.name; }
+
+const std::vector<Ownership>& Ownerships() {
+  static const std::vector<Ownership> ownerships{{"OwnFile0640", false, 0, 0, 0640},
+                                                 {"OtherUsers0600", true, 1000, 1000, 0600},
+                                                 {"ReadOnly0444", true, 1000, 1000, 0444},
+                                                 {"SetGroupId02755", true, 1000, 1000, 02755},
+                                                 {"SetUserId04750", true, 1000, 50, 04750}};
+  return ownerships;
+}
+
+namespace {
+
+bool MakeFolder(const fs::path& path) { return fs::create_directory(path); }
+
+}  // namespace
+
+#ifdef _WIN32
+
+bool RunningAsRoot() { return false; }
+
+const std::vector<SpecialFile>& SpecialFiles() {
+  static const std::vector<SpecialFile> files{{"Folder", false, MakeFolder}};
+  return files;
+}
+
+bool LockInItsFolder(const fs::path&, mode_t) { return false; }
+
+std::optional<std::string> RunInChild(const std::function<std::string()>&, RunAs) {
+  return std::nullopt;
+}
+
+#else
 
 bool RunningAsRoot() { return ::geteuid() == 0; }
 
@@ -54,15 +125,7 @@ bool MakeCharDevice(const fs::path& path) {
   return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
 }
 
-bool MakeLink(const fs::path& path, const fs::path& target) {
-  std::error_code error;
-  fs::create_symlink(target, path, error);
-  return !error;
-}
-
 namespace {
-
-bool MakeFolder(const fs::path& path) { return fs::create_directory(path); }
 
 bool LinkToFifo(const fs::path& path) {
   return MakeFifo(path.string() + ".fifo") && MakeLink(path, path.filename().string() + ".fifo");
@@ -75,8 +138,6 @@ bool LinkToCharDevice(const fs::path& path) {
 
 }  // namespace
 
-void PrintTo(const SpecialFile& file, std::ostream* out) { *out << file.name; }
-
 const std::vector<SpecialFile>& SpecialFiles() {
   static const std::vector<SpecialFile> files{{"Fifo", false, MakeFifo},
                                               {"LinkToFifo", false, LinkToFifo},
@@ -87,40 +148,10 @@ const std::vector<SpecialFile>& SpecialFiles() {
   return files;
 }
 
-void PrintTo(const Ownership& ownership, std::ostream* out) { *out << ownership.name; }
-
-const std::vector<Ownership>& Ownerships() {
-  static const std::vector<Ownership> ownerships{{"OwnFile0640", false, 0, 0, 0640},
-                                                 {"OtherUsers0600", true, 1000, 1000, 0600},
-                                                 {"ReadOnly0444", true, 1000, 1000, 0444},
-                                                 {"SetGroupId02755", true, 1000, 1000, 02755},
-                                                 {"SetUserId04750", true, 1000, 50, 04750}};
-  return ownerships;
-}
-
 bool LockInItsFolder(const fs::path& file, mode_t mode) {
   OpenToEveryone(file.parent_path());
   return ::chown(file.c_str(), UnprivilegedUser(), UnprivilegedGroup()) == 0 &&
          ::chmod(file.c_str(), mode) == 0 && ::chmod(file.parent_path().c_str(), 0555) == 0;
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteAll(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-void OpenToEveryone(const fs::path& folder) {
-  const fs::path top = fs::temp_directory_path();
-  for (fs::path at = folder; !at.empty() && at != top && at != at.parent_path();
-       at = at.parent_path()) {
-    std::error_code ignored;
-    fs::permissions(at, fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add,
-                    ignored);
-  }
 }
 
 namespace {
@@ -164,5 +195,7 @@ std::optional<std::string> RunInChild(const std::function<std::string()>& step, 
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return answer;
 }
+
+#endif
 
 }  // namespace fixtures

@@ -1,7 +1,8 @@
 #pragma once
 
 // Real files of every kind in a temporary folder, and a child process to run a step in,
-// for the tests of reading and saving files. Qt-free, so the core's tests use it too.
+// for the tests of reading and saving files. Qt-free, so the core's tests use it too. Special
+// files, owners and child processes are POSIX's: on Windows the tests that need them skip.
 #include <sys/types.h>
 
 #include <filesystem>
@@ -28,12 +29,15 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// Whether this process is root, whom file permissions do not bind; never so on Windows.
 bool RunningAsRoot();
 
 // Each makes the named thing at `path` and answers whether it could.
+#ifndef _WIN32
 bool MakeFifo(const std::filesystem::path& path);
 bool MakeSocket(const std::filesystem::path& path);
 bool MakeCharDevice(const std::filesystem::path& path);  // the null device's numbers; root only
+#endif
 bool MakeLink(const std::filesystem::path& path, const std::filesystem::path& target);
 
 // Anything but a regular file, made at a given path: what neither Open nor Save may touch.
@@ -43,7 +47,7 @@ struct SpecialFile {
   bool (*make)(const std::filesystem::path& path);
 };
 void PrintTo(const SpecialFile& file, std::ostream* out);
-const std::vector<SpecialFile>& SpecialFiles();
+const std::vector<SpecialFile>& SpecialFiles();  // only those this system has
 
 // An owner and a mode that a saved file must keep.
 struct Ownership {
@@ -56,7 +60,7 @@ void PrintTo(const Ownership& ownership, std::ostream* out);
 const std::vector<Ownership>& Ownerships();
 
 // Gives `file` to the unprivileged user with `mode` and locks its folder against adding files,
-// while letting everyone reach it.
+// while letting everyone reach it; false where it cannot (Windows).
 bool LockInItsFolder(const std::filesystem::path& file, mode_t mode);
 
 std::string ReadAll(const std::filesystem::path& path);
@@ -71,12 +75,15 @@ enum class RunAs {
 };
 
 // Runs `step` in a child process and answers what it returned, or nothing when the child did
-// not finish; what the step changes in its process (limits, the user) stays there.
+// not finish; what the step changes in its process (limits, the user) stays there. Windows
+// cannot fork, so there no child runs and the answer is always nothing.
 std::optional<std::string> RunInChild(const std::function<std::string()>& step,
                                       RunAs as = RunAs::ThisUser);
 
+#ifndef _WIN32
 // The user and group that an unprivileged child runs as.
 unsigned UnprivilegedUser();
 unsigned UnprivilegedGroup();
+#endif
 
 }  // namespace fixtures

@@ -123,8 +123,8 @@ void WindowTest::CheckRow(const QString& caption) {
 
 std::vector<QString> WindowTest::Words() const {
   std::vector<QString> words;
-  for (std::size_t i = 0; i < form->WordList->Count(); ++i)
-    words.push_back(WordToQString(form->WordList->At(i).Text));
+  for (std::size_t i = 0; i < form->Document().Words().Count(); ++i)
+    words.push_back(WordToQString(form->Document().Words().At(i).Text));
   return words;
 }
 
@@ -157,7 +157,7 @@ void WindowTest::LoadWords(const std::vector<LoadedWord>& words) {
     stored.push_back({word.text, t9::UsageOfPriority(word.priority)});
   const QString path = TempPath(QStringLiteral("words.udb"));
   WriteFile(path, Image(stored));
-  OpenFileName() = path;
+  SetCurrentFile(path);
   form->ReadDictionary(path);
 }
 

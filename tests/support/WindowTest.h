@@ -54,9 +54,13 @@ class WindowTest : public ::testing::Test {
   QPushButton* Button5() const { return Find<QPushButton>("Button5"); }
   QToolBar* ToolBar1() const { return Find<QToolBar>("ToolBar1"); }
 
-  // The preset names of the open and save dialogs: the current file and the name Save As
-  // offers.
-  QString& OpenFileName() { return form->OpenDialog1.FileName; }
+  // The current file, and the save dialog's preset name: the name Save As offers.
+  QString OpenFileName() const {
+    return platform::FromFileSystemPath(form->Document().CurrentFile());
+  }
+  void SetCurrentFile(const QString& path) {
+    form->document_.SetCurrentFile(platform::ToFileSystemPath(path));
+  }
   QString& SaveFileName() { return form->SaveDialog1.FileName; }
   // The help command itself, whether or not its menu item is enabled.
   void RunHelpCommand() { form->Help1Click(); }

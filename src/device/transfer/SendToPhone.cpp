@@ -1,10 +1,12 @@
 #include "SendToPhone.h"
 
 #include <QFile>
+#include <string>
 
 #include "Backups.h"
 #include "DictionaryHeader.h"
 #include "FileError.h"
+#include "FilePaths.h"
 #include "PhoneFiles.h"
 #include "TransferReports.h"
 
@@ -16,16 +18,14 @@ namespace {
 QByteArray ReadImage(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    throw t9::FileError(
-        QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()).toStdString());
+    throw storage::FileFailure(storage::FileAction::Open, platform::ToFileSystemPath(path),
+                               file.errorString().toStdString());
   }
   constexpr auto kImageBytes = static_cast<qint64>(t9::kImageBytes);
   const QByteArray image = file.read(kImageBytes + 1);
   if (image.size() != kImageBytes) {
-    throw t9::FileError(QStringLiteral("Cannot read file \"%1\". It does not hold %2 bytes.")
-                            .arg(path)
-                            .arg(kImageBytes)
-                            .toStdString());
+    throw storage::FileFailure(storage::FileAction::Read, platform::ToFileSystemPath(path),
+                               "It does not hold " + std::to_string(kImageBytes) + " bytes.");
   }
   return image;
 }

@@ -16,7 +16,7 @@ TEST_P(TransferMissingTest, FailsAtOnceAndKeepsTheDictionary) {
   const QString named = TempPath("mine.udb");
   WriteFile(named, udb::OracleImage({u"disk"}));
   const QByteArray onDisk = ReadFile(named);
-  OpenFileName() = named;
+  SetCurrentFile(named);
   Type("desk");
   const QString title = send ? "Quillix - * mine.udb" : Title();
 

@@ -62,7 +62,7 @@ class TransferTest : public DeviceWindowTest {};
 
 TEST_F(TransferTest, ReceiveLoadsThePhonesDictionary) {
   WriteFile(PhoneFile("Storage"), Phone({{u"hello", 24}, {u"world", 248}}));
-  OpenFileName() = TempPath("old.udb");
+  SetCurrentFile(TempPath("old.udb"));
   Type("kept");
 
   ClickOpenFromPhone();
@@ -113,7 +113,7 @@ TEST_F(TransferTest, ReceiveWithoutAPhoneDictionaryLoadsNothing) {
 TEST_F(TransferTest, SendWritesTheImageToThePhone) {
   setenv("FAKE_RAPI_CONNECT_DELAY_MS", "1000", 1);
   const QString named = TempPath("mine.udb");
-  OpenFileName() = named;
+  SetCurrentFile(named);
   Type("hello");
   Edit1()->setText(QString::fromUtf16(u"gr\u00fc\u00df"));  // beyond what key clicks type
   QTest::keyClick(Edit1(), Qt::Key_Return);
@@ -243,7 +243,7 @@ TEST_P(TransferFailureTest, ShowsItsMessageAndKeepsThePhonesDictionary) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(BackupFolder()).path()));
     WriteFile(BackupFolder(), "not a folder");
   }
-  OpenFileName() = TempPath("mine.udb");
+  SetCurrentFile(TempPath("mine.udb"));
   Type("desk");
   const QString title = c.send ? "Quillix - * mine.udb" : Title();
 
@@ -385,7 +385,7 @@ TEST_F(TransferTest, ChecksumThatDoesNotFitStartsNoTransfer) {
 
 TEST_F(TransferTest, SendThatCannotWriteTheTemporaryFileStartsNoTransfer) {
   const QString named = TempPath("mine.udb");
-  OpenFileName() = named;
+  SetCurrentFile(named);
   Type("desk");
   const QString status = Status();
   {
@@ -407,7 +407,7 @@ TEST_F(TransferTest, DictionaryLargerThanThePhonesImageIsNotSent) {
   QByteArray file = udb::Header(4096, 15, 100);
   for (int i = 0; i < 100; ++i) file += udb::Entry(24, QString(19, QChar(1)) + QChar(2 + i));
   WriteFile(TempPath("long.udb"), file);
-  OpenFileName() = TempPath("long.udb");
+  SetCurrentFile(TempPath("long.udb"));
   form->ReadDictionary(TempPath("long.udb"));
   ASSERT_EQ(Words().size(), 100u);
   WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
@@ -561,7 +561,7 @@ class TransferConnectionTest : public TransferTest, public ::testing::WithParamI
 TEST_P(TransferConnectionTest, RefusedConnectionIsReported) {
   const bool send = GetParam();
   setenv("FAKE_RAPI_CONNECT", "refused", 1);
-  OpenFileName() = TempPath("mine.udb");
+  SetCurrentFile(TempPath("mine.udb"));
   Type("desk");
   const QString title = send ? "Quillix - * mine.udb" : Title();
 

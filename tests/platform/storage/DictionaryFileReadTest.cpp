@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DictionaryFile.h"
+#include "DictionaryStorage.h"
 #include "FileError.h"
 #include "FileFixtures.h"
 
@@ -51,8 +52,8 @@ class ReadDictionaryFileTest : public ::testing::Test {
   // Reads `path` over the held dictionary; answers the error's text, empty when none.
   std::string Read(const fs::path& path) {
     try {
-      t9::ReadDictionaryFile(path, header, held);
-    } catch (const t9::FileError& error) {
+      storage::ReadDictionaryFile(path, header, held);
+    } catch (const storage::FileError& error) {
       return error.what();
     }
     return {};

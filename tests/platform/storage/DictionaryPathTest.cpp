@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DictionaryFile.h"
+#include "DictionaryStorage.h"
 #include "FileError.h"
 #include "TemporaryFolder.h"
 
@@ -23,7 +24,7 @@ TEST(ReadDictionaryFile, ReadsTheFileAtThePath) {
   std::ofstream(path, std::ios::binary).write(kHi.data(), static_cast<std::streamsize>(kHi.size()));
   t9::DictionaryHeader header;
   t9::WordList words;
-  t9::ReadDictionaryFile(path, header, words);
+  storage::ReadDictionaryFile(path, header, words);
   ASSERT_EQ(words.Count(), 1u);
   EXPECT_EQ(words.At(0).Text, u"hi");
   EXPECT_EQ(words.At(0).Usage, 24);
@@ -35,9 +36,9 @@ TEST(ReadDictionaryFile, MissingFileOrFolderThrowsNamingIt) {
     t9::DictionaryHeader header;
     t9::WordList words;
     try {
-      t9::ReadDictionaryFile(path, header, words);
+      storage::ReadDictionaryFile(path, header, words);
       ADD_FAILURE() << path << " was read";
-    } catch (const t9::FileError& error) {
+    } catch (const storage::FileError& error) {
       EXPECT_NE(std::string(error.what()).find(path.filename().string()), std::string::npos)
           << error.what();
     }

@@ -1,0 +1,117 @@
+#include "ReadFile.h"
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <cerrno>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+const std::string kNotRegular = "It is not a regular file.";
+
+#ifdef _WIN32
+
+// Answers the descriptor, or -1 with `failure` set.
+int OpenRegular(const std::filesystem::path& path, std::optional<std::string>& failure) {
+  struct _stat64 info {};
+  if (_wstat64(path.c_str(), &info) != 0) {
+    failure = SystemReason(errno);
+    return -1;
+  }
+  if ((info.st_mode & _S_IFMT) != _S_IFREG) {
+    failure = kNotRegular;
+    return -1;
+  }
+  int fd = -1;
+  const errno_t failed =
+      _wsopen_s(&fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0);
+  if (failed != 0) failure = SystemReason(failed);
+  return failed != 0 ? -1 : fd;
+}
+
+long ReadSome(int fd, char* buffer, std::size_t count) {
+  return _read(fd, buffer, static_cast<unsigned>(count));
+}
+
+void CloseFile(int fd) { _close(fd); }
+
+#else
+
+int OpenRegular(const std::filesystem::path& path, std::optional<std::string>& failure) {
+  struct stat info {};
+  // A FIFO or a device is never opened: opening one may wait for a writer or act on the device.
+  if (::stat(path.c_str(), &info) != 0) {
+    failure = SystemReason(errno);
+    return -1;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    failure = kNotRegular;
+    return -1;
+  }
+  // Should the name have been swapped for a FIFO since, the open still does not wait.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    failure = SystemReason(errno);
+    return -1;
+  }
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    failure = kNotRegular;
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+long ReadSome(int fd, char* buffer, std::size_t count) {
+  ssize_t got;
+  do {
+    got = ::read(fd, buffer, count);
+  } while (got < 0 && errno == EINTR);
+  return static_cast<long>(got);
+}
+
+void CloseFile(int fd) { ::close(fd); }
+
+#endif
+
+}  // namespace
+
+std::string SystemReason(int error) {
+  return std::error_code(error, std::generic_category()).message();
+}
+
+RegularFileReader::RegularFileReader(const std::filesystem::path& path) {
+  fd_ = OpenRegular(path, openFailure_);
+}
+
+RegularFileReader::~RegularFileReader() {
+  if (fd_ >= 0) CloseFile(fd_);
+}
+
+std::optional<std::string> RegularFileReader::ReadFailure() const {
+  if (readError_ == 0) return std::nullopt;
+  return SystemReason(readError_);
+}
+
+RegularFileReader::int_type RegularFileReader::underflow() {
+  if (fd_ < 0 || readError_ != 0) return traits_type::eof();
+  const long got = ReadSome(fd_, buffer_.data(), buffer_.size());
+  if (got < 0) readError_ = errno != 0 ? errno : EIO;
+  if (got <= 0) return traits_type::eof();
+  setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+  return traits_type::to_int_type(buffer_[0]);
+}
+
+}  // namespace platform

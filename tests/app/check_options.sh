@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The program's answers on the terminal, run as a user runs it from a shell where there is no
+# display at all: had any of these reached the window, Qt would abort for want of a display.
+# Usage: check_options.sh PROGRAM EXPECTED_VERSION
+set -uo pipefail
+
+program="$1"
+version="$2"
+failures=0
+errors="$(mktemp)"
+trap 'rm -f "$errors"' EXIT
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+
+# arguments | exit status | text that stdout (0) or stderr (other statuses) must hold
+cases=(
+  "--help|0|[FILE]"
+  "-h|0|[FILE]"
+  "--help-all|0|[FILE]"
+  "--version|0|Quillix $version"
+  "-platform offscreen --version|0|Quillix $version"
+  "--bogus|2|Unknown option 'bogus'"
+  "-x mine.udb|2|Unknown option 'x'"
+  "mine.udb --bogus|2|Unknown option 'bogus'"
+  "-platform offscreen --bogus|2|Unknown option 'bogus'"
+  "--platform|2|Missing value after '--platform'"
+  "--version=2|2|Unexpected value after '--version'"
+)
+
+for entry in "${cases[@]}"; do
+  IFS='|' read -r arguments status expected <<<"$entry"
+  read -r -a argv <<<"$arguments"
+  out="$("${no_display[@]}" timeout 20 "$program" "${argv[@]}" 2>"$errors")"
+  got=$?
+  err="$(cat "$errors")"
+  text="$out"
+  [ "$status" = 0 ] || text="$err"
+  if [ "$got" != "$status" ] || [[ "$text" != *"$expected"* ]]; then
+    echo "FAIL: quillix $arguments: exit $got (wanted $status); stdout: $out; stderr: $err"
+    failures=$((failures + 1))
+  elif [ "$status" != 0 ] && [ -n "$out" ]; then
+    echo "FAIL: quillix $arguments: an error also printed to stdout: $out"
+    failures=$((failures + 1))
+  fi
+done
+
+passed=$((${#cases[@]} - failures))
+echo "$passed passed, $failures failed"
+[ "$failures" = 0 ]
