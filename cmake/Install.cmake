@@ -50,6 +50,7 @@ else()
 
   install(FILES ${quillix_share}/linux/quillix.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
   install(FILES ${quillix_share}/linux/quillix.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages)
+  install(FILES ${quillix_share}/linux/org.example.quillix.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
   install(FILES ${quillix_icon} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
   install(FILES ${quillix_staged}/quillix.png DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/48x48/apps)
   install(FILES ${quillix_staged}/quillix.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

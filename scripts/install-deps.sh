@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
           libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
           python3 xvfb xauth fonts-dejavu-core fonts-liberation2
-          librsvg2-bin dpkg-dev file man-db shared-mime-info desktop-file-utils locales "$@")
+          librsvg2-bin dpkg-dev file man-db shared-mime-info desktop-file-utils appstream lintian
+          locales "$@")
 only=false
 if [ "${1:-}" = --only ]; then packages=("${@:2}"); only=true; fi
 

@@ -16,6 +16,8 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     { cat "$work/cpack.log"; fail "cpack could not make the package"; }
   package="$work/package/quillix_${version}_$(dpkg --print-architecture).deb"
   [ -f "$package" ] || fail "no $(basename "$package"); made: $(ls "$work/package")"
+  # Root runs the tests here and on CI; lintian only frowns on that.
+  lintian --fail-on error,warning "$package" 2>/dev/null || fail "lintian: $(lintian "$package" 2>&1)"
   dpkg-deb -x "$package" "$work/root"
   depends="$(dpkg-deb -f "$package" Depends)"
   for needed in libqt6widgets6 libqt6svg6; do
@@ -35,6 +37,7 @@ expected=(
   share/icons/hicolor/scalable/apps/quillix.svg
   share/icons/hicolor/48x48/apps/quillix.png
   share/mime/packages/quillix.xml
+  share/metainfo/org.example.quillix.metainfo.xml
   share/man/man1/quillix.1.gz
   share/doc/quillix/copyright
   share/doc/quillix/changelog.gz
@@ -65,6 +68,18 @@ grep -qx '[0-9]*:application/x-quillix-udb:\*\.udb' "$work/mime/globs2" ||
   fail "*.udb is not mapped in any letter case: $(cat "$work/mime/globs2")"
 grep -q 'MimeType=application/x-quillix-udb;' "$usr/share/applications/quillix.desktop" ||
   fail "the desktop entry does not name the file type"
+
+# What a software centre reads: the metadata on its own and with the desktop entry it names.
+appstreamcli validate --no-net --pedantic "$usr/share/metainfo/org.example.quillix.metainfo.xml" ||
+  fail "the AppStream metadata is invalid"
+appstreamcli validate-tree --no-net "$work/root" || fail "the installed tree's AppStream data"
+
+# The licence, in the machine-readable form Debian reads.
+copyright="$usr/share/doc/quillix/copyright"
+head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not machine-readable"
+grep -qx 'License: GPL-3+' "$copyright" && grep -q '/usr/share/common-licenses/GPL-3' "$copyright" ||
+  fail "the copyright file does not license Quillix under GPL-3+"
 
 man_warnings="$(man --warnings -l "$usr/share/man/man1/quillix.1.gz" 2>&1 >/dev/null)"
 [ -z "$man_warnings" ] || fail "manual page: $man_warnings"
