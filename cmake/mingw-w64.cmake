@@ -18,9 +18,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The compiler's own runtime goes into every executable and DLL, so nothing needs a DLL path.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
+# The compiler's own runtime goes into every executable and DLL, so nothing needs a DLL path;
+# next to Qt's DLLs, which use the runtime's DLLs, everything shares those instead.
+if(NOT QUILLIX_MINGW_SHARED_RUNTIME)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+  set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
+endif()
 
 if(QUILLIX_MINGW_ARCH STREQUAL x86_64)
   find_program(QUILLIX_WINE64 wine64 PATHS /usr/lib/wine NO_CACHE)

@@ -18,6 +18,7 @@
 #include <QTreeView>
 
 #include "CommandGuard.h"
+#include "DrawnIcons.h"
 #include "FilePaths.h"
 #include "Priority.h"
 #include "Unit1ListModel.h"
@@ -42,7 +43,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/quillix.svg")));
+  setWindowIcon(platform::DrawnIcon(QStringLiteral("quillix")));
   setFont(platform::WindowFont());
   // The user's locale orders the words; the rows fold letter case before they collate, as
   // the C locale's collation would otherwise let case decide.

@@ -12,6 +12,7 @@
 #include <QTreeView>
 #include <limits>
 
+#include "DrawnIcons.h"
 #include "Unit1.h"
 #include "Unit1ListModel.h"
 
@@ -20,14 +21,14 @@ namespace {
 constexpr int kClientWidth = 248;
 constexpr int kClientHeight = 382;
 
-const char* const kImageFiles[] = {
-    ":/icons/open.svg",       ":/icons/new.svg",    ":/icons/save.svg", ":/icons/phone_open.svg",
-    ":/icons/phone_save.svg", ":/icons/saveas.svg", ":/icons/exit.svg", ":/icons/reset.svg"};
+const char* const kImageNames[] = {"open",       "new",    "save", "phone_open",
+                                   "phone_save", "saveas", "exit", "reset"};
 
 }  // namespace
 
 void TForm1::BuildImageList() {
-  for (const char* file : kImageFiles) ImageList1.emplace_back(QString::fromLatin1(file));
+  for (const char* name : kImageNames)
+    ImageList1.push_back(platform::DrawnIcon(QString::fromLatin1(name)));
 }
 
 void TForm1::BuildControls() {

@@ -143,6 +143,7 @@ bool TWordListModel::setData(const QModelIndex& index, const QVariant& value, in
 }
 
 Qt::ItemFlags TWordListModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;  // the root is no row
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
   if (index.column() == kWordColumn) flags |= Qt::ItemIsUserCheckable;
   return flags;

@@ -48,7 +48,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
-TForm2::TForm2(QWidget* owner, TWordEditHost& host)
+TForm2::TForm2(QWidget* owner, const TWordEditHost& host)
     : QDialog(owner,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       host_(host) {

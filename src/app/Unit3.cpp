@@ -1,10 +1,10 @@
 #include "Unit3.h"
 
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
+#include "DrawnIcons.h"
 #include "WindowFont.h"
 
 namespace {
@@ -33,7 +33,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
   Panel1->setLineWidth(2);
 
   ProgramIcon = MakeLabel(Panel1, "ProgramIcon", {}, QRect(8, 6, 32, 32));
-  ProgramIcon->setPixmap(QIcon(QStringLiteral(":/icons/quillix.svg")).pixmap(32, 32));
+  ProgramIcon->setPixmap(platform::DrawnIcon(QStringLiteral("quillix")).pixmap(32, 32));
   ProgramIcon->setAccessibleName(QStringLiteral("Quillix"));  // a picture has no caption
   ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Quillix"), QRect(58, 6, 120, 15));
   QFont bold = ProductName->font();

@@ -1,9 +1,11 @@
 #include <QApplication>
 
 #include "CommandLine.h"
+#include "ProcessStart.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
+  platform::PrepareProcess();
   AnswerTerminalOptions(argc, argv);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillix"));

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "FileFixtures.h"
+#include "ProcessStart.h"
 #include "WindowTest.h"
 
 namespace {
@@ -44,13 +45,16 @@ class FaultTest : public WindowTest {
 
   // Runs Save As to `path` in a child process, as `as`, whose files may not grow beyond
   // `limit` bytes (as on a disk that is nearly full); this process and its files stay
-  // untouched.
-  ChildReport SaveAsInChild(const QString& path, fixtures::RunAs as, rlim_t limit = RLIM_INFINITY) {
+  // untouched. Started `likeTheProgram`, the child has the signal of that limit at its
+  // default and sets itself up as the program does; otherwise it ignores that signal.
+  ChildReport SaveAsInChild(const QString& path, fixtures::RunAs as, rlim_t limit = RLIM_INFINITY,
+                            bool likeTheProgram = false) {
     const auto answer = fixtures::RunInChild(
         [&] {
           const rlimit small{limit, limit};
           setrlimit(RLIMIT_FSIZE, &small);
-          std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+          std::signal(SIGXFSZ, likeTheProgram ? SIG_DFL : SIG_IGN);
+          if (likeTheProgram) platform::PrepareProcess();
           SaveAs(path);
           QStringList lines{Title(), Status(), OpenFileName()};
           for (const auto& [kind, text] : messages) {
@@ -128,6 +132,37 @@ TEST_F(FaultTest, SaveThatJustFitsTheDiskSucceeds) {
   EXPECT_EQ(report.status, "File Saved, 1 words");
   EXPECT_EQ(ReadFile(path).size(), 4096);
 }
+
+// Under a file size limit (ulimit -f) the program is not killed: the save fails with the
+// usual message, whether it replaces the file or writes it in place (a second link).
+class FaultSizeLimitTest : public FaultTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FaultSizeLimitTest, ASaveOverTheLimitFailsAndKeepsTheFileWhole) {
+  const QString path = TempPath("mine.udb");
+  AddWords({"alpha", "beta"});
+  SaveAs(path);
+  const QByteArray before = ReadFile(path);
+  const bool secondLink = GetParam();
+  if (secondLink) {
+    ASSERT_EQ(::link(QFile::encodeName(path), QFile::encodeName(TempPath("backup.udb"))), 0);
+  }
+  AddWords({"gamma"});
+
+  const ChildReport report = SaveAsInChild(path, fixtures::RunAs::ThisUser, 1024, true);
+
+  ASSERT_TRUE(report.finished) << "the size limit killed the program";
+  EXPECT_EQ(report.errors, QStringList{"Cannot save file \"" + path +
+                                       "\". Only 1024 of 4096 bytes could be written; the disk "
+                                       "may be full."});
+  EXPECT_EQ(report.status, "Unsaved Changes... 3 words");
+  EXPECT_EQ(ReadFile(path), before);
+  const QStringList left =
+      secondLink ? QStringList{"backup.udb", "mine.udb"} : QStringList{"mine.udb"};
+  EXPECT_EQ(FolderEntries(), left);
+}
+
+INSTANTIATE_TEST_SUITE_P(SizeLimit, FaultSizeLimitTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InPlace" : "Replaced"; });
 
 // ---- a file that changes between the dialog and the load --------------------------------
 

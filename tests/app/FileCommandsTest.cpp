@@ -247,6 +247,22 @@ TEST_F(FileCommandsTest, OpeningAMissingFileShowsTheErrorAndLeavesAnEmptyList) {
   EXPECT_EQ(Title(), "Quillix - * missing.udb");
 }
 
+// Nothing is lost by writing a file that is not there, so Save writes it without asking.
+TEST_F(FileCommandsTest, SaveAfterOpeningAMissingFileWritesItWithoutADialog) {
+  const QString missing = TempPath("missing.udb");
+  dialogAnswers.push_back(missing);
+  Action("Open1")->trigger();
+  Type("hello");
+  dialogRequests.clear();
+
+  Action("Save1")->trigger();
+
+  EXPECT_TRUE(dialogRequests.empty());
+  EXPECT_EQ(ReadFile(missing), Image({{u"hello", 24}}));
+  EXPECT_EQ(Title(), "Quillix - missing.udb");
+  EXPECT_EQ(Status(), "File Saved, 1 words");
+}
+
 TEST_F(FileCommandsTest, ChecksumFailureWritesNothingAndSaysSo) {
   const QString path = WriteUdb("current.udb", {u"hello"});
   Drop({path});

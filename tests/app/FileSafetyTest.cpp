@@ -397,7 +397,8 @@ TEST_P(FileSafetyCommitTest, IsReportedAndChangesNothing) {
   Open(path);
   Type("gamma");
   const QString title = Title();
-  setenv("FAULTSHIM_PATH", "x.udb", 1);
+  // The new content has no name until it is complete, so every file of the folder is hit.
+  setenv("FAULTSHIM_PATH", FsPath(dir.path()).c_str(), 1);
   setenv(GetParam().variable, "5", 1);  // EIO
 
   Action("Save1")->trigger();

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,6 +58,26 @@ TEST_F(MainWindowTest, DesignerNamesFindEveryControl) {
   QStringList popup;
   for (QAction* action : PopupMenu1()->actions()) popup << action->objectName();
   EXPECT_EQ(popup, QStringList({"Edit2", "Delete1", "RestPriorityall1", "SelectAll1"}));
+}
+
+// Each picture is drawn for the screen's scale, not blown up from a smaller one (on Windows,
+// where the build draws them as bitmaps, a missing size would show as a smaller picture).
+TEST_F(MainWindowTest, PicturesAreDrawnAtEveryScreenScale) {
+  std::vector<std::pair<QIcon, int>> pictures{{form->windowIcon(), 32}};
+  for (QAction* action : ToolBar1()->actions())
+    if (!action->icon().isNull()) pictures.emplace_back(action->icon(), 16);
+  ASSERT_EQ(pictures.size(), 8u);
+  for (const auto& [icon, size] : pictures) {
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+      const QImage image = icon.pixmap(QSize(size, size), scale).toImage();
+      const int pixels = qRound(size * scale);
+      ASSERT_EQ(image.size(), QSize(pixels, pixels)) << size << " at " << scale;
+      bool drawn = false;
+      for (int y = 0; y < pixels && !drawn; ++y)
+        for (int x = 0; x < pixels && !drawn; ++x) drawn = qAlpha(image.pixel(x, y)) > 0;
+      EXPECT_TRUE(drawn) << size << " at " << scale;
+    }
+  }
 }
 
 TEST_F(MainWindowTest, TypedWordIsCleanedLoweredAndAdded) {

@@ -6,10 +6,13 @@
 //                     reached <offset>; a read across it stops there
 //   FAULTSHIM_SYNC    "<errno>": fsync and fdatasync fail
 //   FAULTSHIM_RENAME  "<errno>": a rename onto such a path fails
+//   FAULTSHIM_TMPFILE "<errno>": opening an unnamed file (O_TMPFILE) fails, wherever it is
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,6 +79,18 @@ int fdatasync(int fd) {
   static auto* const next = Next<int(int)>("fdatasync");
   const int error = RequestedError("FAULTSHIM_SYNC");
   return error != 0 && TargetedDescriptor(fd) ? Fail(error) : next(fd);
+}
+
+int open(const char* path, int flags, ...) {
+  static auto* const next = Next<int(const char*, int, ...)>("open");
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode =
+      (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
+  va_end(rest);
+  const int error = RequestedError("FAULTSHIM_TMPFILE");
+  if (error != 0 && (flags & O_TMPFILE) == O_TMPFILE) return Fail(error);
+  return next(path, flags, mode);
 }
 
 int rename(const char* from, const char* to) {

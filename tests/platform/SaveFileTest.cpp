@@ -1,16 +1,23 @@
 // Saving a file's whole content: what may be replaced is replaced only once complete and
 // keeps what made it the user's; anything else is left exactly as it was.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,9 +50,9 @@ std::string Tree(const fs::path& folder) {
 class SaveFileTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    unsetenv("FAULTSHIM_PATH");
-    unsetenv("FAULTSHIM_SYNC");
-    unsetenv("FAULTSHIM_RENAME");
+    for (const char* name :
+         {"FAULTSHIM_PATH", "FAULTSHIM_SYNC", "FAULTSHIM_RENAME", "FAULTSHIM_TMPFILE"})
+      unsetenv(name);
   }
 
   fixtures::TempFolder folder;
@@ -231,7 +238,8 @@ class SaveFileCommitTest : public SaveFileTest, public ::testing::WithParamInter
 TEST_P(SaveFileCommitTest, FailsAndKeepsTheOldFileWithoutDebris) {
   const fs::path path = folder / "x.udb";
   fixtures::WriteAll(path, kOld);
-  setenv("FAULTSHIM_PATH", "x.udb", 1);
+  // The new content has no name until it is complete, so every file of the folder is hit.
+  setenv("FAULTSHIM_PATH", folder.Path().c_str(), 1);
   setenv(GetParam().variable, "5", 1);  // EIO
 
   EXPECT_EQ(Save(path, kNew), "Input/output error");
@@ -244,5 +252,272 @@ INSTANTIATE_TEST_SUITE_P(Commit, SaveFileCommitTest,
                          ::testing::Values(CommitCase{"Flush", "FAULTSHIM_SYNC"},
                                            CommitCase{"Rename", "FAULTSHIM_RENAME"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a replacement only where it loses nothing; in place otherwise ---------------------------
+
+ino_t Inode(const fs::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(SaveFileTest, AFileWithASecondNameIsWrittenInPlaceSoBothNamesSeeTheNewContent) {
+  const fs::path path = folder / "mst9.udb";
+  fixtures::WriteAll(path, kOld);
+  fs::create_hard_link(path, folder / "backup.udb");
+
+  EXPECT_EQ(Save(path, kNew), std::nullopt);
+
+  EXPECT_EQ(fixtures::ReadAll(path), kNew);
+  EXPECT_EQ(fixtures::ReadAll(folder / "backup.udb"), kNew);
+  EXPECT_EQ(Inode(path), Inode(folder / "backup.udb"));
+  EXPECT_EQ(Tree(folder.Path()), "backup.udb mst9.udb");
+}
+
+// An ACL as the system stores it: a version, then (tag, permissions, id) entries by tag.
+std::string Acl(std::initializer_list<std::array<unsigned, 3>> entries) {
+  std::string bytes{2, 0, 0, 0};
+  for (const auto& [tag, perms, id] : entries) {
+    for (unsigned value : {tag, tag >> 8, perms, perms >> 8, id, id >> 8, id >> 16, id >> 24})
+      bytes += static_cast<char>(value & 0xFF);
+  }
+  return bytes;
+}
+
+constexpr unsigned kUserObj = 1, kUser = 2, kGroupObj = 4, kMask = 0x10, kOther = 0x20;
+constexpr unsigned kNoId = 0xFFFFFFFF;
+
+// User 1000 may read and write, the owning group only read, the mask lets both through.
+const std::string kSharedAcl = Acl({{kUserObj, 6, kNoId},
+                                    {kUser, 6, 1000},
+                                    {kGroupObj, 4, kNoId},
+                                    {kMask, 6, kNoId},
+                                    {kOther, 0, kNoId}});
+
+bool SetAttribute(const fs::path& path, const char* name, const std::string& value) {
+  return ::setxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
+}
+
+std::map<std::string, std::string> Attributes(const fs::path& path) {
+  std::map<std::string, std::string> attributes;
+  std::string names(4096, '\0');
+  const ssize_t size = ::listxattr(path.c_str(), names.data(), names.size());
+  for (std::size_t at = 0; size > 0 && at < static_cast<std::size_t>(size);) {
+    const std::string name = names.c_str() + at;
+    std::string value(4096, '\0');
+    const ssize_t length = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+    attributes[name] = value.substr(0, static_cast<std::size_t>(std::max<ssize_t>(length, 0)));
+    at += name.size() + 1;
+  }
+  return attributes;
+}
+
+TEST_F(SaveFileTest, TheAclAndExtendedAttributesOfTheFileSurviveTheSave) {
+  const fs::path path = folder / "x.udb";
+  fixtures::WriteAll(path, kOld);
+  if (!SetAttribute(path, "user.origin", "phone") ||
+      !SetAttribute(path, "system.posix_acl_access", kSharedAcl))
+    GTEST_SKIP() << "the temporary folder's file system takes no ACL or user attribute";
+  const auto before = Attributes(path);
+  ASSERT_EQ(fs::status(path).permissions(), fs::perms(0660));
+
+  EXPECT_EQ(Save(path, kNew), std::nullopt);
+
+  EXPECT_EQ(fixtures::ReadAll(path), kNew);
+  EXPECT_EQ(Attributes(path), before);
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0660));
+  EXPECT_EQ(Tree(folder.Path()), "x.udb");
+}
+
+TEST_F(SaveFileTest, AFolderDefaultAclAddsNothingToAFileThatHadNone) {
+  const fs::path shared = folder / "shared";
+  fs::create_directory(shared);
+  const std::string inherited = Acl({{kUserObj, 7, kNoId},
+                                     {kUser, 7, 1000},
+                                     {kGroupObj, 5, kNoId},
+                                     {kMask, 7, kNoId},
+                                     {kOther, 5, kNoId}});
+  fixtures::WriteAll(shared / "x.udb", kOld);
+  fs::permissions(shared / "x.udb", fs::perms(0600));
+  if (!SetAttribute(shared, "system.posix_acl_default", inherited))
+    GTEST_SKIP() << "the temporary folder's file system takes no ACL";
+
+  EXPECT_EQ(Save(shared / "x.udb", kNew), std::nullopt);
+
+  EXPECT_EQ(fixtures::ReadAll(shared / "x.udb"), kNew);
+  EXPECT_EQ(Attributes(shared / "x.udb"), (std::map<std::string, std::string>{}));
+  EXPECT_EQ(fs::status(shared / "x.udb").permissions(), fs::perms(0600));
+}
+
+// A writable file of user 1000 in a folder that everyone may write, saved by nobody, who
+// cannot give a new file to user 1000: written in place, it stays theirs.
+struct ForeignCase {
+  const char* name;
+  mode_t folderMode;
+};
+
+void PrintTo(const ForeignCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveFileForeignTest : public SaveFileTest,
+                            public ::testing::WithParamInterface<ForeignCase> {};
+
+TEST_P(SaveFileForeignTest, AnotherUsersWritableFileStaysTheirs) {
+  if (!fixtures::RunningAsRoot()) GTEST_SKIP() << "needs root to give the file to user 1000";
+  const fs::path shared = folder / "shared";
+  fs::create_directory(shared);
+  const fs::path path = shared / "x.udb";
+  fixtures::WriteAll(path, kOld);
+  ASSERT_EQ(chown(path.c_str(), 1000, 1000), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(chmod(shared.c_str(), GetParam().folderMode), 0);
+  fixtures::OpenToEveryone(shared);
+  const ino_t inode = Inode(path);
+
+  const auto failure = fixtures::RunInChild([&] { return Save(path, kNew).value_or(""); },
+                                            fixtures::RunAs::Unprivileged);
+
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(fixtures::ReadAll(path), kNew);
+  struct stat after {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, 1000u);
+  EXPECT_EQ(after.st_gid, 1000u);
+  EXPECT_EQ(after.st_mode & 07777, 0666u);
+  EXPECT_EQ(after.st_ino, inode);
+  EXPECT_EQ(Tree(shared), "x.udb");
+}
+
+INSTANTIATE_TEST_SUITE_P(Foreign, SaveFileForeignTest,
+                         ::testing::Values(ForeignCase{"SharedFolder", 0777},
+                                           ForeignCase{"StickyFolder", 01777}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A rename that the system refuses for the place, not for the disk, is not the end of it.
+struct RefusedRenameCase {
+  const char* name;
+  const char* error;  // the fault shim's error number for the rename
+};
+
+void PrintTo(const RefusedRenameCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveFileRefusedRenameTest : public SaveFileTest,
+                                  public ::testing::WithParamInterface<RefusedRenameCase> {};
+
+TEST_P(SaveFileRefusedRenameTest, WritesInPlaceInstead) {
+  const fs::path path = folder / "x.udb";
+  fixtures::WriteAll(path, kOld);
+  const ino_t inode = Inode(path);
+  setenv("FAULTSHIM_PATH", "x.udb", 1);
+  setenv("FAULTSHIM_RENAME", GetParam().error, 1);
+
+  EXPECT_EQ(Save(path, kNew), std::nullopt);
+
+  EXPECT_EQ(fixtures::ReadAll(path), kNew);
+  EXPECT_EQ(Inode(path), inode);
+  EXPECT_EQ(Tree(folder.Path()), "x.udb");
+}
+
+INSTANTIATE_TEST_SUITE_P(RefusedRename, SaveFileRefusedRenameTest,
+                         ::testing::Values(RefusedRenameCase{"Busy", "16"},
+                                           RefusedRenameCase{"NotPermitted", "1"},
+                                           RefusedRenameCase{"AcrossDevices", "18"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// As in containers: the file is a mount of another, which no rename may replace.
+TEST_F(SaveFileTest, ABindMountedFileIsWrittenThroughTheMount) {
+  const fs::path path = folder / "x.udb";
+  const fs::path source = folder / "source.udb";
+  fixtures::WriteAll(path, "");
+  fixtures::WriteAll(source, kOld);
+  if (::mount(source.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0)
+    GTEST_SKIP() << "this process may not bind-mount a file: " << std::strerror(errno);
+
+  const std::optional<std::string> failure = Save(path, kNew);
+  const std::string seen = fixtures::ReadAll(path);
+  ::umount2(path.c_str(), MNT_DETACH);
+
+  EXPECT_EQ(failure, std::nullopt);
+  EXPECT_EQ(seen, kNew);
+  EXPECT_EQ(fixtures::ReadAll(source), kNew);
+  EXPECT_EQ(Tree(folder.Path()), "source.udb x.udb");
+}
+
+// ---- temporary names fit the folder ----------------------------------------------------------
+
+struct LongNameCase {
+  const char* name;
+  bool exists;
+  bool unnamedRefused;  // the system offers no unnamed file, so the new content gets a name
+};
+
+void PrintTo(const LongNameCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveFileLongNameTest : public SaveFileTest,
+                             public ::testing::WithParamInterface<LongNameCase> {};
+
+TEST_P(SaveFileLongNameTest, ANameOfTheFolderLimitIsSaved) {
+  const long limit = pathconf(folder.Path().c_str(), _PC_NAME_MAX);
+  ASSERT_GT(limit, 4);
+  const std::string name = std::string(static_cast<std::size_t>(limit) - 4, 'n') + ".udb";
+  const fs::path path = folder.Path() / name;
+  if (GetParam().exists) fixtures::WriteAll(path, kOld);
+  if (GetParam().unnamedRefused) setenv("FAULTSHIM_TMPFILE", "95", 1);  // EOPNOTSUPP
+
+  EXPECT_EQ(Save(path, kNew), std::nullopt);
+
+  EXPECT_EQ(fixtures::ReadAll(path), kNew);
+  EXPECT_EQ(Tree(folder.Path()), name);
+}
+
+INSTANTIATE_TEST_SUITE_P(LongName, SaveFileLongNameTest,
+                         ::testing::Values(LongNameCase{"NewFile", false, false},
+                                           LongNameCase{"ExistingFile", true, false},
+                                           LongNameCase{"NewFileNamedAtOnce", false, true},
+                                           LongNameCase{"ExistingFileNamedAtOnce", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a save killed at any moment -------------------------------------------------------------
+
+// Saves two images in turn for ever; tells `ready` once the first save is through.
+[[noreturn]] void SaveForEver(const fs::path& path, const std::string& a, const std::string& b,
+                              int ready) {
+  for (unsigned n = 0;; ++n) {
+    Save(path, n % 2 == 0 ? b : a);
+    if (n == 0 && ::write(ready, "r", 1) != 1) ::_exit(1);
+  }
+}
+
+TEST_F(SaveFileTest, SixtyKillsLeaveAWholeImageEachTimeAndAtMostTwoLeftovers) {
+  const fs::path path = folder / "x.udb";
+  const std::string a(4096, 'a'), b(4096, 'b');
+  fixtures::WriteAll(path, a);
+  std::mt19937 pick(std::random_device{}());
+  int leftovers = 0;
+  for (int kill = 0; kill < 60; ++kill) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(ready[0]);
+      SaveForEver(path, a, b, ready[1]);
+    }
+    ::close(ready[1]);
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    ::close(ready[0]);
+    ::usleep(pick() % 3000);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+
+    const std::string content = fixtures::ReadAll(path);
+    EXPECT_TRUE(content == a || content == b)
+        << "after kill " << kill << ": " << content.size() << " bytes";
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+      if (entry.path() == path) continue;
+      ++leftovers;
+      fs::remove(entry.path());
+    }
+  }
+  EXPECT_LE(leftovers, 2);
+}
 
 }  // namespace

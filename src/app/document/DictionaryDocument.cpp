@@ -1,12 +1,25 @@
 #include "DictionaryDocument.h"
 
 #include <new>
+#include <system_error>
 #include <utility>
 
 #include "DictionaryFile.h"
 #include "DictionaryStorage.h"
 #include "Priority.h"
 #include "WordRules.h"
+
+namespace {
+
+// Whether anything has the name `path`, a dangling link included; what cannot be checked is
+// taken to be there.
+bool Exists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() !=
+         std::filesystem::file_type::not_found;
+}
+
+}  // namespace
 
 DictionaryDocument::DictionaryDocument() : lastImage_(StampedImage()) {}
 
@@ -113,7 +126,9 @@ std::exception_ptr DictionaryDocument::Load(const std::filesystem::path& path,
     header_ = previous;
     Clear();
   }
-  unreadFile_ = failure ? path : std::filesystem::path();
+  // A file that is there but could not be read in full must not be written over by a plain
+  // Save; writing one that is not there loses nothing.
+  unreadFile_ = failure && Exists(path) ? path : std::filesystem::path();
   lastImage_ = StampedImage();
   return failure;
 }

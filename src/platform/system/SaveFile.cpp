@@ -15,6 +15,10 @@
 #include <vector>
 #endif
 
+#ifdef __linux__
+#include <sys/xattr.h>
+#endif
+
 namespace platform {
 
 #ifdef _WIN32
@@ -124,64 +128,217 @@ void WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   if (written.count < bytes.size()) FailShortWrite(written, bytes.size());
 }
 
-// The replacement takes the owner, group and mode bits of the file it replaces, as far as
-// this process may set them. Changing the owner clears the set-id bits, so the mode comes last.
-void CopyOwnerAndMode(int fd, const struct stat& original) {
-  const bool owned = ::fchown(fd, original.st_uid, original.st_gid) == 0 ||
-                     ::fchown(fd, static_cast<uid_t>(-1), original.st_gid) == 0;
-  static_cast<void>(owned);  // a group that is not ours stays ours: nothing more can be done
+#ifdef __linux__
+
+// The names of the extended attributes (ACLs among them) of the open file `fd`, or nothing
+// when they cannot be listed. A file system without them has none.
+std::optional<std::vector<std::string> > AttributeNames(int fd) {
+  std::vector<char> names(1024);
+  ssize_t size;
+  while ((size = ::flistxattr(fd, names.data(), names.size())) < 0 && errno == ERANGE)
+    names.resize(names.size() * 4);
+  if (size < 0) {
+    if (errno == ENOTSUP) return std::vector<std::string>{};
+    return std::nullopt;
+  }
+  std::vector<std::string> split;
+  for (std::size_t at = 0; at < static_cast<std::size_t>(size); at += split.back().size() + 1)
+    split.emplace_back(names.data() + at);
+  return split;
+}
+
+std::optional<std::vector<char> > AttributeValue(int fd, const std::string& name) {
+  std::vector<char> value(256);
+  ssize_t size;
+  while ((size = ::fgetxattr(fd, name.c_str(), value.data(), value.size())) < 0 && errno == ERANGE)
+    value.resize(value.size() * 4);
+  if (size < 0) return std::nullopt;
+  value.resize(static_cast<std::size_t>(size));
+  return value;
+}
+
+// Gives `to` exactly the extended attributes of `from`: what the folder gave the new file
+// (a default ACL) goes, what the old file had is copied. False when any could not be.
+bool MatchAttributes(int from, int to) {
+  const auto wanted = AttributeNames(from);
+  const auto present = AttributeNames(to);
+  if (!wanted || !present) return false;
+  for (const std::string& name : *present) {
+    if (std::find(wanted->begin(), wanted->end(), name) == wanted->end() &&
+        ::fremovexattr(to, name.c_str()) != 0)
+      return false;
+  }
+  for (const std::string& name : *wanted) {
+    const auto value = AttributeValue(from, name);
+    if (!value || ::fsetxattr(to, name.c_str(), value->data(), value->size(), 0) != 0) return false;
+  }
+  return true;
+}
+
+#else
+
+bool MatchAttributes(int, int) { return true; }  // no extended attributes to keep
+
+#endif
+
+// Gives the replacement everything that made the old file the user's: owner, group, extended
+// attributes (ACLs among them) and mode bits, and answers whether all of it took. Changing the
+// owner clears the set-id bits and an ACL sets the group bits, so the mode comes last.
+bool TakeOverIdentity(int fd, const std::filesystem::path& target, const struct stat& original) {
+  if (::fchown(fd, original.st_uid, original.st_gid) != 0) return false;
+  const Descriptor old(::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (old.Get() < 0 || !MatchAttributes(old.Get(), fd)) return false;
   const mode_t mode = original.st_mode & 07777;
-  if (::fchmod(fd, mode) == 0) return;
-  const int error = errno;
-  struct stat now {};
   // Some file systems refuse any mode change, even to the mode the file already has.
-  if (::fstat(fd, &now) != 0 || (now.st_mode & 07777) != mode) Fail(error);
+  static_cast<void>(::fchmod(fd, mode));
+  struct stat now {};
+  return ::fstat(fd, &now) == 0 && now.st_uid == original.st_uid && now.st_gid == original.st_gid &&
+         (now.st_mode & 07777) == mode;
 }
 
-// A temporary file beside `target`, named after it, or -1 (with errno) when none can be made.
-int CreateTemporaryBeside(const std::filesystem::path& target, mode_t mode,
-                          std::filesystem::path& temporary) {
-  static constexpr char kLetters[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device seed;
-  std::mt19937 pick(seed());
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = target.string() + '.';
-    for (int i = 0; i < 6; ++i) name += kLetters[pick() % (sizeof kLetters - 1)];
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) {
-      temporary = name;
-      return fd;
+std::string FolderOf(const std::filesystem::path& target) {
+  return target.has_parent_path() ? target.parent_path().string() : std::string(".");
+}
+
+// Names beside a target for its new content: the target's own name, shortened where the
+// folder's name limit asks for it, then a dot and six random characters.
+class TemporaryNames {
+ public:
+  explicit TemporaryNames(const std::filesystem::path& target)
+      : folder_(FolderOf(target)),
+        stem_(target.filename().string()),
+        pick_(std::random_device{}()) {
+    const long limit = ::pathconf(folder_.c_str(), _PC_NAME_MAX);
+    const std::size_t room = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+    if (stem_.size() + kAdded > room) stem_.resize(room > kAdded ? room - kAdded : 0);
+  }
+
+  // Calls `make` with fresh names until it answers anything but EEXIST; answers its result.
+  template <typename Make>
+  int Try(Make make) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const int result = make(Next());
+      if (result >= 0 || errno != EEXIST) return result;
     }
+    return -1;
   }
-  return -1;
+
+ private:
+  static constexpr std::size_t kAdded = 7;  // the dot and six characters
+
+  std::string Next() {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = folder_ + '/' + stem_ + '.';
+    for (std::size_t i = 1; i < kAdded; ++i) name += kLetters[pick_() % (sizeof kLetters - 1)];
+    return name;
+  }
+
+  std::string folder_;
+  std::string stem_;
+  std::mt19937 pick_;
+};
+
+// Where the new content is written before it replaces the old: an unnamed file in the
+// target's folder where the system offers one, named only just before the rename so that a
+// save killed on the way leaves nothing behind; otherwise a file with a temporary name. A
+// name it made and did not hand over is removed when it ends.
+class Replacement {
+ public:
+  // Check Get() >= 0; errno tells why not.
+  Replacement(const std::filesystem::path& target, mode_t mode) : names_(target) {
+#ifdef O_TMPFILE
+    // The unnamed file is given a name through its entry in /proc.
+    if (::access("/proc/self/fd", X_OK) == 0) {
+      fd_ = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+      if (fd_ >= 0) return;
+    }
+#endif
+    fd_ = names_.Try([&](const std::string& name) {
+      const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      if (fd >= 0) named_ = name;
+      return fd;
+    });
+  }
+  ~Replacement() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!named_.empty()) ::unlink(named_.c_str());
+  }
+  Replacement(const Replacement&) = delete;
+  Replacement& operator=(const Replacement&) = delete;
+
+  int Get() const { return fd_; }
+
+  // Flushes the complete content, names it and closes it; a late write error shows here.
+  void Finish() {
+    if (::fsync(fd_) != 0) Fail(errno);
+    if (named_.empty()) GiveName();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) Fail(errno);
+  }
+
+  // Puts the content in the target's place; answers the rename's error, 0 when it is done.
+  int Replace(const std::filesystem::path& target) {
+    if (::rename(named_.c_str(), target.c_str()) != 0) return errno;
+    named_.clear();
+    return 0;
+  }
+
+ private:
+  void GiveName() {
+    const std::string source = "/proc/self/fd/" + std::to_string(fd_);
+    const int linked = names_.Try([&](const std::string& name) {
+      const int result =
+          ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+      if (result == 0) named_ = name;
+      return result;
+    });
+    if (linked != 0) Fail(errno);
+  }
+
+  TemporaryNames names_;
+  int fd_ = -1;
+  std::string named_;  // empty while the file has no name
+};
+
+// Answers whether writing in place can stand in for a rename that failed with `error`: a
+// file that is a mount point of its own, a folder that lets no one replace another's file,
+// a file system that moves no file across its bounds.
+bool InPlaceServesFor(int error) {
+  return error == EBUSY || error == EPERM || error == EXDEV || error == EACCES;
 }
 
-void ReplaceThroughTemporary(const std::filesystem::path& target, int fd,
-                             const std::filesystem::path& temporary, const struct stat* original,
-                             std::span<const std::uint8_t> bytes) {
-  Descriptor file(fd);
-  try {
-    // Before any byte is written, so the content is never more open than the file it replaces.
-    if (original != nullptr) CopyOwnerAndMode(file.Get(), *original);
-    WriteAll(file.Get(), bytes);
-    if (::fsync(file.Get()) != 0) Fail(errno);
-    file.Close();
-    if (::rename(temporary.c_str(), target.c_str()) != 0) Fail(errno);
-  } catch (const SaveFailure&) {
-    ::unlink(temporary.c_str());
-    throw;
+// Replaces the target by a complete new file that keeps everything the old one had. Answers
+// false, having left nothing behind, where that cannot be and writing in place must do.
+bool ReplaceWhole(const std::filesystem::path& target, const struct stat* original,
+                  std::span<const std::uint8_t> bytes) {
+  Replacement replacement(target, original ? 0600 : 0666);
+  if (replacement.Get() < 0) {
+    if (original) return false;
+    Fail(errno);
   }
-  // The new name is in place; flushing the folder only makes it last, so a failure here
-  // loses nothing.
-  const int folder = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // Before any byte is written, so the content is never more open than the file it replaces.
+  if (original && !TakeOverIdentity(replacement.Get(), target, *original)) return false;
+  WriteAll(replacement.Get(), bytes);
+  replacement.Finish();
+  const int refused = replacement.Replace(target);
+  if (refused == 0) return true;
+  if (original && InPlaceServesFor(refused)) return false;
+  Fail(refused);
+}
+
+// The new name is in place; flushing the folder only makes it last, so a failure here loses
+// nothing.
+void FlushFolder(const std::filesystem::path& target) {
+  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder >= 0) {
     static_cast<void>(::fsync(folder));
     ::close(folder);
   }
 }
 
-// For a file in a folder where no temporary file can be made. The space is taken first, so a
+// For a file that a new one cannot replace without loss. The space is taken first, so a
 // full disk stops the save before the old content is touched; should a write still fail (a
 // file size limit, a failing disk), what it overwrote is put back.
 void WriteInPlace(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
@@ -218,14 +375,12 @@ void Save(const std::filesystem::path& path, std::span<const std::uint8_t> bytes
   // A file this process may not write is not replaced either.
   if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
 
-  std::filesystem::path temporary;
-  const int fd = CreateTemporaryBeside(target, exists ? 0600 : 0666, temporary);
-  if (fd >= 0) {
-    ReplaceThroughTemporary(target, fd, temporary, exists ? &original : nullptr, bytes);
-  } else if (exists) {
-    WriteInPlace(target, bytes);
+  // A second name would keep the old content, so such a file is always written in place.
+  const bool replaceable = !exists || original.st_nlink == 1;
+  if (replaceable && ReplaceWhole(target, exists ? &original : nullptr, bytes)) {
+    FlushFolder(target);
   } else {
-    Fail(errno);
+    WriteInPlace(target, bytes);
   }
 }
 

@@ -178,11 +178,12 @@ TEST_F(DictionaryDocumentTest, FailedLoadKeepsTheHeaderAndMarksTheFileUnread) {
   EXPECT_EQ(document.Header().Checksum, before.Checksum);
   EXPECT_TRUE(document.SaveNeedsName());
 
+  document.Save(spoilt);
+  EXPECT_FALSE(document.SaveNeedsName());  // written again, it is whole
+
+  // Writing a file that is not there loses nothing, so it needs no name either.
   EXPECT_TRUE(document.Load(folder.path() / "missing.udb", [] {}));
-  EXPECT_FALSE(document.SaveNeedsName());  // the unread file is now the missing one
   document.SetCurrentFile(folder.path() / "missing.udb");
-  EXPECT_TRUE(document.SaveNeedsName());
-  document.Save(folder.path() / "missing.udb");
   EXPECT_FALSE(document.SaveNeedsName());
 }
 

@@ -1,0 +1,56 @@
+# The icons for a Windows build, which has no Qt SVG: each drawing rendered to bitmaps at
+# build time, and the program's icon made an .ico in the executable's resources.
+find_program(QUILLIX_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(QUILLIX_ICOTOOL icotool REQUIRED)
+
+# Toolbar pictures at 100, 125, 150 and 200 percent; the program's icon also at the About
+# box's 32 pixels in those modes, and at Explorer's large sizes.
+set(QUILLIX_PICTURE_SIZES 16 20 24 32)
+set(QUILLIX_PROGRAM_ICON_SIZES 16 20 24 32 40 48 64 256)
+set(QUILLIX_DRAWN_DIR ${PROJECT_BINARY_DIR}/drawn)
+
+# Renders <svg> at each size to <stem>-<size>.png under the drawn folder; the files go to
+# the variable named <out>.
+function(quillix_render_svg svg stem out)
+  set(files)
+  foreach(size IN LISTS ARGN)
+    set(png ${QUILLIX_DRAWN_DIR}/icons/${stem}-${size}.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${QUILLIX_DRAWN_DIR}/icons
+      COMMAND ${QUILLIX_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${svg}
+      DEPENDS ${svg} VERBATIM)
+    list(APPEND files ${png})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# quillix_draw_icons(<target> <folder of the SVGs> <names>...): the resources ":/icons/<name>-<size>.png".
+function(quillix_draw_icons target folder)
+  set(files)
+  foreach(name IN LISTS ARGN)
+    set(sizes ${QUILLIX_PICTURE_SIZES})
+    if(name STREQUAL quillix)
+      set(sizes ${QUILLIX_PROGRAM_ICON_SIZES})
+    endif()
+    quillix_render_svg(${folder}/${name}.svg ${name} pngs ${sizes})
+    list(APPEND files ${pngs})
+  endforeach()
+  qt_add_resources(${target} icons PREFIX "/" BASE ${QUILLIX_DRAWN_DIR} FILES ${files})
+endfunction()
+
+# quillix_add_program_icon(<executable> <svg>): the first icon of the executable, which
+# Explorer and the taskbar show.
+function(quillix_add_program_icon target svg)
+  quillix_render_svg(${svg} program pngs ${QUILLIX_PROGRAM_ICON_SIZES})
+  set(ico ${QUILLIX_DRAWN_DIR}/quillix.ico)
+  # The largest size stays PNG inside the .ico, as Explorer takes it.
+  set(entries ${pngs})
+  list(TRANSFORM entries PREPEND --raw= REGEX "-256\\.png$")
+  add_custom_command(OUTPUT ${ico}
+    COMMAND ${QUILLIX_ICOTOOL} -c -o ${ico} ${entries}
+    DEPENDS ${pngs} VERBATIM)
+  set(script ${QUILLIX_DRAWN_DIR}/quillix.rc)
+  file(WRITE ${script} "1 ICON \"${ico}\"\n")
+  set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS ${ico})
+  target_sources(${target} PRIVATE ${script})
+endfunction()

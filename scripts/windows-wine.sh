@@ -1,0 +1,34 @@
+# Sourced by the Windows scripts: the number of build jobs, and a wine of the build's own.
+
+# At most 8 jobs on a shared machine; every core on CI, or QUILLIX_JOBS when given.
+build_jobs() {
+  local jobs="${QUILLIX_JOBS:-$(nproc)}"
+  if [ -z "${QUILLIX_JOBS:-}" ] && [ -z "${CI:-}" ] && [ "$jobs" -gt 8 ]; then jobs=8; fi
+  echo "$jobs"
+}
+
+# start_wine <folder>: a quiet wine prefix in <folder>, without the offers to install Mono and
+# Gecko (which would wait for a click), with one server for every wine process of this run,
+# ended when the calling script exits. The server starts first, so that the helper processes
+# wine keeps running belong to the set-up, with their output in a log, and not to a test,
+# whose pipe they would hold open. Sets wine and wineserver; waits until the prefix is ready.
+start_wine() {
+  export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
+  mkdir -p "$WINEPREFIX"
+  "$wineserver" -k 2>/dev/null || true  # one left by an interrupted run
+  "$wineserver" -p
+  trap '"$wineserver" -k 2>/dev/null || true' EXIT
+  "$wine" wineboot --init </dev/null >"$WINEPREFIX/wineboot.log" 2>&1
+  # The default dialog font is a serif until it names a face that the system has.
+  local face
+  for face in "MS Shell Dlg" "MS Shell Dlg 2"; do
+    "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+      /v "$face" /t REG_SZ /d "Liberation Sans" /f </dev/null >>"$WINEPREFIX/wineboot.log" 2>&1
+  done
+}
+
+# A Unix folder as a Windows path through wine's drive Z:.
+windows_path() {
+  echo "Z:${1//\//\\}"
+}

@@ -1,0 +1,20 @@
+#include "DrawnIcons.h"
+
+#include <QDir>
+
+namespace platform {
+
+QIcon DrawnIcon(const QString& name) {
+#ifdef _WIN32
+  // One bitmap per size that the build drew; the icon picks the nearest for each screen.
+  const QDir folder(QStringLiteral(":/icons"));
+  QIcon icon;
+  for (const QString& file : folder.entryList({name + QStringLiteral("-*.png")}, QDir::Files))
+    icon.addFile(folder.filePath(file));
+  return icon;
+#else
+  return QIcon(QStringLiteral(":/icons/") + name + QStringLiteral(".svg"));
+#endif
+}
+
+}  // namespace platform

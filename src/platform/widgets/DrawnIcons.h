@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace platform {
+
+// One of the program's own drawings from its resources, by name ("open", "quillix"): the
+// scalable drawing where Qt reads SVG, else the bitmaps that the build drew from it.
+QIcon DrawnIcon(const QString& name);
+
+}  // namespace platform
