@@ -322,6 +322,19 @@ TEST_F(TransferRepairTest, ReceivePutsTheDictionaryBackAndKeepsTheLeftovers) {
   EXPECT_EQ(ReadFile(BackupFolder() + "/" + Backups().front()), After());
 }
 
+// What an earlier version's receive left: an empty dictionary over the one moved aside.
+TEST_F(TransferRepairTest, EmptyDictionaryGivesWayToTheOneMovedAside) {
+  WriteFile(PhoneFile("Storage"), QByteArray());
+  WriteFile(QFileInfo(PhoneFile("Storage")).path() + "/mst9-4321.old", Before());
+  Type("desk");
+  ClickOpenFromPhone();
+  ASSERT_TRUE(WaitForUninit());
+  ASSERT_TRUE(WaitForStatus("Loaded 1 words")) << Status().toStdString();
+  EXPECT_EQ(Words(), std::vector<QString>{"before"});
+  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
+  EXPECT_EQ(ReadFile(PhoneFile("Storage")), Before());
+}
+
 // A leftover under this editor's own names that the phone will not delete blocks nothing.
 TEST_F(TransferRepairTest, SendTakesFreeNamesBesideALeftoverThatStays) {
   const QString own = QStringLiteral("mst9-%1").arg(QCoreApplication::applicationPid());
