@@ -19,6 +19,8 @@ constexpr char16_t kLastByteMark = 0xDCFF;
 
 bool IsByteMark(char16_t unit) { return unit >= kFirstByteMark && unit <= kLastByteMark; }
 
+#ifndef _WIN32
+
 // The length of the valid UTF-8 character at `at`, or 0 when none starts there.
 std::size_t CharacterLength(const std::string& bytes, std::size_t at) {
   const auto lead = static_cast<unsigned char>(bytes[at]);
@@ -86,6 +88,8 @@ std::optional<std::filesystem::path> OnlyEntryShownAs(const std::filesystem::pat
   }
   return found;
 }
+
+#endif
 
 }  // namespace
 
