@@ -140,7 +140,8 @@ bool FindFiles(const std::u16string& pattern, std::vector<FoundFile>& found) {
     const char16_t* const begin = data.fileName;
     const char16_t* end = std::find(begin, begin + std::size(data.fileName), u'\0');
     found.push_back({std::u16string(begin, end),
-                     std::uint64_t{data.lastWriteTime[1]} << 32 | data.lastWriteTime[0]});
+                     std::uint64_t{data.lastWriteTime[1]} << 32 | data.lastWriteTime[0],
+                     std::uint64_t{data.sizeHigh} << 32 | data.sizeLow});
   } while (CeFindNextFile(search.Get(), &data));
   return CeGetLastError() == kErrorNoMoreFiles;
 }
