@@ -10,7 +10,6 @@
 #include "FileDialogs.h"
 #include "TransferHost.h"
 #include "Unit1Controls.h"
-#include "WordEditHost.h"
 
 class QCollator;
 class QTextBrowser;
@@ -18,10 +17,7 @@ class TWordListModel;
 
 // The main window. It shows and drives the open dictionary, a DictionaryDocument; its
 // controls and handlers keep the designer's names, and tests find controls by them.
-class TForm1 : public QMainWindow,
-               public TTransferHost,
-               public TWordEditHost,
-               private Form1Controls {
+class TForm1 : public QMainWindow, public TTransferHost, private Form1Controls {
   Q_OBJECT
 
  public:
@@ -59,9 +55,6 @@ class TForm1 : public QMainWindow,
   void ReadDictionary(const QString& path) override;
   bool CalcFileChecksum();
   void PadFile(const QString& path);
-
-  DictionaryDocument::Replacement ReplaceWord(std::size_t position, const std::u16string& text,
-                                              int priority) override;
 
   // What a drop does with its files.
   void OpenDroppedFiles(const QStringList& files);
@@ -143,7 +136,9 @@ class TForm1 : public QMainWindow,
   // What the window shows after the document answered.
   bool ShowAdded(DictionaryDocument::AddOutcome outcome);
   void ShowAppended();
-  void ShowReplacement(const DictionaryDocument::Replacement& replacement);
+  // Answers the replacement it shows, for the Edit Word dialog.
+  DictionaryDocument::Replacement ShowReplacement(
+      const DictionaryDocument::Replacement& replacement);
   void ShowChecksumsRefused();
 
   DictionaryDocument document_;

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 #include "Unit1ListModel.h"
 #include "Unit2.h"
+#include "WordEditHost.h"
 
 void TForm1::ListView1ColumnClick(int column) {
   SortDescending = !SortDescending;
@@ -23,7 +24,10 @@ void TForm1::Edit2Click() {
   if (!selected) return;
   const std::size_t position = *selected;
   document_.PickCurrent(position);
-  TForm2 dialog(this, *this);
+  const TWordEditHost host([this](std::size_t at, const std::u16string& text, int priority) {
+    return ShowReplacement(document_.Replace(at, text, priority));
+  });
+  TForm2 dialog(this, host);
   dialog.LoadWord(*document_.CurrentWord(), position);
   dialog.exec();
 }

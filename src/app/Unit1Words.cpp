@@ -54,13 +54,6 @@ void TForm1::PadFile(const QString& path) {
   ShowWordCount("File Saved, ", document_.Words().Count());
 }
 
-DictionaryDocument::Replacement TForm1::ReplaceWord(std::size_t position,
-                                                    const std::u16string& text, int priority) {
-  const DictionaryDocument::Replacement replacement = document_.Replace(position, text, priority);
-  ShowReplacement(replacement);
-  return replacement;
-}
-
 // ---- what the window shows -----------------------------------------------------------------
 
 bool TForm1::ShowAdded(AddOutcome outcome) {
@@ -93,7 +86,8 @@ void TForm1::ShowAppended() {
   SetSelectAllPending();
 }
 
-void TForm1::ShowReplacement(const DictionaryDocument::Replacement& replacement) {
+DictionaryDocument::Replacement TForm1::ShowReplacement(
+    const DictionaryDocument::Replacement& replacement) {
   if (replacement.outcome == ReplaceOutcome::kNoRoom) {
     ShowAppended();  // the old word, back at the end
     ShowWordCount("Unsaved Changes... ", document_.Words().Count());
@@ -101,6 +95,7 @@ void TForm1::ShowReplacement(const DictionaryDocument::Replacement& replacement)
     // The old word is gone either way; an added word has rebuilt the rows already.
     if (!ShowAdded(replacement.added)) RefreshWordList();
   }
+  return replacement;
 }
 
 void TForm1::ShowChecksumsRefused() {

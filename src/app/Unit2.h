@@ -19,7 +19,7 @@ class TForm2 : public QDialog {
   Q_OBJECT
 
  public:
-  TForm2(QWidget* owner, TWordEditHost& host);
+  TForm2(QWidget* owner, const TWordEditHost& host);
 
   // Fills the boxes and the slider for the word at `position` of the host's list.
   void LoadWord(const t9::T9Word& word, std::size_t position);
@@ -58,6 +58,6 @@ class TForm2 : public QDialog {
   void ConnectHandlers();
   void CentreOnOwner();
 
-  TWordEditHost& host_;
+  const TWordEditHost& host_;
   t9::T9Word loaded_;  // the word as LoadWord was given it
 };

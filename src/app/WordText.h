@@ -7,7 +7,7 @@
 // UTF-16 takes a leading U+FEFF or U+FFFE for a byte-order mark and drops it, which would
 // change a loaded word that merely starts with one.
 inline QString WordToQString(const std::u16string& text) {
-  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+  return QString(reinterpret_cast<const QChar*>(text.c_str()), static_cast<qsizetype>(text.size()));
 }
 
 inline std::u16string WordFromQString(const QString& text) {

@@ -1,13 +1,16 @@
 // The main window's list itself: its columns, the word order in the locale the test runs in
 // (CTest runs this file in the C locale and in en_US.UTF-8), and rows that keep their words
 // through sorts and removals.
+#include <QAbstractItemModelTester>
 #include <QCollator>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <clocale>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Unit1ListModel.h"
 #include "WindowTest.h"
@@ -31,11 +34,11 @@ class ListViewTest : public WindowTest {
   }
 };
 
-TEST_F(ListViewTest, ColumnsKeepTheirWidthsAndThePositionStaysHidden) {
+TEST_F(ListViewTest, ColumnsKeepTheirWidthsAndThePositionIsNoColumn) {
   QHeaderView* header = ListView1()->header();
   EXPECT_EQ(header->sectionSize(0), 147);
   EXPECT_EQ(header->sectionSize(1), 50);
-  EXPECT_TRUE(ListView1()->isColumnHidden(2));
+  EXPECT_EQ(header->count(), 2);
   LoadWords({{u"one", 5}, {u"two", 20}});
   EXPECT_EQ(header->sectionSize(1), 50);
 }
@@ -103,11 +106,56 @@ TEST(ListModel, RowsOfWordsAlreadyRemovedReadAsEmpty) {
   for (int row = 0; row < rows.rowCount(); ++row) {
     for (int column = 0; column < rows.columnCount(); ++column)
       shown.push_back(rows.index(row, column).data().toString());
+    shown.push_back(rows.index(row, 0).data(TWordListModel::kPositionRole).toString());
   }
   // Rows in word order: one (position 0), three (gone), two (gone).
   EXPECT_EQ(shown, (std::vector<QString>{"one", "1", "0", "", "", "", "", "", ""}));
   EXPECT_TRUE(rows.setData(rows.index(0, 0), Qt::Checked, Qt::CheckStateRole));
   EXPECT_FALSE(rows.setData(rows.index(1, 0), Qt::Checked, Qt::CheckStateRole));
+}
+
+// Qt's own model checker watches the rows through every kind of change the window makes:
+// resets, sorts in both directions, single and whole-column check changes, removals, and a
+// word edited away and back.
+std::vector<QString> modelWarnings;
+QtMessageHandler otherMessages = nullptr;
+
+void RecordModelWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (context.category && QLatin1String(context.category) == QLatin1String("qt.modeltest")) {
+    modelWarnings.push_back(message);
+  } else if (otherMessages) {
+    otherMessages(type, context, message);
+  }
+}
+
+TEST_F(ListViewTest, RowsKeepQtsModelRulesThroughEveryChange) {
+  modelWarnings.clear();
+  otherMessages = qInstallMessageHandler(RecordModelWarning);
+  {
+    QAbstractItemModelTester tester(ListView1()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    LoadWords({{u"delta", 4}, {u"Alpha", 9}, {u"charlie", 1}, {u"bravo", 9}});
+    ClickRow("charlie");  // a persistent selection that each sort must carry along
+    ClickHeader(1);
+    ClickHeader(1);
+    ClickHeader(0);
+    CheckRow("bravo");
+    Action("SelectAll1")->trigger();
+    Action("SelectAll1")->trigger();
+    CheckRow("delta");
+    CheckRow("Alpha");
+    QTest::mouseClick(Button5(), Qt::LeftButton);
+    ClickRow("bravo");
+    Action("Delete1")->trigger();
+    Type("echo");
+    Action("RestPriorityall1")->trigger();
+    QTest::mouseClick(Find<QToolButton>("ToolButton1"), Qt::LeftButton);  // New: no rows
+    ClickHeader(0);
+    Type("foxtrot");
+  }
+  qInstallMessageHandler(otherMessages);
+  EXPECT_EQ(Words(), std::vector<QString>{"foxtrot"});  // every step above took effect
+  EXPECT_TRUE(modelWarnings.empty()) << modelWarnings.front().toStdString();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 #include <QThreadPool>
 #include <QToolBar>
@@ -17,13 +18,18 @@ void DeviceWindowTest::SetUp() {
     ASSERT_TRUE(QDir().mkpath(root + "/" + storage + "/Application Data/System"));
   qputenv("FAKE_RAPI_ROOT", QFile::encodeName(root));
   qputenv("FAKE_RAPI_LOG", QFile::encodeName(TempPath(QStringLiteral("calls.log"))));
-  for (const char* name : {"FAKE_RAPI_MAJOR", "FAKE_RAPI_CONNECT", "FAKE_RAPI_CONNECT_DELAY_MS",
-                           "FAKE_RAPI_FAIL", "FAKE_RAPI_FAIL_PATH", "FAKE_RAPI_REPORTED_SIZE",
-                           "FAKE_RAPI_READ_EXTRA", "FAKE_RAPI_WRITE_LIMIT"})
+  for (const char* name :
+       {"FAKE_RAPI_MAJOR", "FAKE_RAPI_CONNECT", "FAKE_RAPI_CONNECT_DELAY_MS", "FAKE_RAPI_FAIL",
+        "FAKE_RAPI_FAIL_PATH", "FAKE_RAPI_REPORTED_SIZE", "FAKE_RAPI_READ_EXTRA",
+        "FAKE_RAPI_WRITE_LIMIT", "FAKE_RAPI_FAIL_COUNT", "FAKE_RAPI_LIE", "FAKE_RAPI_LIE_PATH",
+        "FAKE_RAPI_DROP_AFTER", "FAKE_RAPI_READ_CAP"})
     qunsetenv(name);
+  qputenv("FAKE_RAPI_OPEN_FILES", QFile::encodeName(TempPath(QStringLiteral("open-files"))));
   UseFoldersOfThisTest();
   threadsAtStart = ThreadCount();
   ASSERT_GE(threadsAtStart, 1) << "this system does not tell the threads of a process";
+  QObject::connect(form->findChild<QStatusBar*>("StatusBar1"), &QStatusBar::messageChanged,
+                   [this](const QString& text) { statuses << text; });
 }
 
 #ifdef _WIN32
@@ -147,4 +153,13 @@ int DeviceWindowTest::CountCalls(const QString& prefix) const {
   int count = 0;
   for (const QString& call : Calls()) count += call.startsWith(prefix);
   return count;
+}
+
+int DeviceWindowTest::OpenPhoneFiles() const {
+  const QByteArray count = ReadFile(TempPath(QStringLiteral("open-files")));
+  return count.isEmpty() ? 0 : count.toInt();
+}
+
+QByteArray DeviceWindowTest::PhoneBytes(const char* storage, const QString& name) const {
+  return ReadFile(QFileInfo(PhoneFile(storage)).path() + "/" + name);
 }
