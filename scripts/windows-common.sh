@@ -30,13 +30,14 @@ start_display() {
 }
 
 # start_wine <folder>: a quiet wine prefix in <folder>, without the offers to install Mono and
-# Gecko (which would wait for a click), with one server for every wine process of this run,
+# Gecko (which would wait for a click), without copying Start-menu entries into the desktop's
+# menus of the user who runs it, with one server for every wine process of this run,
 # ended when the calling script exits. The server starts first, so that the helper processes
 # wine keeps running belong to the set-up, with their output in a log, and not to a test,
 # whose pipe they would hold open; started on a display, wine shows its windows there. Sets
 # wine and wineserver; waits until the prefix is ready.
 start_wine() {
-  export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
   mkdir -p "$WINEPREFIX"
   "$wineserver" -k 2>/dev/null || true  # one left by an interrupted run

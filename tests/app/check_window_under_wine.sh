@@ -2,11 +2,13 @@
 # The real Windows program under wine with its windows platform, on the X display that
 # scripts/windows-build.sh provides: it opens the dictionary named on its command line, the
 # window system shows the title that says so, and closing the window ends the program.
-# Usage: check_window_under_wine.sh WINE PROGRAM
+# Usage: check_window_under_wine.sh WINE PROGRAM [ARGUMENTS BEFORE THE FILE]
+#   (WINE start /wait: the file opens in whatever program its file type names)
 set -uo pipefail
 
 wine="$1"
 program="$2"
+before_file=("${@:3}")
 pid=
 folder="$(mktemp -d)"
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
@@ -24,7 +26,7 @@ fail() {
   head -c 4068 /dev/zero
 } >"$folder/sample.udb"
 
-WINEQT_QPA_PLATFORM=windows "$wine" "$program" "Z:${folder//\//\\}\\sample.udb" \
+WINEQT_QPA_PLATFORM=windows "$wine" "$program" "${before_file[@]}" "Z:${folder//\//\\}\\sample.udb" \
   >"$folder/log" 2>&1 </dev/null &
 pid=$!
 

@@ -38,11 +38,11 @@ class TGetDictionary : public QThread {
   void RemoveTemporaryFile() const;
   bool Repair();
 
-  std::u16string phoneFolder_;
   TTransferHost& host_;
   TStepGate& gate_;
   TRapiInit connectionRequest_{0, nullptr, 0};
   std::uint32_t waitResult_ = 0;
   bool transferToPhone_;
+  std::u16string phoneFolder_;  // chosen by the first step
   std::unique_ptr<QTemporaryDir> folder_;
 };

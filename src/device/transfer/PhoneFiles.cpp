@@ -135,12 +135,17 @@ bool FindFiles(const std::u16string& pattern, std::vector<FoundFile>& found) {
   found.clear();
   TCeFindData data;
   Search search(CeFindFirstFile(pattern.c_str(), &data));
-  if (!search.IsOpen()) return IsMissingError(CeGetLastError());
+  if (!search.IsOpen()) {
+    // Devices differ in how they say that nothing matched.
+    const std::uint32_t error = CeGetLastError();
+    return IsMissingError(error) || error == kErrorNoMoreFiles;
+  }
   do {
     const char16_t* const begin = data.fileName;
     const char16_t* end = std::find(begin, begin + std::size(data.fileName), u'\0');
     found.push_back({std::u16string(begin, end),
-                     std::uint64_t{data.lastWriteTime[1]} << 32 | data.lastWriteTime[0]});
+                     std::uint64_t{data.lastWriteTime[1]} << 32 | data.lastWriteTime[0],
+                     std::uint64_t{data.sizeHigh} << 32 | data.sizeLow});
   } while (CeFindNextFile(search.Get(), &data));
   return CeGetLastError() == kErrorNoMoreFiles;
 }

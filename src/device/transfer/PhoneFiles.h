@@ -70,6 +70,7 @@ bool Deleted(const std::u16string& path);
 struct FoundFile {
   std::u16string name;
   std::uint64_t written = 0;  // the phone's time of its last write
+  std::uint64_t size = 0;
 };
 // The files whose names match `pattern` ("\folder\mst9*"); false when the search failed.
 bool FindFiles(const std::u16string& pattern, std::vector<FoundFile>& found);

@@ -16,6 +16,17 @@ bool IsDictionary(const FoundFile& file) {
                                                       Qt::CaseInsensitive) == 0;
 }
 
+// An empty dictionary holds nothing to keep: it is what a receive by an earlier version made
+// where the real one had only moved aside.
+bool HoldsWords(const std::vector<FoundFile>& found) {
+  return std::any_of(found.begin(), found.end(),
+                     [](const FoundFile& file) { return IsDictionary(file) && file.size > 0; });
+}
+
+bool IsPresent(const std::vector<FoundFile>& found) {
+  return std::any_of(found.begin(), found.end(), IsDictionary);
+}
+
 // The dictionary moved aside last, when several were.
 const FoundFile* LatestAside(const std::vector<FoundFile>& leftovers) {
   const FoundFile* latest = nullptr;
@@ -44,15 +55,15 @@ Repair RepairInterruptedReplace(const std::u16string& folder) {
     repair.outcome = Repair::Outcome::NotLooked;
     return repair;
   }
-  const bool hasDictionary = std::any_of(found.begin(), found.end(), IsDictionary);
   std::vector<FoundFile> leftovers;
   std::copy_if(found.begin(), found.end(), std::back_inserter(leftovers),
                [](const FoundFile& file) { return IsReplaceName(file.name); });
   if (leftovers.empty()) return repair;
   repair.outcome = Repair::Outcome::Repaired;
-  if (const FoundFile* aside = hasDictionary ? nullptr : LatestAside(leftovers)) {
+  if (const FoundFile* aside = HoldsWords(found) ? nullptr : LatestAside(leftovers)) {
     repair.putBack = aside->name;
-    if (!Moved(folder + aside->name, folder + kDictionaryName)) {
+    const std::u16string dictionary = folder + kDictionaryName;
+    if ((IsPresent(found) && !Deleted(dictionary)) || !Moved(folder + aside->name, dictionary)) {
       repair.outcome = Repair::Outcome::NotPutBack;
       return repair;
     }

@@ -80,6 +80,55 @@ void PrintTo(const DropCase& c, std::ostream* out) {
 class TransferDropTest : public TransferRepairTest,
                          public ::testing::WithParamInterface<DropCase> {};
 
+// What a transfer says when its link drops after call K, for K up to each bound, by the call
+// that is the first to fail. A send: the search for leftovers (to 4), the backup read (to 8),
+// the free names or the new file's creation (to 14), its write (15), its close or the two
+// moves (to 18), and after that only the delete that tidies. A receive from an interrupted
+// send: the search (to 5), the put-back (to 7), the leftover's copy and removal or the
+// opening (to 13), the size (14), the read (15).
+// 1167 is the simulator's error of a lost link.
+struct Said {
+  int upToK;
+  QString message;
+};
+
+QString SaidAt(const std::vector<Said>& table, int k) {
+  for (const auto& said : table)
+    if (k <= said.upToK) return said.message;
+  return {};
+}
+
+const QString kNotLooked = QStringLiteral(
+    "Error: Could not look for an interrupted transfer on the Smartphone.\r\nNothing was "
+    "changed; please try again.");
+
+const std::vector<Said>& SendSays() {
+  static const std::vector<Said> table{
+      {4, kNotLooked},
+      {8, QStringLiteral("Error: Could not back up the dictionary on the Smartphone.\r\nNothing "
+                         "was sent; the phone keeps its dictionary.")},
+      {14, QStringLiteral("unable to create dictionary on Device")},
+      {15, QStringLiteral("Failed to Write Dictionary to Phone")},
+      {18, kInterrupted},
+      {kLastDrop, QStringLiteral("Transfer complete!")}};
+  return table;
+}
+
+const std::vector<Said>& ReceiveSays() {
+  static const std::vector<Said> table{
+      {5, kNotLooked},
+      {7, QStringLiteral("Error: The Smartphone Dictionary was left as mst9-99999.old by an "
+                         "interrupted transfer and could not be put back.\r\nNothing was "
+                         "changed; please try again.")},
+      {13, QStringLiteral("Error: Could not open remote file.")},
+      {14, QStringLiteral("Error #1167: Could not allocate file buffer.")},
+      {15, QStringLiteral("Error #1167: Could not open Dictionary\r\nThis may be caused by not "
+                          "having a dictionary file on your phone,\r\ntry creating a new one "
+                          "and save it to your phone")},
+      {kLastDrop, QString()}};
+  return table;
+}
+
 // Whatever call the link drops after, the phone holds its dictionary, old or new, or the
 // old one under a name of ours that the next transfer puts back; the message says which.
 TEST_P(TransferDropTest, PhoneKeepsItsDictionaryAndTheNextTransferRepairs) {
@@ -99,6 +148,7 @@ TEST_P(TransferDropTest, PhoneKeepsItsDictionaryAndTheNextTransferRepairs) {
   EXPECT_EQ(OpenPhoneFiles(), 0);
   EXPECT_LE(messages.size(), 1u);
   const QString message = messages.empty() ? QString() : messages.front().second;
+  EXPECT_EQ(message, SaidAt(c.send ? SendSays() : ReceiveSays(), c.dropAfter));
   const bool sent = message == "Transfer complete!";
   const bool received = Words() == std::vector<QString>{"before"};
 
@@ -270,6 +320,19 @@ TEST_F(TransferRepairTest, ReceivePutsTheDictionaryBackAndKeepsTheLeftovers) {
   EXPECT_EQ(ReadFile(PhoneFile("Storage")), Before());
   ASSERT_EQ(Backups().size(), 1);
   EXPECT_EQ(ReadFile(BackupFolder() + "/" + Backups().front()), After());
+}
+
+// What an earlier version's receive left: an empty dictionary over the one moved aside.
+TEST_F(TransferRepairTest, EmptyDictionaryGivesWayToTheOneMovedAside) {
+  WriteFile(PhoneFile("Storage"), QByteArray());
+  WriteFile(QFileInfo(PhoneFile("Storage")).path() + "/mst9-4321.old", Before());
+  Type("desk");
+  ClickOpenFromPhone();
+  ASSERT_TRUE(WaitForUninit());
+  ASSERT_TRUE(WaitForStatus("Loaded 1 words")) << Status().toStdString();
+  EXPECT_EQ(Words(), std::vector<QString>{"before"});
+  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
+  EXPECT_EQ(ReadFile(PhoneFile("Storage")), Before());
 }
 
 // A leftover under this editor's own names that the phone will not delete blocks nothing.
