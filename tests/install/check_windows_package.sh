@@ -33,6 +33,13 @@ while read -r binary; do
   ! x86_64-w64-mingw32-objdump -h "$binary" | grep -q '\.debug' ||
     fail "${binary#"$unpacked/"} keeps its debugging sections"
 done < <(find "$unpacked" -name '*.exe' -o -name '*.dll')
+# The icon that Explorer shows, from small to large, and the version in the file's properties.
+wrestool -x --type=14 "$unpacked/quillix.exe" >"$folder/program.ico" 2>/dev/null
+for size in 16 32 48 256; do
+  icotool -l "$folder/program.ico" 2>/dev/null | grep -q -- "--width=$size " ||
+    fail "quillix.exe has no $size-pixel icon"
+done
+wrestool -l --type=16 "$unpacked/quillix.exe" 2>/dev/null | grep -q . || fail "quillix.exe has no version"
 bash "$check_window" "$wine" "$unpacked/quillix.exe" || fail "the zip's program"
 
 # --- the installer
