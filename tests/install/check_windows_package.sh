@@ -47,11 +47,11 @@ bash "$check_window" "$wine" "$unpacked/quillix.exe" || fail "the zip's program"
 traces() {
   local hive
   for hive in 'HKLM\Software' 'HKCU\Software'; do
-    "$wine" reg export "$hive" 'Z:\tmp\quillix-hive.reg' /y >/dev/null 2>&1 </dev/null
-    iconv -f UTF-16LE -t UTF-8 /tmp/quillix-hive.reg | tr -d '\r' | grep -i 'quillix\|\.udb'
+    "$wine" reg export "$hive" "Z:${folder//\//\\}\\hive.reg" /y >/dev/null 2>&1 </dev/null
+    iconv -f UTF-16LE -t UTF-8 "$folder/hive.reg" | tr -d '\r' | grep -i 'quillix\|\.udb'
+    rm -f "$folder/hive.reg"
   done
   find "$WINEPREFIX/drive_c" -iname '*quillix*'
-  rm -f /tmp/quillix-hive.reg
 }
 before="$(traces)"
 
