@@ -163,6 +163,7 @@ void TForm1::FormDestroy() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  KeepDiscarded();
   FormClose();
   event->accept();
 }

@@ -2,9 +2,12 @@
 // current file, and SaveDialog1's preset name is the name that Save As offers.
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 #include "FilePaths.h"
 #include "Unit1.h"
+#include "UnsavedCopies.h"
 #include "filedrag.h"
 
 namespace {
@@ -14,6 +17,7 @@ const QString kOfferedName = QStringLiteral("mst9.udb");
 }  // namespace
 
 void TForm1::New1Click() {
+  KeepDiscarded();
   document_.StartNew();
   RefreshWordList();
   ShowWordCount("New Dictionary ", document_.Words().Count());
@@ -32,6 +36,7 @@ void TForm1::Open1Click() {
 }
 
 void TForm1::OpenChosenFile(const QString& path) {
+  KeepDiscarded();
   document_.SetCurrentFile(platform::ToFileSystemPath(path));
   ReadDictionary(path);
 }
@@ -57,6 +62,15 @@ void TForm1::SaveTo(const QString& path) {
   }
 }
 
+void TForm1::KeepDiscarded() {
+  if (!document_.Unsaved()) return;
+  std::vector<std::uint8_t> image = document_.StampedImage();
+  // A command that keeps a copy before it loads meets the same image again in the load.
+  if (image == keptImage_) return;
+  unsaved::Keep(document_.CurrentFile(), image);
+  keptImage_ = std::move(image);
+}
+
 void TForm1::FileDrag1Drop() { OpenDroppedFiles(FileDrag1->Files()); }
 
 void TForm1::OpenDroppedFiles(const QStringList& files) {
@@ -65,6 +79,7 @@ void TForm1::OpenDroppedFiles(const QStringList& files) {
   // exactly when the whole name ends in ".udb".
   const QString dropped = files.value(0);
   if (!dropped.endsWith(QLatin1String(".udb"), Qt::CaseSensitive)) return;
+  KeepDiscarded();
   SaveDialog1.FileName = dropped;
   document_.SetCurrentFile(platform::ToFileSystemPath(dropped));
   ReadDictionary(dropped);

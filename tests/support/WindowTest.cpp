@@ -18,6 +18,9 @@
 
 void WindowTest::SetUp() {
   ASSERT_TRUE(dir.isValid());
+  // What the window keeps in the user's data folder (copies of discarded changes) stays in the
+  // test's own folder.
+  qputenv("XDG_DATA_HOME", QFile::encodeName(TempPath(QStringLiteral("data"))));
   platform::SetMessageSink([this](platform::MessageKind kind, const QString& text) {
     messages.emplace_back(kind, text);
   });

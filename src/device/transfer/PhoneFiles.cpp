@@ -135,7 +135,11 @@ bool FindFiles(const std::u16string& pattern, std::vector<FoundFile>& found) {
   found.clear();
   TCeFindData data;
   Search search(CeFindFirstFile(pattern.c_str(), &data));
-  if (!search.IsOpen()) return IsMissingError(CeGetLastError());
+  if (!search.IsOpen()) {
+    // Devices differ in how they say that nothing matched.
+    const std::uint32_t error = CeGetLastError();
+    return IsMissingError(error) || error == kErrorNoMoreFiles;
+  }
   do {
     const char16_t* const begin = data.fileName;
     const char16_t* end = std::find(begin, begin + std::size(data.fileName), u'\0');
