@@ -66,6 +66,5 @@ void TForm1::OpenDroppedFiles(const QStringList& files) {
   const QString dropped = files.value(0);
   if (!dropped.endsWith(QLatin1String(".udb"), Qt::CaseSensitive)) return;
   SaveDialog1.FileName = dropped;
-  document_.SetCurrentFile(platform::ToFileSystemPath(dropped));
-  ReadDictionary(dropped);
+  OpenChosenFile(dropped);
 }
