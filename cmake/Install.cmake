@@ -5,13 +5,21 @@
 # from the PATH.
 include(GNUInstallDirs)
 
-set(QUILLIX_PROGRAM_DIR "lib/quillix" CACHE STRING "Folder, under the prefix, of the program")
+# On Windows the program's folder is the installation itself.
+if(WIN32)
+  set(QUILLIX_PROGRAM_DIR "." CACHE STRING "Folder, under the prefix, of the program")
+else()
+  set(QUILLIX_PROGRAM_DIR "lib/quillix" CACHE STRING "Folder, under the prefix, of the program")
+endif()
 set(quillix_help_file $<TARGET_PROPERTY:quillix_app,QUILLIX_HELP_FILE>)
 
 install(TARGETS quillix RUNTIME DESTINATION ${QUILLIX_PROGRAM_DIR})
 
 if(NOT (UNIX AND NOT APPLE))
   install(FILES ${quillix_help_file} DESTINATION ${QUILLIX_PROGRAM_DIR})
+  if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/InstallWindows.cmake)
+  endif()
 else()
   set(quillix_share ${PROJECT_SOURCE_DIR}/share)
   set(quillix_icon ${PROJECT_SOURCE_DIR}/src/app/resources/icons/quillix.svg)

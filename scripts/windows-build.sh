@@ -1,26 +1,28 @@
 #!/usr/bin/env bash
 # The whole program for 64-bit Windows: the same CMake project with its windows, built with
 # MinGW-w64 against the Qt of scripts/windows-qt.sh in build-windows-qt, and its tests run
-# through CTest under wine with Qt's offscreen platform.
+# through CTest under wine with Qt's offscreen platform; one test shows the real program on an
+# X display of the run's own.
 # Usage: scripts/windows-build.sh [--build-only] [ctest arguments]
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-windows-qt"
-source "$root/scripts/windows-wine.sh"
+source "$root/scripts/windows-common.sh"
 
 build_only=false
 if [ "${1:-}" = --build-only ]; then build_only=true; shift; fi
 
 qt="$("$root/scripts/windows-qt.sh" | tail -n1)"
 "$root/scripts/install-deps.sh" --only cmake ninja-build googletest g++-mingw-w64-x86-64-posix \
-  wine wine64 librsvg2-bin icoutils fonts-liberation2 xvfb xauth xdotool
+  wine wine64 fonts-wine librsvg2-bin icoutils fonts-liberation2 xvfb xauth xdotool
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-qt.cmake" \
   -DQUILLIX_QT_PREFIX="$qt" -DQUILLIX_WITH_QT=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(build_jobs)"
 $build_only && exit 0
 
+start_display
 start_wine "$build/wine"
 # Qt's DLLs and the compiler's runtime DLLs, found from every test's folder; Qt finds its
 # plugins from its own DLLs' folder.
@@ -33,6 +35,8 @@ for folder in $(printf '%s\n' "${runtime[@]}" | sort -u); do path+=";$(windows_p
 # Wine passes no QT_ variables on; these arrive as QT_QPA_PLATFORM and
 # QT_FORCE_STDERR_LOGGING, so that test output reaches CTest's pipe.
 export WINEPATH="$path" WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
+# The offscreen platform reads its fonts from one folder.
+export WINEQT_QPA_FONTDIR="$(windows_path /usr/share/fonts/truetype/liberation2)"
 
 cd "$build"
 ctest --output-on-failure -j"$(build_jobs)" --timeout 120 "$@"

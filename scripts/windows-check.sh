@@ -45,7 +45,7 @@ check_exports() {  # objdump, library, names...
   if grep -q @ <<<"$listed"; then echo "$2 exports decorated names" >&2; exit 1; fi
 }
 # Every entry point that the binding calls: its operations, declared in rapi.h.
-mapfile -t names < <(grep -oE '\bCe[A-Za-z]+\(' "$root/src/device/rapi.h" | tr -d '(' | sort -u)
+mapfile -t names < <(grep -oE '\bCe[A-Za-z]+\(' "$root/src/device/rapi/rapi.h" | tr -d '(' | sort -u)
 check_exports x86_64-w64-mingw32-objdump "$build/tests/fakedevice/full/RAPI.DLL" "${names[@]}"
 check_exports i686-w64-mingw32-objdump "$build32/tests/fakedevice/full/RAPI.DLL" "${names[@]}"
 echo "RAPI.DLL exports the ${#names[@]} entry points undecorated (64 and 32 bits)"

@@ -5,10 +5,11 @@
 # The build lands in the user's cache folder, keyed by the Qt version and a hash of the
 # configure options, so a second run takes seconds. It is built in a scratch folder and moved
 # into place with its completion mark already inside, so a failed or interrupted run never
-# leaves a folder that looks complete. Jobs: QUILLIX_JOBS, else nproc on CI, else at most 8.
+# leaves a folder that looks complete.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$root/scripts/windows-common.sh"
 version=6.4.2
 host_qt=/usr  # Debian's native Qt of the same version runs the build's own tools
 host_cmake=/usr/lib/x86_64-linux-gnu/cmake
@@ -64,7 +65,7 @@ fi
 rm -rf "$prefix"  # a folder without its mark was never finished
 
 work="$(mktemp -d "$cache/.build-qt-$version-XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+on_exit 'rm -rf "$work"'
 
 # apt-get source needs a source entry for the suite the system runs on.
 sudo_cmd=()
@@ -76,15 +77,10 @@ if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sou
     "${sudo_cmd[@]}" tee "$sources" >/dev/null
   "${sudo_cmd[@]}" apt-get update -qq
 fi
-(cd "$work" && apt-get source -qq qt6-base >/dev/null)
+(cd "$work" && apt-get source qt6-base) >"$work/source.log" 2>&1 ||
+  { tail -n 20 "$work/source.log" >&2; exit 1; }
 source_dir="$(find "$work" -maxdepth 1 -type d -name "qt6-base-$version*" | head -n1)"
 [ -n "$source_dir" ] || { echo "windows-qt: apt-get source gave no qt6-base folder" >&2; exit 1; }
-
-jobs="${QUILLIX_JOBS:-}"
-if [ -z "$jobs" ]; then
-  jobs="$(nproc)"
-  [ -n "${CI:-}" ] || [ "$jobs" -le 8 ] || jobs=8
-fi
 
 printf '%s' "$toolchain" >"$work/toolchain.cmake"
 mkdir "$work/build"
@@ -93,7 +89,7 @@ cd "$work/build"
   -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
   -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" >"$work/configure.log" 2>&1 ||
   { tail -n 40 "$work/configure.log" >&2; exit 1; }
-cmake --build . --parallel "$jobs" >"$work/build.log" 2>&1 ||
+cmake --build . --parallel "$(build_jobs)" >"$work/build.log" 2>&1 ||
   { grep -m 20 -B 5 -A 20 'FAILED:' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2
     exit 1; }
 DESTDIR="$work/stage" cmake --install . >"$work/install.log" 2>&1 ||

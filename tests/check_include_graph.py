@@ -6,8 +6,8 @@ Usage: check_include_graph.py <src folder> [--graph]
 Rules:
   - nothing outside app/ includes a header of app/;
   - dictionary/ includes only its own headers;
-  - the Qt-free files (dictionary/, platform/system/, platform/storage/, the device binding,
-    the document under app/document/) include no Qt header and none of ours that needs Qt.
+  - the Qt-free files (dictionary/, platform/system/, platform/storage/, device/rapi/, the
+    document under app/document/) include no Qt header and none of ours that needs Qt.
 With --graph, also prints the arrows between folders.
 """
 import re
@@ -16,18 +16,16 @@ from pathlib import Path
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 QT_HEADER = re.compile(r"^Qt|^Q[A-Z]")
-BINDING = {"device/rapi.h", "device/rapi.cpp", "device/RapiTypes.h"}
 
 
 def folder(path):
     parts = path.split("/")
-    return "/".join(parts[:2]) if parts[0] in ("platform", "ui") else parts[0]
+    return "/".join(parts[:2]) if parts[0] in ("platform", "ui", "device") else parts[0]
 
 
 def qt_free(path):
-    return (path.startswith("dictionary/") or path.startswith("platform/system/")
-            or path.startswith("platform/storage/") or path.startswith("app/document/")
-            or path in BINDING)
+    return path.startswith(("dictionary/", "platform/system/", "platform/storage/",
+                            "device/rapi/", "app/document/"))
 
 
 def main(argv):

@@ -109,7 +109,7 @@ void TForm1::ConnectHandlers() {
 
 // ---- window texts ----------------------------------------------------------------------
 
-void TForm1::SetTitle(const QString& title) { setWindowTitle(title); }
+void TForm1::SetTitle(const QString& title) { setWindowTitle(platform::Readable(title)); }
 
 void TForm1::SetStatusText(const QString& text) { StatusBar1->showMessage(text); }
 
@@ -163,6 +163,7 @@ void TForm1::FormDestroy() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  KeepDiscarded();
   FormClose();
   event->accept();
 }

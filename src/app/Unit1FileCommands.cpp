@@ -5,6 +5,7 @@
 
 #include "FilePaths.h"
 #include "Unit1.h"
+#include "UnsavedCopies.h"
 #include "filedrag.h"
 
 namespace {
@@ -14,6 +15,7 @@ const QString kOfferedName = QStringLiteral("mst9.udb");
 }  // namespace
 
 void TForm1::New1Click() {
+  KeepDiscarded();
   document_.StartNew();
   RefreshWordList();
   ShowWordCount("New Dictionary ", document_.Words().Count());
@@ -32,6 +34,7 @@ void TForm1::Open1Click() {
 }
 
 void TForm1::OpenChosenFile(const QString& path) {
+  KeepDiscarded();
   document_.SetCurrentFile(platform::ToFileSystemPath(path));
   ReadDictionary(path);
 }
@@ -57,6 +60,10 @@ void TForm1::SaveTo(const QString& path) {
   }
 }
 
+void TForm1::KeepDiscarded() {
+  if (document_.Unsaved()) unsaved::Keep(document_.CurrentFile(), document_.StampedImage());
+}
+
 void TForm1::FileDrag1Drop() { OpenDroppedFiles(FileDrag1->Files()); }
 
 void TForm1::OpenDroppedFiles(const QStringList& files) {
@@ -65,6 +72,7 @@ void TForm1::OpenDroppedFiles(const QStringList& files) {
   // exactly when the whole name ends in ".udb".
   const QString dropped = files.value(0);
   if (!dropped.endsWith(QLatin1String(".udb"), Qt::CaseSensitive)) return;
+  KeepDiscarded();
   SaveDialog1.FileName = dropped;
   OpenChosenFile(dropped);
 }

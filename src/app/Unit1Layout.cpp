@@ -40,6 +40,8 @@ void TForm1::BuildControls() {
   rows_ = new TWordListModel(this);
   ListView1 = new QTreeView(client);
   ListView1->setObjectName(QStringLiteral("ListView1"));
+  // Screen readers name each control by the caption or hint it shows.
+  ListView1->setAccessibleName(QStringLiteral("User Dictionary"));
   ListView1->setGeometry(13, 29, 220, 247);
   ListView1->setModel(rows_);
   // Every row is one line of text: no row is measured, so no list action costs a layout
@@ -49,7 +51,6 @@ void TForm1::BuildControls() {
   ListView1->header()->setStretchLastSection(false);
   ListView1->setColumnWidth(TWordListModel::kWordColumn, 147);
   ListView1->setColumnWidth(TWordListModel::kPriorityColumn, 50);
-  ListView1->setColumnHidden(TWordListModel::kPositionColumn, true);
   ListView1->setRootIsDecorated(false);
   ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -68,6 +69,7 @@ void TForm1::BuildControls() {
 
   Edit1 = new QLineEdit(client);
   Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setAccessibleName(GroupBox1->title());
   Edit1->setGeometry(16, 296, 212, 21);
   // No length limit: a long paste reaches the word rules whole, never cut.
   Edit1->setMaxLength(std::numeric_limits<int>::max());
@@ -98,7 +100,9 @@ QAction* TForm1::AddToolButton(const char* name, const char* hint, int image) {
   QAction* action = ToolBar1->addAction(ImageList1[image], QString());
   action->setObjectName(QLatin1String(name));
   action->setToolTip(QLatin1String(hint));
-  ToolBar1->widgetForAction(action)->setObjectName(QLatin1String(name));
+  QWidget* button = ToolBar1->widgetForAction(action);
+  button->setObjectName(QLatin1String(name));
+  button->setAccessibleName(action->toolTip());  // the button shows only its image
   return action;
 }
 

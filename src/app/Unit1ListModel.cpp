@@ -10,6 +10,9 @@
 
 namespace {
 
+// What a change of a check box changes: the box and what a screen reader is told of it.
+const QList<int> kCheckRoles{Qt::CheckStateRole, Qt::AccessibleDescriptionRole};
+
 // Positions in ascending word order: case-folded text by the collator, so letter case never
 // decides the order (in the C locale the collator compares code points and ignores its
 // case setting), then the text itself and the position, so equal words keep one order.
@@ -89,8 +92,7 @@ void TWordListModel::Sort(const std::function<bool(std::size_t, std::size_t)>& b
 void TWordListModel::SetAllChecked(bool checked) {
   std::fill(checked_.begin(), checked_.end(), checked ? 1 : 0);
   if (!order_.empty())
-    emit dataChanged(index(0, kWordColumn), index(rowCount() - 1, kWordColumn),
-                     {Qt::CheckStateRole});
+    emit dataChanged(index(0, kWordColumn), index(rowCount() - 1, kWordColumn), kCheckRoles);
 }
 
 std::vector<std::size_t> TWordListModel::CheckedPositions() const {
@@ -118,24 +120,25 @@ const t9::T9Word* TWordListModel::WordAt(int row) const {
 QVariant TWordListModel::data(const QModelIndex& index, int role) const {
   const t9::T9Word* word = WordAt(index.row());
   if (!word) return {};
-  if (role == Qt::CheckStateRole && index.column() == kWordColumn)
-    return checked_[Position(index.row())] ? Qt::Checked : Qt::Unchecked;
-  if (role != Qt::DisplayRole) return {};
-  switch (index.column()) {
-    case kWordColumn:
-      return WordToQString(word->Text);
-    case kPriorityColumn:
-      return QString::number(Priority(Position(index.row())));
-    default:
-      return QString::number(Position(index.row()));
+  const std::size_t position = Position(index.row());
+  if (role == kPositionRole) return QString::number(position);
+  if (index.column() == kWordColumn) {
+    if (role == Qt::CheckStateRole) return checked_[position] ? Qt::Checked : Qt::Unchecked;
+    // Screen readers are told of a checked box by a state, but Qt gives them none for an
+    // unchecked one: the description says both.
+    if (role == Qt::AccessibleDescriptionRole)
+      return checked_[position] ? QStringLiteral("checked") : QStringLiteral("not checked");
   }
+  if (role != Qt::DisplayRole) return {};
+  if (index.column() == kWordColumn) return WordToQString(word->Text);
+  return QString::number(Priority(position));
 }
 
 bool TWordListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (role != Qt::CheckStateRole || index.column() != kWordColumn || !WordAt(index.row()))
     return false;
   checked_[Position(index.row())] = value.toInt() == Qt::Checked;
-  emit dataChanged(index, index, {Qt::CheckStateRole});
+  emit dataChanged(index, index, kCheckRoles);
   return true;
 }
 
@@ -148,12 +151,5 @@ Qt::ItemFlags TWordListModel::flags(const QModelIndex& index) const {
 
 QVariant TWordListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  switch (section) {
-    case kWordColumn:
-      return QStringLiteral("User Dictionary");
-    case kPriorityColumn:
-      return QStringLiteral("Priority");
-    default:
-      return QString();
-  }
+  return section == kWordColumn ? QStringLiteral("User Dictionary") : QStringLiteral("Priority");
 }

@@ -12,12 +12,15 @@ class QCollator;
 
 // The rows of the main window's list over the open WordList. A row is a word position; the
 // rows stand in display order, and a check box belongs to its word, so a sort moves it along.
-// Column 0 shows the word, column 1 its priority, hidden column 2 its position.
+// Column 0 shows the word, column 1 its priority; a row's position is a value that no column
+// shows (kPositionRole), so neither the view nor a screen reader meets it as a cell.
 class TWordListModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  enum Column { kWordColumn, kPriorityColumn, kPositionColumn, kColumnCount };
+  enum Column { kWordColumn, kPriorityColumn, kColumnCount };
+  // The row's word position in WordList, as decimal text.
+  static constexpr int kPositionRole = Qt::UserRole;
 
   explicit TWordListModel(QObject* parent = nullptr);
 

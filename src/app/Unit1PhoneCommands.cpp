@@ -23,6 +23,7 @@ bool RefusedWhileBusy(TPhoneTransfers& transfers, TTransferHost& host) {
 void TForm1::OpenfromPhone1Click() {
   TPhoneTransfers& transfers = TPhoneTransfers::Of(*this, *this);
   if (RefusedWhileBusy(transfers, *this)) return;
+  KeepDiscarded();
   SetStatusText(kConnecting);
   // What arrives has no file name, so a later Save asks for one.
   document_.SetCurrentFile({});

@@ -75,6 +75,9 @@ void TForm2::BuildControls() {
   Label2 = MakeLabel(this, "Label2", QStringLiteral("Priority"), 4, 36);
   Edit2 = MakeEdit(this, "Edit2", QRect(41, 32, 27, 21));
   Edit2->setReadOnly(true);
+  // Screen readers name the boxes and the slider by the captions beside them.
+  Edit1->setAccessibleName(Label1->text());
+  Edit2->setAccessibleName(Label2->text());
 
   Label5 = MakeLabel(this, "Label5", QStringLiteral("WARNING!"), 70, 35);
   Label5->resize(65, 13);
@@ -89,6 +92,7 @@ void TForm2::BuildControls() {
   TrackBar1->setGeometry(4, 56, 132, 24);
   TrackBar1->setRange(t9::kLowestPriority, t9::kHighestPriority);
   TrackBar1->setSingleStep(1);
+  TrackBar1->setAccessibleName(Label2->text());
   Label3 = MakeLabel(this, "Label3", QStringLiteral("Low"), 5, 77);
   Label4 = MakeLabel(this, "Label4", QStringLiteral("High"), 114, 77);
 

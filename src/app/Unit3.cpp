@@ -34,6 +34,7 @@ TAboutBox::TAboutBox(QWidget* owner) : QDialog(owner) {
 
   ProgramIcon = MakeLabel(Panel1, "ProgramIcon", {}, QRect(8, 6, 32, 32));
   ProgramIcon->setPixmap(platform::DrawnIcon(QStringLiteral("quillix")).pixmap(32, 32));
+  ProgramIcon->setAccessibleName(QStringLiteral("Quillix"));  // a picture has no caption
   ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Quillix"), QRect(58, 6, 120, 15));
   QFont bold = ProductName->font();
   bold.setBold(true);

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "CommandLine.h"
+#include "FilePaths.h"
 #include "ProcessStart.h"
 #include "Unit1.h"
 
@@ -10,6 +11,6 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillix"));
   QApplication::setDesktopFileName(QStringLiteral("quillix"));
-  const auto form = StartMainWindow(QApplication::arguments());
+  const auto form = StartMainWindow(platform::ProgramArguments(argc, argv));
   return QApplication::exec();
 }

@@ -78,6 +78,7 @@ TEST_F(EditWordTest, OpensAsAFixedToolWindowCentredOnTheMainWindow) {
     EXPECT_FALSE(dialog.Label5->isVisible());
     EXPECT_EQ(dialog.TrackBar1->Ticks(), (std::set<int>{1, 8, 29}));
     EXPECT_EQ(dialog.findChild<QLabel*>("Label3")->text(), "Low");
+    EXPECT_EQ(UnnamedControls(&dialog), std::vector<QString>{});
     EXPECT_EQ(dialog.findChild<QLabel*>("Label4")->text(), "High");
     EXPECT_EQ(dialog.OldText, u"alpha");
     EXPECT_EQ(dialog.OldUsage, t9::kBaseUsage);

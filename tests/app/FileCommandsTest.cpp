@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -314,7 +316,14 @@ class RealFileDialogTest : public FileCommandsTest {
       EXPECT_EQ(box->text(), "mst9.udb");
       check(*dialog);
       box->selectAll();
-      QTest::keyClicks(box, name);
+      for (const QChar c : name) {
+        // A character that no key of the test's keyboard makes arrives as the text of a key.
+        if (c.unicode() < 0x80) {
+          QTest::keyClick(box, c.toLatin1());
+        } else {
+          QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+      }
       // The name box suggests completions; Escape closes the list, not the dialog.
       if (QAbstractItemView* suggestions = box->completer()->popup(); suggestions->isVisible())
         QTest::keyClick(suggestions, Qt::Key_Escape);
@@ -339,6 +348,20 @@ class RealFileDialogTest : public FileCommandsTest {
     EXPECT_EQ(shown->currentIndex(), 0);
   }
 };
+
+// The dialog shows a Latin-1 name with a replacement character; typed so, it opens that file.
+TEST_F(RealFileDialogTest, OpenLoadsAFileWhoseNameIsNotUtf8) {
+  const std::filesystem::path bytes = platform::ToFileSystemPath(dir.path()) / "caf\xe9.udb";
+  const QByteArray image = Image({{u"hello", 24}});
+  std::ofstream(bytes, std::ios::binary).write(image.constData(), image.size());
+  AnswerNextDialog(QString::fromUtf8(bytes.string()), [](QFileDialog&) {});
+
+  Action("Open1")->trigger();
+
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Words(), std::vector<QString>{"hello"});
+  EXPECT_EQ(platform::ToFileSystemPath(OpenFileName()), bytes);
+}
 
 TEST_F(RealFileDialogTest, OpenLoadsTheTypedFile) {
   const QString path = WriteUdb("typed.udb", {u"alpha", u"beta"});

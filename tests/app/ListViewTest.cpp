@@ -32,11 +32,11 @@ class ListViewTest : public WindowTest {
   }
 };
 
-TEST_F(ListViewTest, ColumnsKeepTheirWidthsAndThePositionStaysHidden) {
+TEST_F(ListViewTest, ColumnsKeepTheirWidthsAndThePositionIsNoColumn) {
   QHeaderView* header = ListView1()->header();
   EXPECT_EQ(header->sectionSize(0), 147);
   EXPECT_EQ(header->sectionSize(1), 50);
-  EXPECT_TRUE(ListView1()->isColumnHidden(2));
+  EXPECT_EQ(header->count(), 2);
   LoadWords({{u"one", 5}, {u"two", 20}});
   EXPECT_EQ(header->sectionSize(1), 50);
 }
@@ -104,6 +104,7 @@ TEST(ListModel, RowsOfWordsAlreadyRemovedReadAsEmpty) {
   for (int row = 0; row < rows.rowCount(); ++row) {
     for (int column = 0; column < rows.columnCount(); ++column)
       shown.push_back(rows.index(row, column).data().toString());
+    shown.push_back(rows.index(row, 0).data(TWordListModel::kPositionRole).toString());
   }
   // Rows in word order: one (position 0), three (gone), two (gone).
   EXPECT_EQ(shown, (std::vector<QString>{"one", "1", "0", "", "", "", "", "", ""}));

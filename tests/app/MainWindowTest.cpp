@@ -345,6 +345,7 @@ TEST_F(MainWindowTest, AboutBoxIsMadeAfreshForEachShowing) {
       EXPECT_EQ(box->windowTitle(), "About");
       EXPECT_EQ(box->ProductName->text(), "Quillix");
       EXPECT_EQ(box->Version->text(), "1.2");
+      EXPECT_EQ(UnnamedControls(box), std::vector<QString>{});
       shown.emplace_back(box);
       QTest::keyClick(box, Qt::Key_Return);  // OK is the default button
     });

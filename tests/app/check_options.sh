@@ -18,6 +18,7 @@ cases=(
   "--help-all|0|[FILE]"
   "--version|0|Quillix $version"
   "-platform offscreen --version|0|Quillix $version"
+  "-style=fusion -reverse --version|0|Quillix $version"
   "--bogus|2|Unknown option 'bogus'"
   "-x mine.udb|2|Unknown option 'x'"
   "mine.udb --bogus|2|Unknown option 'bogus'"

@@ -7,14 +7,26 @@
 //   FAKE_RAPI_CONNECT_DELAY_MS  how long the answer to a connection request takes
 //   FAKE_RAPI_FAIL              "CallName:error" makes that call fail with that error number
 //   FAKE_RAPI_FAIL_PATH         limits FAKE_RAPI_FAIL to calls on a path that contains this text
+//   FAKE_RAPI_FAIL_COUNT        FAKE_RAPI_FAIL fails only this many calls of the process
+//   FAKE_RAPI_LIE               "CallName:error": that move or delete is done, then reported
+//                               as failed with that error number
+//   FAKE_RAPI_LIE_PATH          limits FAKE_RAPI_LIE to calls on a path that contains this text
+//   FAKE_RAPI_DROP_AFTER        the link drops after this many calls of a connection
+//                               (CeRapiInitEx is the first): every later call fails, until
+//                               CeRapiUninit, which still ends the connection
 //   FAKE_RAPI_REPORTED_SIZE     the size CeGetFileSize reports instead of the file's own
 //   FAKE_RAPI_READ_EXTRA        CeReadFile reports this many bytes more than it read
 //   FAKE_RAPI_WRITE_LIMIT       CeWriteFile writes at most this many bytes, then fails
+//   FAKE_RAPI_READ_CAP          CeReadFile reads at most this many bytes at a time
+//   FAKE_RAPI_OPEN_FILES        file that holds how many phone files are open, rewritten at
+//                               every open and close
 //   FAKE_RAPI_LOG               file to which every call appends one line; "%p" in it stands
 //                               for the process id, so each process keeps its own log
 //
 // Built with FAKE_RAPI_WITHOUT_QUERIES, it does not export CeGetFileSize and CeGetVersionEx;
-// built with FAKE_RAPI_WITHOUT_FILE_MOVES, it does not export CeMoveFile and CeDeleteFile.
+// built with FAKE_RAPI_WITHOUT_FILE_MOVES, it does not export CeMoveFile and CeDeleteFile;
+// built with FAKE_RAPI_WITHOUT_FILE_SEARCH, it does not export CeFindFirstFile,
+// CeFindNextFile, CeFindClose and CeGetFileAttributes.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,6 +55,8 @@ namespace {
 using platform::INVALID_HANDLE_VALUE;
 
 constexpr std::uint32_t kErrorFileNotFound = 2;
+constexpr std::uint32_t kErrorNoMoreFiles = 18;
+constexpr std::uint32_t kErrorDeviceNotConnected = 1167;
 constexpr std::uint32_t kErrorAccessDenied = 5;
 constexpr std::uint32_t kErrorInvalidHandle = 6;
 constexpr std::uint32_t kErrorGenFailure = 31;
@@ -74,25 +88,49 @@ void Log(const std::string& line) {
 
 std::atomic<std::uint32_t> lastError{0};
 
-// True when FAKE_RAPI_FAIL names this call; the call then reports the given error.
-bool InjectedFailure(const std::string& call) {
-  const std::string failure = Setting("FAKE_RAPI_FAIL");
-  const std::string prefix = call + ":";
-  if (failure.rfind(prefix, 0) != 0) return false;
-  lastError = static_cast<std::uint32_t>(std::stoul(failure.substr(prefix.size())));
-  return true;
-}
-
-// As above, for a call on a file: FAKE_RAPI_FAIL_PATH may spare the other files.
-bool InjectedFailure(const std::string& call, const std::string& path) {
-  const std::string only = Setting("FAKE_RAPI_FAIL_PATH");
-  if (!only.empty() && path.find(only) == std::string::npos) return false;
-  return InjectedFailure(call);
-}
-
 std::uint32_t NumberSetting(const char* name, std::uint32_t fallback) {
   const std::string value = Setting(name);
   return value.empty() ? fallback : static_cast<std::uint32_t>(std::stoul(value));
+}
+
+// True when the setting `variable` ("CallName:error") names this call, and, for a call on a
+// file, `pathVariable` does not spare that file; the call then reports the given error.
+bool Named(const char* variable, const char* pathVariable, const std::string& call,
+           const std::string& path) {
+  const std::string only = Setting(pathVariable);
+  if (!path.empty() && !only.empty() && path.find(only) == std::string::npos) return false;
+  const std::string named = Setting(variable);
+  const std::string prefix = call + ":";
+  if (named.rfind(prefix, 0) != 0) return false;
+  lastError = static_cast<std::uint32_t>(std::stoul(named.substr(prefix.size())));
+  return true;
+}
+
+std::atomic<std::uint32_t> failuresInjected{0};
+
+// True when FAKE_RAPI_FAIL names this call, as many times as FAKE_RAPI_FAIL_COUNT allows.
+bool InjectedFailure(const std::string& call, const std::string& path = "") {
+  if (!Named("FAKE_RAPI_FAIL", "FAKE_RAPI_FAIL_PATH", call, path)) return false;
+  return failuresInjected++ < NumberSetting("FAKE_RAPI_FAIL_COUNT", 0xFFFFFFFF);
+}
+
+#ifndef FAKE_RAPI_WITHOUT_FILE_MOVES
+// True when FAKE_RAPI_LIE names this call: it is done, then reported as failed.
+bool Lies(const std::string& call, const std::string& path) {
+  return Named("FAKE_RAPI_LIE", "FAKE_RAPI_LIE_PATH", call, path);
+}
+#endif
+
+// ---- the link -------------------------------------------------------------------------------
+
+std::atomic<std::uint32_t> callsOfConnection{0};
+
+// Logs the call and counts it; false, with the error of a lost link, once the link dropped.
+bool Enter(const std::string& line) {
+  Log(line);
+  if (++callsOfConnection <= NumberSetting("FAKE_RAPI_DROP_AFTER", 0xFFFFFFFF)) return true;
+  lastError = kErrorDeviceNotConnected;
+  return false;
 }
 
 std::uint32_t ErrorFromErrno() {
@@ -179,10 +217,71 @@ int DescriptorOf(HANDLE file) {
   return found == files.end() ? -1 : found->second;
 }
 
+// Called with filesLock held.
+void RecordOpenFiles() {
+  const std::string path = Setting("FAKE_RAPI_OPEN_FILES");
+  if (path.empty()) return;
+  const int fd = fake::OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (fd < 0) return;
+  const std::string count = std::to_string(files.size());
+  [[maybe_unused]] const ssize_t written = ::write(fd, count.data(), count.size());
+  ::close(fd);
+}
+
+#ifndef FAKE_RAPI_WITHOUT_FILE_SEARCH
+
+// ---- searches -------------------------------------------------------------------------------
+
+// A name matches a pattern of literal characters, "*" (any run) and "?" (any one).
+bool Matches(const char* pattern, const char* name) {
+  if (*pattern == '\0') return *name == '\0';
+  if (*pattern == '*') return Matches(pattern + 1, name) || (*name && Matches(pattern, name + 1));
+  return *name && (*pattern == '?' || *pattern == *name) && Matches(pattern + 1, name + 1);
+}
+
+std::mutex searchesLock;
+std::map<std::uintptr_t, std::vector<std::filesystem::path>> searches;  // handle -> files left
+std::uintptr_t nextSearch = 0x8000;
+
+std::uint32_t AttributesOf(const std::filesystem::path& path) {
+  return std::filesystem::is_directory(path) ? 0x10 : 0x80;
+}
+
+void Describe(const std::filesystem::path& path, TCeFindData* found) {
+  *found = TCeFindData{};
+  found->attributes = AttributesOf(path);
+  std::error_code error;
+  const std::uint64_t size =
+      std::filesystem::is_regular_file(path, error) ? std::filesystem::file_size(path, error) : 0;
+  found->sizeLow = static_cast<std::uint32_t>(size);
+  found->sizeHigh = static_cast<std::uint32_t>(size >> 32);
+  const auto written = std::filesystem::last_write_time(path, error).time_since_epoch().count();
+  found->lastWriteTime[0] = static_cast<std::uint32_t>(written);
+  found->lastWriteTime[1] = static_cast<std::uint32_t>(static_cast<std::uint64_t>(written) >> 32);
+  const std::string name = path.filename().string();
+  for (std::size_t i = 0; i < name.size() && i + 1 < std::size(found->fileName); ++i)
+    found->fileName[i] = static_cast<unsigned char>(name[i]);
+}
+
+// The files of the pattern's folder whose names match it, in name order.
+std::vector<std::filesystem::path> Matching(const std::filesystem::path& pattern) {
+  std::vector<std::filesystem::path> matches;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(pattern.parent_path(), error)) {
+    if (Matches(pattern.filename().string().c_str(), entry.path().filename().string().c_str()))
+      matches.push_back(entry.path());
+  }
+  std::sort(matches.begin(), matches.end(), std::greater<>());  // taken from the back
+  return matches;
+}
+
+#endif
+
 }  // namespace
 
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeRapiInitEx(TRapiInit* request) {
-  Log("CeRapiInitEx");
+  callsOfConnection = 0;
+  if (!Enter("CeRapiInitEx")) return kConnectionRefused;
   auto connection = OpenConnection();
   if (!connection) return kConnectionRefused;
   request->event = connection->event.Handle();
@@ -205,7 +304,8 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeRapiInitEx(TRapiInit* request) {
   return 0;
 }
 
-// Ends the connections that the calling thread started, answered or not.
+// Ends the connections that the calling thread started, answered or not; also after the link
+// dropped.
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeRapiUninit() {
   Log("CeRapiUninit");
   std::lock_guard lock(connectionsLock);
@@ -223,9 +323,11 @@ FAKE_RAPI_EXPORT HANDLE RAPI_CALL CeCreateFile(const char16_t* path, std::uint32
                                                std::uint32_t disposition, std::uint32_t attributes,
                                                HANDLE /*templateFile*/) {
   const std::string local = ToLocalPath(path);
-  Log("CeCreateFile " + PhonePath(local) + " " + Hex(access) + " " + Hex(shareMode) + " " +
-      Hex(disposition) + " " + Hex(attributes));
-  if (InjectedFailure("CeCreateFile", local)) return INVALID_HANDLE_VALUE;
+  if (!Enter("CeCreateFile " + PhonePath(local) + " " + Hex(access) + " " + Hex(shareMode) + " " +
+             Hex(disposition) + " " + Hex(attributes)) ||
+      InjectedFailure("CeCreateFile", local)) {
+    return INVALID_HANDLE_VALUE;
+  }
   const int fd = fake::OpenFile(local, OpenFlags(access, disposition));
   if (fd < 0) {
     lastError = ErrorFromErrno();
@@ -234,17 +336,18 @@ FAKE_RAPI_EXPORT HANDLE RAPI_CALL CeCreateFile(const char16_t* path, std::uint32
   std::lock_guard lock(filesLock);
   const std::uintptr_t handle = nextFile++;
   files[handle] = fd;
+  RecordOpenFiles();
   return reinterpret_cast<HANDLE>(handle);
 }
 
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeReadFile(HANDLE file, void* buffer, std::uint32_t count,
                                                    std::uint32_t* read, void* /*overlapped*/) {
-  Log("CeReadFile " + std::to_string(count));
-  if (InjectedFailure("CeReadFile")) return 0;
+  if (!Enter("CeReadFile " + std::to_string(count)) || InjectedFailure("CeReadFile")) return 0;
   const int fd = DescriptorOf(file);
+  const std::uint32_t wanted = std::min(count, NumberSetting("FAKE_RAPI_READ_CAP", count));
   std::uint32_t done = 0;
-  while (fd >= 0 && done < count) {
-    const ssize_t n = ::read(fd, static_cast<char*>(buffer) + done, count - done);
+  while (fd >= 0 && done < wanted) {
+    const ssize_t n = ::read(fd, static_cast<char*>(buffer) + done, wanted - done);
     if (n < 0) {
       lastError = ErrorFromErrno();
       return 0;
@@ -260,8 +363,7 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeReadFile(HANDLE file, void* buffer, st
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeWriteFile(HANDLE file, const void* buffer,
                                                     std::uint32_t count, std::uint32_t* written,
                                                     void* /*overlapped*/) {
-  Log("CeWriteFile " + std::to_string(count));
-  if (InjectedFailure("CeWriteFile")) return 0;
+  if (!Enter("CeWriteFile " + std::to_string(count)) || InjectedFailure("CeWriteFile")) return 0;
   const int fd = DescriptorOf(file);
   const std::uint32_t allowed = std::min(count, NumberSetting("FAKE_RAPI_WRITE_LIMIT", count));
   const ssize_t n = fd < 0 ? -1 : ::write(fd, buffer, allowed);
@@ -274,18 +376,21 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeWriteFile(HANDLE file, const void* buf
   return allowed == count;
 }
 
+// A file whose link dropped is closed on the phone's side all the same, so the count of open
+// files shows only what the caller never closed.
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeCloseHandle(HANDLE file) {
-  Log("CeCloseHandle");
+  const bool linked = Enter("CeCloseHandle");
   std::lock_guard lock(filesLock);
   const auto found = files.find(reinterpret_cast<std::uintptr_t>(file));
   if (found == files.end()) return 0;
   ::close(found->second);
   files.erase(found);
-  return 1;
+  RecordOpenFiles();
+  return linked;
 }
 
 FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetLastError() {
-  Log("CeGetLastError");
+  Enter("CeGetLastError");
   return lastError;
 }
 
@@ -295,8 +400,10 @@ FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetLastError() {
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeMoveFile(const char16_t* existing,
                                                    const char16_t* target) {
   const std::string from = ToLocalPath(existing), to = ToLocalPath(target);
-  Log("CeMoveFile " + PhonePath(from) + " " + PhonePath(to));
-  if (InjectedFailure("CeMoveFile", from)) return 0;
+  if (!Enter("CeMoveFile " + PhonePath(from) + " " + PhonePath(to)) ||
+      InjectedFailure("CeMoveFile", from)) {
+    return 0;
+  }
   std::error_code error;
   if (std::filesystem::exists(std::filesystem::symlink_status(to))) {
     lastError = kErrorAlreadyExists;
@@ -306,19 +413,73 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeMoveFile(const char16_t* existing,
   if (error)
     lastError =
         error == std::errc::no_such_file_or_directory ? kErrorFileNotFound : kErrorAccessDenied;
-  return !error;
+  return !error && !Lies("CeMoveFile", from);
 }
 
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeDeleteFile(const char16_t* path) {
   const std::string local = ToLocalPath(path);
-  Log("CeDeleteFile " + PhonePath(local));
-  if (InjectedFailure("CeDeleteFile", local)) return 0;
+  if (!Enter("CeDeleteFile " + PhonePath(local)) || InjectedFailure("CeDeleteFile", local))
+    return 0;
   std::error_code error;
   if (!std::filesystem::remove(local, error)) {
     lastError = error ? kErrorAccessDenied : kErrorFileNotFound;
     return 0;
   }
+  return !Lies("CeDeleteFile", local);
+}
+
+#endif
+
+#ifndef FAKE_RAPI_WITHOUT_FILE_SEARCH
+
+FAKE_RAPI_EXPORT HANDLE RAPI_CALL CeFindFirstFile(const char16_t* pattern, TCeFindData* found) {
+  const std::string local = ToLocalPath(pattern);
+  if (!Enter("CeFindFirstFile " + PhonePath(local)) || InjectedFailure("CeFindFirstFile", local))
+    return INVALID_HANDLE_VALUE;
+  std::vector<std::filesystem::path> matches = Matching(local);
+  if (matches.empty()) {
+    lastError = kErrorFileNotFound;
+    return INVALID_HANDLE_VALUE;
+  }
+  Describe(matches.back(), found);
+  matches.pop_back();
+  std::lock_guard lock(searchesLock);
+  const std::uintptr_t handle = nextSearch++;
+  searches[handle] = std::move(matches);
+  return reinterpret_cast<HANDLE>(handle);
+}
+
+FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeFindNextFile(HANDLE search, TCeFindData* found) {
+  if (!Enter("CeFindNextFile") || InjectedFailure("CeFindNextFile")) return 0;
+  std::lock_guard lock(searchesLock);
+  const auto open = searches.find(reinterpret_cast<std::uintptr_t>(search));
+  if (open == searches.end() || open->second.empty()) {
+    lastError = open == searches.end() ? kErrorInvalidHandle : kErrorNoMoreFiles;
+    return 0;
+  }
+  Describe(open->second.back(), found);
+  open->second.pop_back();
   return 1;
+}
+
+FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeFindClose(HANDLE search) {
+  const bool linked = Enter("CeFindClose");
+  std::lock_guard lock(searchesLock);
+  return searches.erase(reinterpret_cast<std::uintptr_t>(search)) == 1 && linked;
+}
+
+FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetFileAttributes(const char16_t* path) {
+  const std::string local = ToLocalPath(path);
+  if (!Enter("CeGetFileAttributes " + PhonePath(local)) ||
+      InjectedFailure("CeGetFileAttributes", local)) {
+    return 0xFFFFFFFF;
+  }
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(local, error))) {
+    lastError = kErrorFileNotFound;
+    return 0xFFFFFFFF;
+  }
+  return AttributesOf(local);
 }
 
 #endif
@@ -326,8 +487,7 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeDeleteFile(const char16_t* path) {
 #ifndef FAKE_RAPI_WITHOUT_QUERIES
 
 FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetFileSize(HANDLE file, std::uint32_t* sizeHigh) {
-  Log("CeGetFileSize");
-  if (InjectedFailure("CeGetFileSize")) return 0xFFFFFFFF;
+  if (!Enter("CeGetFileSize") || InjectedFailure("CeGetFileSize")) return 0xFFFFFFFF;
   struct stat status {};
   const int fd = DescriptorOf(file);
   if (fd < 0 || ::fstat(fd, &status) != 0) {
@@ -343,8 +503,8 @@ FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetFileSize(HANDLE file, std::uint32_
 
 // A failed query leaves the record as the caller passed it.
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeGetVersionEx(TCeOsVersionInfo* info) {
-  Log("CeGetVersionEx " + std::to_string(info->size));
-  if (InjectedFailure("CeGetVersionEx")) return 0;
+  if (!Enter("CeGetVersionEx " + std::to_string(info->size)) || InjectedFailure("CeGetVersionEx"))
+    return 0;
   info->majorVersion =
       static_cast<std::uint32_t>(std::atoi(Setting("FAKE_RAPI_MAJOR", "4").c_str()));
   info->minorVersion = 21;

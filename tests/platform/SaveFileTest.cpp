@@ -1,6 +1,8 @@
 // Saving a file's whole content: what may be replaced is replaced only once complete and
 // keeps what made it the user's; anything else is left exactly as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -491,7 +493,6 @@ TEST_F(SaveFileTest, SixtyKillsLeaveAWholeImageEachTimeAndAtMostTwoLeftovers) {
   const std::string a(4096, 'a'), b(4096, 'b');
   fixtures::WriteAll(path, a);
   std::mt19937 pick(std::random_device{}());
-  int leftovers = 0;
   for (int kill = 0; kill < 60; ++kill) {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -511,13 +512,28 @@ TEST_F(SaveFileTest, SixtyKillsLeaveAWholeImageEachTimeAndAtMostTwoLeftovers) {
     const std::string content = fixtures::ReadAll(path);
     EXPECT_TRUE(content == a || content == b)
         << "after kill " << kill << ": " << content.size() << " bytes";
-    for (const auto& entry : fs::directory_iterator(folder.Path())) {
-      if (entry.path() == path) continue;
-      ++leftovers;
-      fs::remove(entry.path());
-    }
   }
-  EXPECT_LE(leftovers, 2);
+  EXPECT_LE(std::distance(fs::directory_iterator(folder.Path()), {}), 3) << Tree(folder.Path());
+}
+
+// A save clears away what saves of the same file that were killed left, and nothing else:
+// not a save still under way (it holds its file locked), not the user's own files.
+TEST_F(SaveFileTest, ASaveRemovesOnlyWhatKilledSavesOfTheSameFileLeft) {
+  const fs::path path = folder / "x.udb";
+  fixtures::WriteAll(path, kOld);
+  const char* kept[] = {"x.udb.backup", "x.udb.quillix-short", "y.udb.quillix-Ab3dE9",
+                        "x.udb.quillix-InUse9"};
+  for (const char* name : kept) fixtures::WriteAll(folder / name, kOld);
+  fixtures::WriteAll(folder / "x.udb.quillix-Ab3dE9", kNew);
+  const int inUse = ::open((folder / "x.udb.quillix-InUse9").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(inUse, LOCK_EX), 0);
+
+  EXPECT_EQ(Save(path, kNew), std::nullopt);
+  ::close(inUse);
+
+  EXPECT_EQ(fixtures::ReadAll(path), kNew);
+  EXPECT_EQ(Tree(folder.Path()),
+            "x.udb x.udb.backup x.udb.quillix-InUse9 x.udb.quillix-short y.udb.quillix-Ab3dE9");
 }
 
 }  // namespace

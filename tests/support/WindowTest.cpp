@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
@@ -13,9 +14,13 @@
 #include <QWindow>
 
 #include "Priority.h"
+#include "Unit1ListModel.h"
 
 void WindowTest::SetUp() {
   ASSERT_TRUE(dir.isValid());
+  // What the window keeps in the user's data folder (copies of discarded changes) stays in the
+  // test's own folder.
+  qputenv("XDG_DATA_HOME", QFile::encodeName(TempPath(QStringLiteral("data"))));
   platform::SetMessageSink([this](platform::MessageKind kind, const QString& text) {
     messages.emplace_back(kind, text);
   });
@@ -81,7 +86,12 @@ QString WindowTest::Cell(int row, int column) const {
 
 std::size_t WindowTest::HiddenPosition(int row) const {
   bool number = false;
-  const qulonglong position = Cell(row, 2).toULongLong(&number);
+  const qulonglong position = ListView1()
+                                  ->model()
+                                  ->index(row, 0)
+                                  .data(TWordListModel::kPositionRole)
+                                  .toString()
+                                  .toULongLong(&number);
   EXPECT_TRUE(number) << "row " << row;
   return static_cast<std::size_t>(position);
 }
@@ -133,7 +143,9 @@ bool WindowTest::Drop(const QStringList& paths, QWidget* over) {
   QList<QUrl> urls;
   QStringList texts;
   for (const QString& path : paths) {
-    urls << QUrl::fromLocalFile(path);
+    // A file manager sends every byte of the name, percent-encoded.
+    const QByteArray bytes = QByteArray::fromStdString(platform::ToFileSystemPath(path).string());
+    urls << QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"));
     texts << urls.back().toString();
   }
   // As a file manager offers them: as links and as text, which a text box would take.
@@ -173,4 +185,48 @@ void WindowTest::WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+namespace {
+
+// What a user works with or looks at, as against the panes, frames and labels that only group
+// or show text.
+bool IsControl(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ButtonMenu:
+    case QAccessible::EditableText:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::List:
+    case QAccessible::Tree:
+    case QAccessible::Table:
+    case QAccessible::MenuItem:
+    case QAccessible::Graphic:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CollectUnnamed(QAccessibleInterface* node, std::vector<QString>& unnamed) {
+  if (!node || node->state().invisible) return;
+  if (IsControl(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) {
+    const QObject* object = node->object();
+    unnamed.push_back(QStringLiteral("role %1 %2")
+                          .arg(node->role())
+                          .arg(object ? object->objectName() : QStringLiteral("(item)")));
+  }
+  for (int i = 0; i < node->childCount(); ++i) CollectUnnamed(node->child(i), unnamed);
+}
+
+}  // namespace
+
+std::vector<QString> WindowTest::UnnamedControls(QWidget* window) {
+  std::vector<QString> unnamed;
+  CollectUnnamed(QAccessible::queryAccessibleInterface(window), unnamed);
+  return unnamed;
 }

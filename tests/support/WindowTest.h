@@ -100,6 +100,10 @@ class WindowTest : public ::testing::Test {
   // A saved dictionary image holding these words with these usages.
   static QByteArray Image(const std::vector<udb::Word>& words) { return udb::SavedImage(words); }
 
+  // The controls of a window that a screen reader would meet without a name: visible buttons,
+  // boxes, lists, sliders, menu items and pictures, each as its role and object name.
+  static std::vector<QString> UnnamedControls(QWidget* window);
+
   QString TempPath(const QString& name) const;
   static QByteArray ReadFile(const QString& path);
   static void WriteFile(const QString& path, const QByteArray& bytes);

@@ -65,6 +65,8 @@ class DictionaryDocument {
   // only the count changes and the answer is false.
   bool StampChecksums();
   std::vector<std::uint8_t> Image() const;
+  // The image as a save writes it: count and checksums stamped from the words.
+  std::vector<std::uint8_t> StampedImage() const;
 
   // Replaces the words and the header by the file's, then runs `show`. When either fails the
   // words are gone, the header is what it was, the file counts as unread, and the failure
@@ -86,7 +88,6 @@ class DictionaryDocument {
  private:
   void Append(std::uint16_t usage, std::u16string text);
   void ForgetCurrentAt(std::size_t position);
-  std::vector<std::uint8_t> StampedImage() const;
 
   t9::WordList words_;
   t9::DictionaryHeader header_;

@@ -7,10 +7,12 @@
 #include <fstream>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <random>
 #include <vector>
 #endif
@@ -201,7 +203,8 @@ std::string FolderOf(const std::filesystem::path& target) {
 }
 
 // Names beside a target for its new content: the target's own name, shortened where the
-// folder's name limit asks for it, then a dot and six random characters.
+// folder's name limit asks for it, then ".quillix-" and six random characters. The mark tells
+// them from the user's own files.
 class TemporaryNames {
  public:
   explicit TemporaryNames(const std::filesystem::path& target)
@@ -213,24 +216,37 @@ class TemporaryNames {
     if (stem_.size() + kAdded > room) stem_.resize(room > kAdded ? room - kAdded : 0);
   }
 
+  const std::string& Folder() const { return folder_; }
+
   // Calls `make` with fresh names until it answers anything but EEXIST; answers its result.
   template <typename Make>
   int Try(Make make) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-      const int result = make(Next());
+      const int result = make(folder_ + '/' + Next());
       if (result >= 0 || errno != EEXIST) return result;
     }
     return -1;
   }
 
+  // Whether `name` (without its folder) has the form of these names.
+  bool Made(const std::string& name) const {
+    const std::string start = stem_ + kMark;
+    if (name.size() != stem_.size() + kAdded || name.compare(0, start.size(), start) != 0)
+      return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(start.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+  }
+
  private:
-  static constexpr std::size_t kAdded = 7;  // the dot and six characters
+  static constexpr char kMark[] = ".quillix-";
+  static constexpr std::size_t kRandom = 6;
+  static constexpr std::size_t kAdded = sizeof kMark - 1 + kRandom;
 
   std::string Next() {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string name = folder_ + '/' + stem_ + '.';
-    for (std::size_t i = 1; i < kAdded; ++i) name += kLetters[pick_() % (sizeof kLetters - 1)];
+    std::string name = stem_ + kMark;
+    for (std::size_t i = 0; i < kRandom; ++i) name += kLetters[pick_() % (sizeof kLetters - 1)];
     return name;
   }
 
@@ -238,6 +254,26 @@ class TemporaryNames {
   std::string stem_;
   std::mt19937 pick_;
 };
+
+// Removes what earlier saves of `target` that were killed before their rename left: files of
+// this process's user with a temporary name of that target and no save still writing them.
+// Every save holds a lock on its file from the moment it is made.
+void RemoveAbandoned(const std::filesystem::path& target) {
+  const TemporaryNames names(target);
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(names.Folder(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!names.Made(name)) continue;
+    const Descriptor left(
+        ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (left.Get() < 0 || ::fstat(left.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        info.st_uid != ::geteuid() || info.st_nlink != 1 ||
+        ::flock(left.Get(), LOCK_EX | LOCK_NB) != 0)
+      continue;
+    ::unlink(entry.path().c_str());
+  }
+}
 
 // Where the new content is written before it replaces the old: an unnamed file in the
 // target's folder where the system offers one, named only just before the rename so that a
@@ -251,14 +287,17 @@ class Replacement {
     // The unnamed file is given a name through its entry in /proc.
     if (::access("/proc/self/fd", X_OK) == 0) {
       fd_ = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-      if (fd_ >= 0) return;
     }
 #endif
-    fd_ = names_.Try([&](const std::string& name) {
-      const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-      if (fd >= 0) named_ = name;
-      return fd;
-    });
+    if (fd_ < 0) {
+      fd_ = names_.Try([&](const std::string& name) {
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) named_ = name;
+        return fd;
+      });
+    }
+    // Tells a later save that this file is being written, not left behind.
+    if (fd_ >= 0) static_cast<void>(::flock(fd_, LOCK_EX));
   }
   ~Replacement() {
     if (fd_ >= 0) ::close(fd_);
@@ -269,20 +308,19 @@ class Replacement {
 
   int Get() const { return fd_; }
 
-  // Flushes the complete content, names it and closes it; a late write error shows here.
-  void Finish() {
+  // Flushes the complete content; a late write error shows here.
+  void Flush() {
     if (::fsync(fd_) != 0) Fail(errno);
-    if (named_.empty()) GiveName();
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) Fail(errno);
   }
 
-  // Puts the content in the target's place; answers the rename's error, 0 when it is done.
+  // Puts the flushed content in the target's place, naming it only now where it has no name
+  // yet, so that nothing but the rename stands between the two; answers the rename's error,
+  // 0 when it is done.
   int Replace(const std::filesystem::path& target) {
-    if (::rename(named_.c_str(), target.c_str()) != 0) return errno;
-    named_.clear();
-    return 0;
+    if (named_.empty()) GiveName();
+    const int refused = ::rename(named_.c_str(), target.c_str()) == 0 ? 0 : errno;
+    if (refused == 0) named_.clear();
+    return refused;
   }
 
  private:
@@ -321,7 +359,7 @@ bool ReplaceWhole(const std::filesystem::path& target, const struct stat* origin
   // Before any byte is written, so the content is never more open than the file it replaces.
   if (original && !TakeOverIdentity(replacement.Get(), target, *original)) return false;
   WriteAll(replacement.Get(), bytes);
-  replacement.Finish();
+  replacement.Flush();
   const int refused = replacement.Replace(target);
   if (refused == 0) return true;
   if (original && InPlaceServesFor(refused)) return false;
@@ -378,6 +416,7 @@ void Save(const std::filesystem::path& path, std::span<const std::uint8_t> bytes
   // A second name would keep the old content, so such a file is always written in place.
   const bool replaceable = !exists || original.st_nlink == 1;
   if (replaceable && ReplaceWhole(target, exists ? &original : nullptr, bytes)) {
+    RemoveAbandoned(target);
     FlushFolder(target);
   } else {
     WriteInPlace(target, bytes);

@@ -12,10 +12,11 @@ namespace platform {
 // file can take the old one's place losing nothing (one name; owner, group, extended
 // attributes and ACL, mode bits all given to it), the content goes to a file beside the target,
 // unnamed where the system allows, and replaces it by a rename only once complete and
-// flushed. Otherwise, and where the folder takes no new file or refuses the rename itself, a
-// writable target is written in place, its space reserved first and the bytes it overwrote put
-// back should a write fail. A target that is not a regular file is never touched. Answers why
-// it failed, in words for the user; nothing when it succeeded.
+// flushed; what killed saves of the same file left there goes. Otherwise, and where the folder
+// takes no new file or refuses the rename itself, a writable target is written in place, its space
+// reserved first and the bytes it overwrote put back should a write fail. A target that is not a
+// regular file is never touched. Answers why it failed, in words for the user; nothing when it
+// succeeded.
 std::optional<std::string> SaveFileContents(const std::filesystem::path& path,
                                             std::span<const std::uint8_t> bytes);
 

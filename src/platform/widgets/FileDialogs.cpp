@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "FilePaths.h"
+
 namespace platform {
 
 namespace {
@@ -41,11 +43,11 @@ QStringList ParseFilter(const QString& filter) {
 }
 
 bool TFileDialog::Execute() {
-  const FileDialogRequest request{kind_, Title, FileName, ParseFilter(Filter)};
+  const FileDialogRequest request{kind_, Title, Readable(FileName), ParseFilter(Filter)};
   const std::optional<QString> chosen =
       Chooser() ? Chooser()(request) : AskWithQFileDialog(request, parent_);
   if (!chosen) return false;
-  FileName = *chosen;
+  FileName = SpeltAsOnDisk(*chosen);
   return true;
 }
 

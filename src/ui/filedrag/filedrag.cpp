@@ -5,13 +5,15 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "FilePaths.h"
+
 namespace {
 
 QStringList LocalFiles(const QMimeData* data) {
   QStringList names;
   if (data == nullptr) return names;
   for (const QUrl& url : data->urls())
-    if (url.isLocalFile()) names << url.toLocalFile();
+    if (url.isLocalFile()) names << platform::LocalFileOf(url);
   return names;
 }
 

@@ -37,9 +37,14 @@ class DeviceWindowTest : public WindowTest {
   QStringList Calls() const;  // the simulator's log, one call per line
   int CountCalls(const QString& prefix) const;
   static int ThreadCount();
+  // How many phone files the simulator holds open now.
+  int OpenPhoneFiles() const;
+  // A file of the phone's dictionary folder.
+  QByteArray PhoneBytes(const char* storage, const QString& name) const;
 
   QString root;
   int threadsAtStart = 0;
+  QStringList statuses;  // every text the status panel showed, in order
   // Off where another editor's transfer may be running beside this one.
   bool checkLeftovers = true;
 

@@ -172,3 +172,19 @@ std::int32_t CeMoveFile(const char16_t* existing, const char16_t* target) {
 std::int32_t CeDeleteFile(const char16_t* path) {
   return CallEntry<SlotOf("CeDeleteFile")>(std::int32_t{0}, path);
 }
+
+HANDLE CeFindFirstFile(const char16_t* pattern, TCeFindData* found) {
+  return CallEntry<SlotOf("CeFindFirstFile")>(platform::INVALID_HANDLE_VALUE, pattern, found);
+}
+
+std::int32_t CeFindNextFile(HANDLE search, TCeFindData* found) {
+  return CallEntry<SlotOf("CeFindNextFile")>(std::int32_t{0}, search, found);
+}
+
+std::int32_t CeFindClose(HANDLE search) {
+  return CallEntry<SlotOf("CeFindClose")>(std::int32_t{0}, search);
+}
+
+std::uint32_t CeGetFileAttributes(const char16_t* path) {
+  return CallEntry<SlotOf("CeGetFileAttributes")>(std::uint32_t{0xFFFFFFFF}, path);
+}

@@ -356,8 +356,13 @@ TEST_F(TransferTest, PhoneSizeTooLargeToHoldIsReportedNotFatal) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
   setrlimit(RLIMIT_AS, &saved);
 
-  EXPECT_EQ(messages,
-            (Messages{{MessageKind::Plain, "Error #0: Could not allocate file buffer."}}));
+  // The error number is whatever the phone last reported.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, MessageKind::Plain);
+  EXPECT_TRUE(QRegularExpression("^Error #\\d+: Could not allocate file buffer\\.$")
+                  .match(messages[0].second)
+                  .hasMatch())
+      << messages[0].second.toStdString();
   EXPECT_EQ(Status(), "Buffer allocation error :(");
   EXPECT_EQ(Words(), std::vector<QString>{"desk"});
 }

@@ -5,15 +5,17 @@
 #include <QThread>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "RapiTypes.h"
 #include "TransferHost.h"
 
 class TStepGate;
 
-// One phone transfer. The worker only connects and waits; every step, file operation and
-// message runs on the user-interface thread, handed over through the gate, while the worker
-// waits for it. Whoever starts it deletes it once it has ended.
+// One phone transfer: the worker thread and its connection. The worker only connects and
+// waits; every step, file operation and message runs on the user-interface thread, handed over
+// through the gate, while the worker waits for it. Whoever starts it deletes it once it has
+// ended.
 class TGetDictionary : public QThread {
  public:
   TGetDictionary(TTransferHost& host, TStepGate& gate, bool transferToPhone);
@@ -34,14 +36,13 @@ class TGetDictionary : public QThread {
  private:
   void run() override { Execute(); }
   void RemoveTemporaryFile() const;
-  bool CopyPhoneFileTo(const QString& path);
-  QByteArray ReadTemporaryFile() const;
-  bool BackUpPhoneDictionary(const std::u16string& path, bool& hadDictionary);
+  bool Repair();
 
   TTransferHost& host_;
   TStepGate& gate_;
   TRapiInit connectionRequest_{0, nullptr, 0};
   std::uint32_t waitResult_ = 0;
   bool transferToPhone_;
+  std::u16string phoneFolder_;  // chosen by the first step
   std::unique_ptr<QTemporaryDir> folder_;
 };

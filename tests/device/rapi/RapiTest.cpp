@@ -171,4 +171,26 @@ TEST_F(RapiTest, MovesAndDeletesReachTheDeviceAndNeverReplaceAFile) {
   EXPECT_EQ(CeGetLastError(), 2u);
 }
 
+// The search hands out each matching file once, with its size and name, then says there are no
+// more; the attributes tell a file from a missing one.
+TEST_F(RapiTest, SearchAndAttributesReachTheDevice) {
+  std::filesystem::create_directories(root.path() / "dir");
+  std::ofstream(root.path() / "dir" / "mst9.udb") << "four";
+  std::ofstream(root.path() / "dir" / "other.txt") << "x";
+  TCeFindData found;
+  HANDLE search = CeFindFirstFile(u"\\dir\\mst9*", &found);
+  ASSERT_NE(search, platform::INVALID_HANDLE_VALUE);
+  EXPECT_EQ(std::u16string(found.fileName), u"mst9.udb");
+  EXPECT_EQ(found.sizeLow, 4u);
+  EXPECT_EQ(CeFindNextFile(search, &found), 0);
+  EXPECT_EQ(CeGetLastError(), 18u);
+  EXPECT_NE(CeFindClose(search), 0);
+  EXPECT_EQ(CeFindFirstFile(u"\\dir\\none*", &found), platform::INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CeGetLastError(), 2u);
+
+  EXPECT_EQ(CeGetFileAttributes(u"\\dir\\mst9.udb"), platform::FileAttributeNormal);
+  EXPECT_EQ(CeGetFileAttributes(u"\\dir\\gone.udb"), 0xFFFFFFFFu);
+  EXPECT_EQ(CeGetLastError(), 2u);
+}
+
 }  // namespace

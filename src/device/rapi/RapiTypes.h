@@ -37,3 +37,16 @@ struct TCeOsVersionInfo {
   char16_t text[128] = {};
 };
 static_assert(sizeof(TCeOsVersionInfo) == 276 && offsetof(TCeOsVersionInfo, text) == 20);
+
+// Filled by CeFindFirstFile and CeFindNextFile: one file of a search.
+struct TCeFindData {
+  std::uint32_t attributes = 0;
+  std::uint32_t creationTime[2] = {};  // the system's file times, low word first
+  std::uint32_t lastAccessTime[2] = {};
+  std::uint32_t lastWriteTime[2] = {};
+  std::uint32_t sizeHigh = 0;
+  std::uint32_t sizeLow = 0;
+  std::uint32_t objectId = 0;
+  char16_t fileName[260] = {};  // zero-terminated, without the folder
+};
+static_assert(sizeof(TCeFindData) == 560 && offsetof(TCeFindData, fileName) == 40);

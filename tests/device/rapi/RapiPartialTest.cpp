@@ -30,6 +30,10 @@ TEST(RapiPartialTest, OnlyTheMissingOperationsFallBack) {
   version.majorVersion = 4;
   EXPECT_EQ(CeGetVersionEx(&version), 0);
   EXPECT_EQ(version.majorVersion, 4u);
+
+  EXPECT_TRUE(RapiOffers("CeReadFile"));
+  for (const char* name : {"CeGetFileSize", "CeMoveFile", "CeFindFirstFile", "CeGetFileAttributes"})
+    EXPECT_FALSE(RapiOffers(name)) << name;
 }
 
 }  // namespace

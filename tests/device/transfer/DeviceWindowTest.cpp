@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <cstdlib>
@@ -16,10 +17,14 @@ void DeviceWindowTest::SetUp() {
     ASSERT_TRUE(QDir().mkpath(root + "/" + storage + "/Application Data/System"));
   setenv("FAKE_RAPI_ROOT", QFile::encodeName(root).constData(), 1);
   setenv("FAKE_RAPI_LOG", QFile::encodeName(TempPath(QStringLiteral("calls.log"))).constData(), 1);
-  for (const char* name : {"FAKE_RAPI_MAJOR", "FAKE_RAPI_CONNECT", "FAKE_RAPI_CONNECT_DELAY_MS",
-                           "FAKE_RAPI_FAIL", "FAKE_RAPI_FAIL_PATH", "FAKE_RAPI_REPORTED_SIZE",
-                           "FAKE_RAPI_READ_EXTRA", "FAKE_RAPI_WRITE_LIMIT"})
+  for (const char* name :
+       {"FAKE_RAPI_MAJOR", "FAKE_RAPI_CONNECT", "FAKE_RAPI_CONNECT_DELAY_MS", "FAKE_RAPI_FAIL",
+        "FAKE_RAPI_FAIL_PATH", "FAKE_RAPI_REPORTED_SIZE", "FAKE_RAPI_READ_EXTRA",
+        "FAKE_RAPI_WRITE_LIMIT", "FAKE_RAPI_FAIL_COUNT", "FAKE_RAPI_LIE", "FAKE_RAPI_LIE_PATH",
+        "FAKE_RAPI_DROP_AFTER", "FAKE_RAPI_READ_CAP"})
     unsetenv(name);
+  setenv("FAKE_RAPI_OPEN_FILES",
+         QFile::encodeName(TempPath(QStringLiteral("open-files"))).constData(), 1);
   const std::pair<const char*, const char*> userFolders[] = {{"XDG_RUNTIME_DIR", "runtime"},
                                                              {"XDG_CACHE_HOME", "cache"},
                                                              {"XDG_DATA_HOME", "data"},
@@ -33,6 +38,8 @@ void DeviceWindowTest::SetUp() {
     setenv(variable, QFile::encodeName(folder).constData(), 1);
   }
   threadsAtStart = ThreadCount();
+  QObject::connect(form->findChild<QStatusBar*>("StatusBar1"), &QStatusBar::messageChanged,
+                   [this](const QString& text) { statuses << text; });
 }
 
 void DeviceWindowTest::TearDown() {
@@ -118,4 +125,13 @@ int DeviceWindowTest::CountCalls(const QString& prefix) const {
   int count = 0;
   for (const QString& call : Calls()) count += call.startsWith(prefix);
   return count;
+}
+
+int DeviceWindowTest::OpenPhoneFiles() const {
+  const QByteArray count = ReadFile(TempPath(QStringLiteral("open-files")));
+  return count.isEmpty() ? 0 : count.toInt();
+}
+
+QByteArray DeviceWindowTest::PhoneBytes(const char* storage, const QString& name) const {
+  return ReadFile(QFileInfo(PhoneFile(storage)).path() + "/" + name);
 }

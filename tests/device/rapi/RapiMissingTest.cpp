@@ -42,6 +42,14 @@ TEST(RapiMissingTest, EveryOperationGivesItsFallback) {
   EXPECT_EQ(CeMoveFile(u"\\x", u"\\y"), 0);
   EXPECT_EQ(CeDeleteFile(u"\\x"), 0);
   EXPECT_FALSE(RapiOffers("CeMoveFile"));
+
+  TCeFindData found;
+  found.sizeLow = 5;
+  EXPECT_EQ(CeFindFirstFile(u"\\*", &found), platform::INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CeFindNextFile(file, &found), 0);
+  EXPECT_EQ(CeFindClose(file), 0);
+  EXPECT_EQ(found.sizeLow, 5u);
+  EXPECT_EQ(CeGetFileAttributes(u"\\x"), 0xFFFFFFFFu);
 }
 
 }  // namespace

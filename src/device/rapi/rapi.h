@@ -29,3 +29,9 @@ std::uint32_t CeGetFileSize(HANDLE file, std::uint32_t* sizeHigh);
 std::int32_t CeGetVersionEx(TCeOsVersionInfo* info);
 std::int32_t CeMoveFile(const char16_t* existing, const char16_t* target);
 std::int32_t CeDeleteFile(const char16_t* path);
+// A search of the files that match a pattern such as "\\folder\\name-*.ext".
+HANDLE CeFindFirstFile(const char16_t* pattern, TCeFindData* found);
+std::int32_t CeFindNextFile(HANDLE search, TCeFindData* found);
+std::int32_t CeFindClose(HANDLE search);
+// The attributes of a file; 0xFFFFFFFF when it cannot be read, CeGetLastError telling why.
+std::uint32_t CeGetFileAttributes(const char16_t* path);

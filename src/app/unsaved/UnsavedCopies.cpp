@@ -1,0 +1,37 @@
+#include "UnsavedCopies.h"
+
+#include <QByteArray>
+#include <QStandardPaths>
+
+#include "FilePaths.h"
+#include "StampedCopies.h"
+
+namespace unsaved {
+
+namespace {
+
+QString NameOf(const std::filesystem::path& file) {
+  QString name = platform::Readable(platform::FromFileSystemPath(file.filename()));
+  if (name.endsWith(QStringLiteral(".udb"))) name.chop(4);
+  return name.isEmpty() ? QStringLiteral("untitled") : name;
+}
+
+}  // namespace
+
+QString Folder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+         QStringLiteral("/unsaved");
+}
+
+QString Keep(const std::filesystem::path& file, const std::vector<std::uint8_t>& image) noexcept {
+  try {
+    const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
+                           static_cast<qsizetype>(image.size()));
+    // Every stamped copy counts, whatever dictionary it came from.
+    return platform::KeepStampedCopy({Folder(), QStringLiteral(".+"), kKept}, NameOf(file), bytes);
+  } catch (...) {
+    return {};  // a copy that cannot be made never stops the command that discards
+  }
+}
+
+}  // namespace unsaved

@@ -1,0 +1,101 @@
+#include "SendToPhone.h"
+
+#include <QFile>
+#include <string>
+
+#include "Backups.h"
+#include "DictionaryHeader.h"
+#include "FileError.h"
+#include "FilePaths.h"
+#include "PhoneFiles.h"
+#include "TransferReports.h"
+
+namespace transfer {
+
+namespace {
+
+// The image that the command wrote, read in full before anything on the phone is touched.
+QByteArray ReadImage(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw storage::FileFailure(storage::FileAction::Open, platform::ToFileSystemPath(path),
+                               file.errorString().toStdString());
+  }
+  constexpr auto kImageBytes = static_cast<qint64>(t9::kImageBytes);
+  const QByteArray image = file.read(kImageBytes + 1);
+  if (image.size() != kImageBytes) {
+    throw storage::FileFailure(storage::FileAction::Read, platform::ToFileSystemPath(path),
+                               "It does not hold " + std::to_string(kImageBytes) + " bytes.");
+  }
+  return image;
+}
+
+// What the phone held before the send, and where its copy went.
+struct Backup {
+  bool made = false;
+  bool hadDictionary = false;
+  QByteArray held;
+  QString copy;
+};
+
+// Copies what the phone holds into the backups before it is replaced; not made, after telling
+// the user, when the copy failed.
+Backup BackUpPhoneDictionary(TTransferHost& host, const std::u16string& path) {
+  Backup backup;
+  const phone::FileResult result = phone::ReadWholeFile(path, backup.held);
+  backup.hadDictionary = result == phone::FileResult::Read;
+  if (backup.hadDictionary) backup.copy = backups::Keep(backup.held);
+  backup.made = result == phone::FileResult::Missing || !backup.copy.isEmpty();
+  if (!backup.made) reports::BackupFailed(host);
+  return backup;
+}
+
+// Without moves on the phone its file is written where it is; a write that fails part way
+// has cut it, so what it held goes back at once.
+void WriteInPlace(TTransferHost& host, const std::u16string& path, const QByteArray& image,
+                  const Backup& backup) {
+  switch (phone::WriteFile(path, image)) {
+    case phone::SendResult::NotCreated:
+      return reports::PhoneNotCreated();
+    case phone::SendResult::Sent:
+      return reports::Sent(host);
+    default:
+      break;
+  }
+  if (phone::WriteFile(path, backup.held) == phone::SendResult::Sent) {
+    reports::WrittenBack(host);
+  } else {
+    reports::NotWrittenBack(host, backup.copy);
+  }
+}
+
+void Replace(TTransferHost& host, const std::u16string& folder, const QByteArray& image,
+             const Backup& backup) {
+  switch (phone::ReplaceDictionary(folder, image, backup.hadDictionary)) {
+    case phone::SendResult::NotCreated:
+      return reports::PhoneNotCreated();
+    case phone::SendResult::NotWritten:
+      return reports::PhoneNotWritten();
+    case phone::SendResult::Interrupted:
+      return reports::Interrupted(host);
+    case phone::SendResult::Sent:
+      return reports::Sent(host);
+  }
+}
+
+}  // namespace
+
+void SendToPhone(TTransferHost& host, const std::u16string& folder, const QString& temporaryPath) {
+  const QByteArray image = ReadImage(temporaryPath);
+  QFile::remove(temporaryPath);
+  const std::u16string target = folder + phone::kDictionaryName;
+  const Backup backup = BackUpPhoneDictionary(host, target);
+  if (!backup.made) return;
+  if (phone::CanReplaceFiles()) {
+    Replace(host, folder, image, backup);
+  } else {
+    WriteInPlace(host, target, image, backup);
+  }
+}
+
+}  // namespace transfer

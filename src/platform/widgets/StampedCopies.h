@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Copies of files kept in a folder of the user's alone, each named by the moment it was made:
+// "<name>-2026-12-21_14-05-09-123.udb". They may hold what the user typed, so the folder and
+// every copy are the user's alone.
+namespace platform {
+
+struct StampedCopies {
+  QString folder;
+  // A regular expression for the names part of the family rotated together.
+  QString names;
+  int kept;
+};
+
+// Writes `bytes` as a new copy named `name` followed by the moment, then removes the oldest
+// copies of the family beyond `copies.kept`, never the new one; files of any other name are
+// left alone. The path of the new copy, or empty when it could not be written whole; nothing
+// half-written is left then.
+QString KeepStampedCopy(const StampedCopies& copies, const QString& name, const QByteArray& bytes);
+
+}  // namespace platform

@@ -1,0 +1,178 @@
+// What New, Open, a drop, Open from Phone and closing the window discard is kept first in the
+// user's data folder when it holds changes not loaded or saved; nothing else is kept, and a
+// copy that cannot be made changes none of these commands.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <filesystem>
+#include <ostream>
+
+#include "DeviceWindowTest.h"
+#include "UnsavedCopies.h"
+
+namespace {
+
+const QByteArray kMine = udb::SavedImage({{u"hello", 24}});
+const QByteArray kMineEdited = udb::SavedImage({{u"hello", 24}, {u"world", 24}});
+const QByteArray kOther = udb::SavedImage({{u"other", 24}});
+const QString kStamp = QStringLiteral(R"(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d-\d{3})");
+
+std::filesystem::perms Mode(const QString& path) {
+  return std::filesystem::status(platform::ToFileSystemPath(path)).permissions();
+}
+
+class DiscardedCopiesTest : public DeviceWindowTest {
+ protected:
+  void SetUp() override {
+    DeviceWindowTest::SetUp();
+    WriteFile(TempPath("mine.udb"), kMine);
+    WriteFile(TempPath("other.udb"), kOther);
+    WriteFile(PhoneFile("Storage"), kOther);
+    dialogAnswers.push_back(TempPath("mine.udb"));
+    Action("Open1")->trigger();
+    ASSERT_EQ(Status(), "Loaded 1 words");
+  }
+
+  QDir Copies() const { return QDir(unsaved::Folder()); }
+  QStringList CopyNames() const {
+    return Copies().entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  }
+
+ public:
+  void New() { Action("New1")->trigger(); }
+  void Open() {
+    dialogAnswers.push_back(TempPath("other.udb"));
+    Action("Open1")->trigger();
+  }
+  void DropFile() { EXPECT_TRUE(Drop({TempPath("other.udb")})); }
+  void OpenFromPhone() {
+    ClickOpenFromPhone();
+    EXPECT_TRUE(WaitForStatus("Loaded 1 words"));
+    EXPECT_TRUE(WaitForUninit());
+  }
+  void Close() { form->close(); }
+};
+
+struct CommandCase {
+  const char* name;
+  void (DiscardedCopiesTest::*run)();
+  bool changed;  // a word was added since the file was loaded
+};
+
+void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
+
+class DiscardedCopiesCommandTest : public DiscardedCopiesTest,
+                                   public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(DiscardedCopiesCommandTest, KeepsWhatItDiscardsOnlyWhenItWasChanged) {
+  if (GetParam().changed) Type("world");
+
+  (this->*GetParam().run)();
+
+  EXPECT_TRUE(messages.empty()) << messages.front().second.toStdString();
+  const QStringList copies = CopyNames();
+  if (!GetParam().changed) {
+    EXPECT_EQ(copies, QStringList{});
+    return;
+  }
+  ASSERT_EQ(copies.size(), 1);
+  EXPECT_TRUE(QRegularExpression("^mine-" + kStamp + "\\.udb$").match(copies[0]).hasMatch())
+      << copies[0].toStdString();
+  EXPECT_EQ(ReadFile(Copies().filePath(copies[0])), kMineEdited);
+  EXPECT_EQ(Mode(Copies().path()), std::filesystem::perms(0700));
+  EXPECT_EQ(Mode(Copies().filePath(copies[0])), std::filesystem::perms(0600));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, DiscardedCopiesCommandTest,
+    ::testing::Values(CommandCase{"NewUnsaved", &DiscardedCopiesTest::New, true},
+                      CommandCase{"NewSaved", &DiscardedCopiesTest::New, false},
+                      CommandCase{"OpenUnsaved", &DiscardedCopiesTest::Open, true},
+                      CommandCase{"OpenSaved", &DiscardedCopiesTest::Open, false},
+                      CommandCase{"DropUnsaved", &DiscardedCopiesTest::DropFile, true},
+                      CommandCase{"DropSaved", &DiscardedCopiesTest::DropFile, false},
+                      CommandCase{"OpenFromPhoneUnsaved", &DiscardedCopiesTest::OpenFromPhone,
+                                  true},
+                      CommandCase{"OpenFromPhoneSaved", &DiscardedCopiesTest::OpenFromPhone, false},
+                      CommandCase{"CloseUnsaved", &DiscardedCopiesTest::Close, true},
+                      CommandCase{"CloseSaved", &DiscardedCopiesTest::Close, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Saved, the changes are no longer unsaved; a dictionary never saved is kept as "untitled".
+TEST_F(DiscardedCopiesTest, ASavedChangeIsNotKeptAndANamelessDictionaryIsUntitled) {
+  Type("world");
+  Action("Save1")->trigger();
+  New();
+  EXPECT_EQ(CopyNames(), QStringList{});
+
+  Type("again");
+  New();
+  const QStringList copies = CopyNames();
+  ASSERT_EQ(copies.size(), 1);
+  EXPECT_TRUE(QRegularExpression("^untitled-" + kStamp + "\\.udb$").match(copies[0]).hasMatch())
+      << copies[0].toStdString();
+}
+
+// Fifty stamped copies are kept; only names of the program's own stamped form are rotated,
+// and the copy just made stays even when every other one carries a later stamp.
+struct RotationCase {
+  const char* name;
+  const char* firstStamp;  // of the fifty copies already there, a millisecond apart
+  const char* removed;     // the one copy expected gone
+};
+
+void PrintTo(const RotationCase& c, std::ostream* out) { *out << c.name; }
+
+class DiscardedCopiesRotationTest : public DiscardedCopiesTest,
+                                    public ::testing::WithParamInterface<RotationCase> {};
+
+TEST_P(DiscardedCopiesRotationTest, KeepsTheLastFiftyAndTouchesNothingElse) {
+  ASSERT_TRUE(QDir().mkpath(Copies().path()));
+  const QDateTime first = QDateTime::fromString(GetParam().firstStamp, "yyyy-MM-dd_HH-mm-ss-zzz");
+  ASSERT_TRUE(first.isValid());
+  for (int i = 0; i < unsaved::kKept; ++i) {
+    const QString stamp = first.addMSecs(i).toString("yyyy-MM-dd_HH-mm-ss-zzz");
+    WriteFile(Copies().filePath((i % 2 ? "mine-" : "a-b-") + stamp + ".udb"), kOther);
+  }
+  const QStringList others{"notes.txt", "mine.udb", "mine-2020-01-01.udb",
+                           "mine-2020-01-01_00-00-00-000.udb.bak",
+                           "MINE-2020-01-01_00-00-00-000.UDB"};
+  for (const QString& name : others) WriteFile(Copies().filePath(name), "theirs");
+  const QStringList before = CopyNames();
+
+  Type("world");
+  New();
+
+  QStringList after = CopyNames();
+  EXPECT_EQ(after.size(), before.size());
+  EXPECT_FALSE(after.contains(GetParam().removed));
+  for (const QString& name : others) EXPECT_EQ(ReadFile(Copies().filePath(name)), "theirs");
+  int made = 0;
+  for (const QString& name : after) made += !before.contains(name);
+  EXPECT_EQ(made, 1) << "the new copy is kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rotation, DiscardedCopiesRotationTest,
+                         ::testing::Values(RotationCase{"OlderCopies", "2020-01-01_00-00-00-000",
+                                                        "a-b-2020-01-01_00-00-00-000.udb"},
+                                           RotationCase{"LaterCopies", "2999-01-01_00-00-00-000",
+                                                        "a-b-2999-01-01_00-00-00-000.udb"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Where no copy can be written (the data folder is a plain file), New acts as ever.
+TEST_F(DiscardedCopiesTest, ACopyThatCannotBeWrittenChangesNothingInTheCommand) {
+  const QString blocked = TempPath("blocked");
+  WriteFile(blocked, "a file, not a folder");
+  setenv("XDG_DATA_HOME", QFile::encodeName(blocked).constData(), 1);
+  Type("world");
+
+  New();
+
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Title(), "Quillix");
+  EXPECT_EQ(Status(), "New Dictionary 0 words");
+  EXPECT_EQ(RowCount(), 0);
+  EXPECT_EQ(ReadFile(blocked), "a file, not a folder");
+}
+
+}  // namespace
