@@ -72,7 +72,6 @@ void TForm1::OpenDroppedFiles(const QStringList& files) {
   // exactly when the whole name ends in ".udb".
   const QString dropped = files.value(0);
   if (!dropped.endsWith(QLatin1String(".udb"), Qt::CaseSensitive)) return;
-  KeepDiscarded();
   SaveDialog1.FileName = dropped;
-  OpenChosenFile(dropped);
+  OpenChosenFile(dropped);  // keeps a copy of what it discards
 }
