@@ -38,9 +38,10 @@ function(quillix_draw_icons target folder)
   qt_add_resources(${target} icons PREFIX "/" BASE ${QUILLIX_DRAWN_DIR} FILES ${files})
 endfunction()
 
-# quillix_add_program_icon(<executable> <svg>): the first icon of the executable, which
-# Explorer and the taskbar show.
-function(quillix_add_program_icon target svg)
+# quillix_add_program_resources(<executable> <svg>): the executable's first icon, which
+# Explorer and the taskbar show, and its version, which Explorer's properties and the task
+# manager show.
+function(quillix_add_program_resources target svg)
   quillix_render_svg(${svg} program pngs ${QUILLIX_PROGRAM_ICON_SIZES})
   set(ico ${QUILLIX_DRAWN_DIR}/quillix.ico)
   # The largest size stays PNG inside the .ico, as Explorer takes it.
@@ -50,7 +51,29 @@ function(quillix_add_program_icon target svg)
     COMMAND ${QUILLIX_ICOTOOL} -c -o ${ico} ${entries}
     DEPENDS ${pngs} VERBATIM)
   set(script ${QUILLIX_DRAWN_DIR}/quillix.rc)
-  file(WRITE ${script} "1 ICON \"${ico}\"\n")
+  set(version ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},0,0)
+  string(CONCAT resources
+    "1 ICON \"${ico}\"\n"
+    "1 VERSIONINFO FILEVERSION ${version} PRODUCTVERSION ${version}\n"
+    "BEGIN\n"
+    "  BLOCK \"StringFileInfo\"\n"
+    "  BEGIN\n"
+    "    BLOCK \"040904B0\"\n"
+    "    BEGIN\n"
+    "      VALUE \"FileDescription\", \"Quillix\"\n"
+    "      VALUE \"FileVersion\", \"${PROJECT_VERSION}\"\n"
+    "      VALUE \"ProductName\", \"Quillix\"\n"
+    "      VALUE \"ProductVersion\", \"${PROJECT_VERSION}\"\n"
+    "      VALUE \"LegalCopyright\", \"The Quillix developers, GPL-3.0-or-later\"\n"
+    "      VALUE \"OriginalFilename\", \"quillix.exe\"\n"
+    "    END\n"
+    "  END\n"
+    "  BLOCK \"VarFileInfo\"\n"
+    "  BEGIN\n"
+    "    VALUE \"Translation\", 0x409, 1200\n"
+    "  END\n"
+    "END\n")
+  file(WRITE ${script} "${resources}")
   set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS ${ico})
   target_sources(${target} PRIVATE ${script})
 endfunction()

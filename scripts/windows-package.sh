@@ -14,6 +14,7 @@ qt="$("$root/scripts/windows-qt.sh" | tail -n1)"
   librsvg2-bin icoutils nsis wine wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool
 
 version="$(sed -n 's/^project(Quillix VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")"
+[ -n "$version" ] || { echo "windows-package: no version in CMakeLists.txt" >&2; exit 1; }
 name="quillix-$version-win64"
 rm -rf "$build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-qt.cmake" \

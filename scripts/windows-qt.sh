@@ -62,9 +62,11 @@ if [ -f "$mark" ]; then
   echo "$prefix"
   exit 0
 fi
-rm -rf "$prefix"  # a folder without its mark was never finished
+# A folder without its mark was never finished; scratch folders of this build that exist
+# while we hold the lock are left by a run that was killed.
+rm -rf "$prefix" "$cache/.build-qt-$version-mingw64-$hash-"*
 
-work="$(mktemp -d "$cache/.build-qt-$version-XXXXXX")"
+work="$(mktemp -d "$cache/.build-qt-$version-mingw64-$hash-XXXXXX")"
 on_exit 'rm -rf "$work"'
 
 # apt-get source needs a source entry for the suite the system runs on.

@@ -33,6 +33,13 @@ while read -r binary; do
   ! x86_64-w64-mingw32-objdump -h "$binary" | grep -q '\.debug' ||
     fail "${binary#"$unpacked/"} keeps its debugging sections"
 done < <(find "$unpacked" -name '*.exe' -o -name '*.dll')
+# The icon that Explorer shows, from small to large, and the version in the file's properties.
+wrestool -x --type=14 "$unpacked/quillix.exe" >"$folder/program.ico" 2>/dev/null
+for size in 16 32 48 256; do
+  icotool -l "$folder/program.ico" 2>/dev/null | grep -q -- "--width=$size " ||
+    fail "quillix.exe has no $size-pixel icon"
+done
+wrestool -l --type=16 "$unpacked/quillix.exe" 2>/dev/null | grep -q . || fail "quillix.exe has no version"
 bash "$check_window" "$wine" "$unpacked/quillix.exe" || fail "the zip's program"
 
 # --- the installer
@@ -40,11 +47,11 @@ bash "$check_window" "$wine" "$unpacked/quillix.exe" || fail "the zip's program"
 traces() {
   local hive
   for hive in 'HKLM\Software' 'HKCU\Software'; do
-    "$wine" reg export "$hive" 'Z:\tmp\quillix-hive.reg' /y >/dev/null 2>&1 </dev/null
-    iconv -f UTF-16LE -t UTF-8 /tmp/quillix-hive.reg | tr -d '\r' | grep -i 'quillix\|\.udb'
+    "$wine" reg export "$hive" "Z:${folder//\//\\}\\hive.reg" /y >/dev/null 2>&1 </dev/null
+    iconv -f UTF-16LE -t UTF-8 "$folder/hive.reg" | tr -d '\r' | grep -i 'quillix\|\.udb'
+    rm -f "$folder/hive.reg"
   done
   find "$WINEPREFIX/drive_c" -iname '*quillix*'
-  rm -f /tmp/quillix-hive.reg
 }
 before="$(traces)"
 
