@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 #include <ostream>
 
@@ -116,7 +117,7 @@ TEST_F(DiscardedCopiesTest, ASavedChangeIsNotKeptAndANamelessDictionaryIsUntitle
 // The phone's dictionary arrives a while after the command: what was typed meanwhile is kept
 // as well, under no file's name, as the command left none current.
 TEST_F(DiscardedCopiesTest, WhatIsTypedWhileThePhoneAnswersIsKeptWhenItsDictionaryArrives) {
-  setenv("FAKE_RAPI_CONNECT_DELAY_MS", "300", 1);
+  qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "300");
   Type("world");
   ClickOpenFromPhone();
   Type("later");
@@ -180,9 +181,10 @@ INSTANTIATE_TEST_SUITE_P(Rotation, DiscardedCopiesRotationTest,
 
 // Where no copy can be written (the data folder is a plain file), New acts as ever.
 TEST_F(DiscardedCopiesTest, ACopyThatCannotBeWrittenChangesNothingInTheCommand) {
-  const QString blocked = TempPath("blocked");
+  const QString blocked = UserFolder(QStandardPaths::AppDataLocation);
+  ASSERT_TRUE(QDir(blocked).removeRecursively());
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(blocked).path()));
   WriteFile(blocked, "a file, not a folder");
-  setenv("XDG_DATA_HOME", QFile::encodeName(blocked).constData(), 1);
   Type("world");
 
   New();
