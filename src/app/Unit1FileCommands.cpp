@@ -79,8 +79,6 @@ void TForm1::OpenDroppedFiles(const QStringList& files) {
   // exactly when the whole name ends in ".udb".
   const QString dropped = files.value(0);
   if (!dropped.endsWith(QLatin1String(".udb"), Qt::CaseSensitive)) return;
-  KeepDiscarded();
   SaveDialog1.FileName = dropped;
-  document_.SetCurrentFile(platform::ToFileSystemPath(dropped));
-  ReadDictionary(dropped);
+  OpenChosenFile(dropped);  // keeps a copy of what it discards
 }
