@@ -116,7 +116,7 @@ TEST_F(DiscardedCopiesTest, ASavedChangeIsNotKeptAndANamelessDictionaryIsUntitle
 // The phone's dictionary arrives a while after the command: what was typed meanwhile is kept
 // as well, under no file's name, as the command left none current.
 TEST_F(DiscardedCopiesTest, WhatIsTypedWhileThePhoneAnswersIsKeptWhenItsDictionaryArrives) {
-  setenv("FAKE_RAPI_CONNECT_DELAY_MS", "300", 1);
+  qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "300");
   Type("world");
   ClickOpenFromPhone();
   Type("later");
@@ -180,9 +180,13 @@ INSTANTIATE_TEST_SUITE_P(Rotation, DiscardedCopiesRotationTest,
 
 // Where no copy can be written (the data folder is a plain file), New acts as ever.
 TEST_F(DiscardedCopiesTest, ACopyThatCannotBeWrittenChangesNothingInTheCommand) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows finds the data folder through the registry, which this test cannot "
+                  "block";
+#endif
   const QString blocked = TempPath("blocked");
   WriteFile(blocked, "a file, not a folder");
-  setenv("XDG_DATA_HOME", QFile::encodeName(blocked).constData(), 1);
+  qputenv("XDG_DATA_HOME", QFile::encodeName(blocked));
   Type("world");
 
   New();
