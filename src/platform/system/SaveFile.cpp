@@ -26,8 +26,25 @@ namespace platform {
 
 #ifdef _WIN32
 
+namespace {
+
+// What may not be replaced: anything but a regular file, and a file marked read-only, whose
+// rename over it Windows may allow.
+std::optional<std::string> RefusedTarget(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(status)) return "It is not a regular file.";
+  if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+    return std::generic_category().message(EACCES);
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> SaveFileContents(const std::filesystem::path& path,
                                             std::span<const std::uint8_t> bytes) {
+  if (auto refused = RefusedTarget(path)) return refused;
   std::filesystem::path temporary = path;
   temporary += L".new";
   {
