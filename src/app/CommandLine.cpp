@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "CommandGuard.h"
+#include "ProcessStart.h"
 #include "Unit1.h"
 
 namespace {
@@ -89,6 +90,7 @@ QStringList ParseCommandLine(const QStringList& arguments) {
 
 void AnswerTerminalOptions(int argc, char* argv[]) {
   // A plain core application needs no display, so these answers reach any terminal.
+  const platform::TerminalStreams terminal;
   const QCoreApplication core(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Quillix"));
   QCommandLineParser parser;

@@ -104,10 +104,10 @@ class TForm1 : public QMainWindow, public TTransferHost, private Form1Controls {
   void Save1Click();
   void SaveAs1Click();
   void FileDrag1Drop();
-  void SaveTo(const QString& path);
-  // Before New, Open, a drop, Open from Phone or closing: keeps a copy of what they discard
-  // when it differs from what was last loaded or saved.
-  void KeepDiscarded();  // checksums, then the file, as Save and Save As do
+  void SaveTo(const QString& path);  // checksums, then the file, as Save and Save As do
+  // Before New, Open, a drop, Open from Phone, a load or closing: keeps a copy of what they
+  // discard when it differs from what was last loaded or saved.
+  void KeepDiscarded();
 
   void ListView1ColumnClick(int column);
   void PopupMenu1Popup();
@@ -145,6 +145,7 @@ class TForm1 : public QMainWindow, public TTransferHost, private Form1Controls {
   void ShowChecksumsRefused();
 
   DictionaryDocument document_;
+  std::vector<std::uint8_t> keptImage_;  // of the last copy of discarded changes
   std::unique_ptr<QCollator> collator_;
   TWordListModel* rows_ = nullptr;  // the rows of ListView1
   QTextBrowser* helpWindow_ = nullptr;

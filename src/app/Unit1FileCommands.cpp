@@ -2,6 +2,8 @@
 // current file, and SaveDialog1's preset name is the name that Save As offers.
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 #include "FilePaths.h"
 #include "Unit1.h"
@@ -61,7 +63,12 @@ void TForm1::SaveTo(const QString& path) {
 }
 
 void TForm1::KeepDiscarded() {
-  if (document_.Unsaved()) unsaved::Keep(document_.CurrentFile(), document_.StampedImage());
+  if (!document_.Unsaved()) return;
+  std::vector<std::uint8_t> image = document_.StampedImage();
+  // A command that keeps a copy before it loads meets the same image again in the load.
+  if (image == keptImage_) return;
+  unsaved::Keep(document_.CurrentFile(), image);
+  keptImage_ = std::move(image);
 }
 
 void TForm1::FileDrag1Drop() { OpenDroppedFiles(FileDrag1->Files()); }
@@ -72,8 +79,6 @@ void TForm1::OpenDroppedFiles(const QStringList& files) {
   // exactly when the whole name ends in ".udb".
   const QString dropped = files.value(0);
   if (!dropped.endsWith(QLatin1String(".udb"), Qt::CaseSensitive)) return;
-  KeepDiscarded();
   SaveDialog1.FileName = dropped;
-  document_.SetCurrentFile(platform::ToFileSystemPath(dropped));
-  ReadDictionary(dropped);
+  OpenChosenFile(dropped);  // keeps a copy of what it discards
 }

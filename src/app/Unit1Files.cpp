@@ -20,6 +20,8 @@ void EnsureMemoryForRows(std::size_t rows) {
 }  // namespace
 
 void TForm1::ReadDictionary(const QString& path) {
+  // The phone's dictionary arrives a while after its command; what was typed meanwhile goes.
+  KeepDiscarded();
   MarkUnsaved();
   const std::exception_ptr failure = document_.Load(platform::ToFileSystemPath(path), [this] {
     EnsureMemoryForRows(document_.Words().Count());

@@ -1,10 +1,9 @@
 #include "Unit1ListModel.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
 #include <algorithm>
 #include <numeric>
 
+#include "CollationKey.h"
 #include "Priority.h"
 #include "WordText.h"
 
@@ -17,7 +16,7 @@ const QList<int> kCheckRoles{Qt::CheckStateRole, Qt::AccessibleDescriptionRole};
 // decides the order (in the C locale the collator compares code points and ignores its
 // case setting), then the text itself and the position, so equal words keep one order.
 std::vector<std::uint32_t> WordOrder(const t9::WordList& words, const QCollator& collator) {
-  std::vector<QCollatorSortKey> keys;
+  std::vector<platform::CollationKey> keys;
   keys.reserve(words.Count());
   QString folded;  // one buffer for every word
   for (std::size_t i = 0; i < words.Count(); ++i) {
@@ -25,12 +24,12 @@ std::vector<std::uint32_t> WordOrder(const t9::WordList& words, const QCollator&
     folded.setUnicode(reinterpret_cast<const QChar*>(text.data()),
                       static_cast<qsizetype>(text.size()));
     folded = std::move(folded).toCaseFolded();
-    keys.push_back(collator.sortKey(folded));
+    keys.emplace_back(collator, folded);
   }
   std::vector<std::uint32_t> order(words.Count());
   std::iota(order.begin(), order.end(), 0u);
   std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    if (const int byKey = keys[a].compare(keys[b])) return byKey < 0;
+    if (const int byKey = keys[a].Compare(keys[b])) return byKey < 0;
     if (const int byText = words.At(a).Text.compare(words.At(b).Text)) return byText < 0;
     return a < b;
   });

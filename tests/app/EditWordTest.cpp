@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -256,6 +257,24 @@ TEST_F(EditWordCapacityTest, TheLongestFittingTextIsSaved) {
   }));
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Words(), (std::vector<QString>{"beta", "gamma", filler, QString(25, 'a')}));
+}
+
+// A Save that changes the list rebuilds the rows once, whatever it ends in; one that changes
+// nothing leaves them alone.
+TEST_F(EditWordCapacityTest, EachSaveRebuildsTheRowsAtMostOnce) {
+  struct Case {
+    QString pasted;
+    int resets;
+  } cases[] = {{"alphabet", 1}, {"{}", 1}, {"beta", 0}, {"alpha", 0}, {tooLong, 1}};
+  for (const Case& edit : cases) {
+    LoadWords({{u"beta", 2}, {u"alpha", 6}, {u"gamma", 3}, {std::u16string(2000, u'x'), 1}});
+    QSignalSpy resets(ListView1()->model(), &QAbstractItemModel::modelReset);
+    Edit("alpha", [&](TForm2& dialog) {
+      Paste(dialog.Edit1, edit.pasted);
+      Save(dialog);
+    });
+    EXPECT_EQ(resets.count(), edit.resets) << edit.pasted.toStdString();
+  }
 }
 
 TEST_F(EditWordCapacityTest, TooLongTextPutsTheOldWordBackAtTheEndAndCancelKeepsIt) {

@@ -1,8 +1,10 @@
 // Faults from outside: a disk that fills up during a save, a file that disappears or turns
 // unreadable between the dialog and the load, and a destination that cannot be written.
 // Each must cost the user no file they had, and must be reported.
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <QAction>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <csignal>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -19,7 +22,11 @@
 
 namespace {
 
-bool RunningAsRoot() { return geteuid() == 0; }
+using fixtures::RunningAsRoot;
+
+#ifdef _WIN32
+constexpr char kNoSizeLimit[] = "Windows has no limit on the size of the files a process writes";
+#endif
 
 // What the child process that ran a save saw.
 struct ChildReport {
@@ -43,18 +50,14 @@ class FaultTest : public WindowTest {
     Action("SaveAs1")->trigger();
   }
 
-  // Runs Save As to `path` in a child process, as `as`, whose files may not grow beyond
-  // `limit` bytes (as on a disk that is nearly full); this process and its files stay
-  // untouched. Started `likeTheProgram`, the child has the signal of that limit at its
-  // default and sets itself up as the program does; otherwise it ignores that signal.
-  ChildReport SaveAsInChild(const QString& path, fixtures::RunAs as, rlim_t limit = RLIM_INFINITY,
-                            bool likeTheProgram = false) {
+  // Runs Save As to `path` in a child process, as `as`, after `limit` (which may cap the size
+  // of its files, as on a disk that is nearly full); this process and its files stay
+  // untouched.
+  ChildReport SaveAsInChild(
+      const QString& path, fixtures::RunAs as, const std::function<void()>& limit = [] {}) {
     const auto answer = fixtures::RunInChild(
         [&] {
-          const rlimit small{limit, limit};
-          setrlimit(RLIMIT_FSIZE, &small);
-          std::signal(SIGXFSZ, likeTheProgram ? SIG_DFL : SIG_IGN);
-          if (likeTheProgram) platform::PrepareProcess();
+          limit();
           SaveAs(path);
           QStringList lines{Title(), Status(), OpenFileName()};
           for (const auto& [kind, text] : messages) {
@@ -74,9 +77,23 @@ class FaultTest : public WindowTest {
     return report;
   }
 
-  ChildReport SaveAsOnFullDisk(const QString& path, rlim_t limit) {
-    return SaveAsInChild(path, fixtures::RunAs::ThisUser, limit);
+#ifndef _WIN32
+  // Save As in a child whose files may not grow beyond `limit` bytes. Started
+  // `likeTheProgram`, the child has the signal of that limit at its default and sets itself up
+  // as the program does; otherwise it ignores that signal.
+  ChildReport SaveAsWithSizeLimit(const QString& path, rlim_t limit, bool likeTheProgram) {
+    return SaveAsInChild(path, fixtures::RunAs::ThisUser, [limit, likeTheProgram] {
+      const rlimit small{limit, limit};
+      setrlimit(RLIMIT_FSIZE, &small);
+      std::signal(SIGXFSZ, likeTheProgram ? SIG_DFL : SIG_IGN);
+      if (likeTheProgram) platform::PrepareProcess();
+    });
   }
+
+  ChildReport SaveAsOnFullDisk(const QString& path, rlim_t limit) {
+    return SaveAsWithSizeLimit(path, limit, false);
+  }
+#endif
 
   QStringList FolderEntries() const {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -86,6 +103,9 @@ class FaultTest : public WindowTest {
 // ---- a disk that fills up during the save ----------------------------------------------
 
 TEST_F(FaultTest, SaveOnAFullDiskKeepsThePreviousFileByteForByteAndSaysSo) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoSizeLimit;
+#else
   const QString path = TempPath("mine.udb");
   AddWords({"alpha", "beta"});
   SaveAs(path);
@@ -105,9 +125,13 @@ TEST_F(FaultTest, SaveOnAFullDiskKeepsThePreviousFileByteForByteAndSaysSo) {
   // Nothing claims the save succeeded.
   EXPECT_EQ(report.title, "Quillix - * mine.udb");
   EXPECT_EQ(report.status, "Unsaved Changes... 3 words");
+#endif
 }
 
 TEST_F(FaultTest, SaveOnAFullDiskToANewNameLeavesNoFileAndSaysSo) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoSizeLimit;
+#else
   AddWords({"alpha"});
   const QString path = TempPath("new.udb");
 
@@ -118,9 +142,13 @@ TEST_F(FaultTest, SaveOnAFullDiskToANewNameLeavesNoFileAndSaysSo) {
   ASSERT_EQ(report.errors.size(), 1);
   EXPECT_TRUE(report.errors[0].contains(path)) << report.errors[0].toStdString();
   EXPECT_NE(report.status.left(11), "File Saved,");
+#endif
 }
 
 TEST_F(FaultTest, SaveThatJustFitsTheDiskSucceeds) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoSizeLimit;
+#else
   // The limit itself is no fault: a 4096-byte image fits exactly.
   AddWords({"alpha"});
   const QString path = TempPath("exact.udb");
@@ -131,6 +159,7 @@ TEST_F(FaultTest, SaveThatJustFitsTheDiskSucceeds) {
   EXPECT_TRUE(report.errors.isEmpty()) << report.errors.join('\n').toStdString();
   EXPECT_EQ(report.status, "File Saved, 1 words");
   EXPECT_EQ(ReadFile(path).size(), 4096);
+#endif
 }
 
 // Under a file size limit (ulimit -f) the program is not killed: the save fails with the
@@ -138,6 +167,9 @@ TEST_F(FaultTest, SaveThatJustFitsTheDiskSucceeds) {
 class FaultSizeLimitTest : public FaultTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FaultSizeLimitTest, ASaveOverTheLimitFailsAndKeepsTheFileWhole) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoSizeLimit;
+#else
   const QString path = TempPath("mine.udb");
   AddWords({"alpha", "beta"});
   SaveAs(path);
@@ -148,7 +180,7 @@ TEST_P(FaultSizeLimitTest, ASaveOverTheLimitFailsAndKeepsTheFileWhole) {
   }
   AddWords({"gamma"});
 
-  const ChildReport report = SaveAsInChild(path, fixtures::RunAs::ThisUser, 1024, true);
+  const ChildReport report = SaveAsWithSizeLimit(path, 1024, true);
 
   ASSERT_TRUE(report.finished) << "the size limit killed the program";
   EXPECT_EQ(report.errors, QStringList{"Cannot save file \"" + path +
@@ -159,6 +191,7 @@ TEST_P(FaultSizeLimitTest, ASaveOverTheLimitFailsAndKeepsTheFileWhole) {
   const QStringList left =
       secondLink ? QStringList{"backup.udb", "mine.udb"} : QStringList{"mine.udb"};
   EXPECT_EQ(FolderEntries(), left);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(SizeLimit, FaultSizeLimitTest, ::testing::Values(false, true),
@@ -187,6 +220,10 @@ class FaultVanishingFileTest : public FaultTest,
                                public ::testing::WithParamInterface<VanishCase> {};
 
 TEST_P(FaultVanishingFileTest, OpenEmptiesTheListKeepsTheCountAndNamesTheFile) {
+#ifdef _WIN32
+  if (GetParam().needsPermissions)
+    GTEST_SKIP() << "Windows has no mode bit that takes reading away";
+#endif
   if (GetParam().needsPermissions && RunningAsRoot()) {
     GTEST_SKIP() << "root reads files whatever their permissions; the folder case covers an "
                     "unreadable path for root";
@@ -228,6 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Spoilt, FaultVanishingFileTest,
 struct DestinationCase {
   const char* name;
   QString (*prepare)(const QString& folder);  // answers the path to save to
+  bool needsModeBits = false;                 // Windows ignores a folder's read-only attribute
 };
 
 void PrintTo(const DestinationCase& c, std::ostream* out) { *out << c.name; }
@@ -267,6 +305,10 @@ class FaultUnwritableDestinationTest : public FaultTest,
 
 // The save runs as a user who obeys file permissions: as root, that is nobody.
 TEST_P(FaultUnwritableDestinationTest, SaveAsWritesNothingKeepsTheWindowTextsAndNamesTheFile) {
+#ifdef _WIN32
+  if (GetParam().needsModeBits)
+    GTEST_SKIP() << "Windows lets anyone add files to a read-only folder";
+#endif
   const QString current = TempPath("current.udb");
   AddWords({"alpha"});
   SaveAs(current);
@@ -297,8 +339,8 @@ INSTANTIATE_TEST_SUITE_P(Unwritable, FaultUnwritableDestinationTest,
                                            DestinationCase{"ParentIsMissing", UnderAMissingFolder},
                                            DestinationCase{"IsAFolder", AFolderOfThatName},
                                            DestinationCase{"IsAReadOnlyFile", AReadOnlyFile},
-                                           DestinationCase{"ParentIsReadOnly",
-                                                           UnderAReadOnlyFolder}),
+                                           DestinationCase{"ParentIsReadOnly", UnderAReadOnlyFolder,
+                                                           true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

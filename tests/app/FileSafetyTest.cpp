@@ -2,10 +2,11 @@
 // special files, other owners and locked folders. Nothing the user had is lost or replaced by
 // what is not a dictionary, nothing blocks, and every failure is reported. Steps that need
 // their own limits or user run in a child process, which reports what its window showed.
-#include <fcntl.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <QAction>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -25,6 +27,11 @@ namespace fs = std::filesystem;
 namespace {
 
 using fixtures::RunAs;
+
+// Why a case cannot run on Windows.
+constexpr char kNoFaultShim[] =
+    "the fault shim is a preloaded library, which Windows does not load";
+constexpr char kNoModeBits[] = "Windows has no mode bit that takes reading away";
 
 // Sixty three-letter words at priority 1: the first 200 bytes of the file hold 19 of them.
 QByteArray SixtyWords() {
@@ -54,7 +61,7 @@ class FileSafetyTest : public WindowTest {
   void TearDown() override {
     for (const char* name :
          {"FAULTSHIM_PATH", "FAULTSHIM_READ", "FAULTSHIM_SYNC", "FAULTSHIM_RENAME"})
-      unsetenv(name);
+      qunsetenv(name);
     WindowTest::TearDown();
   }
 
@@ -107,11 +114,16 @@ class FileSafetyTest : public WindowTest {
 
 // ---- reading: only the end of the file means "cut short" ------------------------------------
 
+// Why this build cannot cap its address space, or nullptr.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressLimitWorks = false;  // the sanitizer reserves terabytes of addresses
+constexpr const char* kNoAddressLimit = "an address-space limit cannot be set under ASan";
+#elif defined(_WIN32)
+constexpr const char* kNoAddressLimit = "Windows has no limit on a process's address space";
 #else
-constexpr bool kAddressLimitWorks = true;
+constexpr const char* kNoAddressLimit = nullptr;
 #endif
+
+#ifndef _WIN32
 
 // Grows the stack by a few megabytes; it keeps that size, so a later address-space cap does
 // not stop it from growing.
@@ -142,6 +154,9 @@ void LeaveMemory(std::size_t spare) {
   for (std::size_t i = 0; i < blocks.size() && spare >= 65536; ++i, spare -= 65536)
     std::free(blocks[i]);  // the first blocks taken are the large ones
 }
+#else
+void LeaveMemory(std::size_t) { ADD_FAILURE() << kNoAddressLimit; }
+#endif
 
 struct ReadCase {
   const char* name;
@@ -151,6 +166,7 @@ struct ReadCase {
   void (*fault)();                       // in the child, before the Open
   const char* error;                     // %1 the file; empty when the load succeeds
   int rows;
+  const char* notOnWindows = nullptr;  // why the case cannot run there
 };
 
 void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
@@ -161,29 +177,30 @@ void NoFault() {}
 void CutShortAt200(const QString& path) { QFile::resize(path, 200); }
 
 void FailReadsAt200() {
-  setenv("FAULTSHIM_PATH", "dict.udb", 1);
-  setenv("FAULTSHIM_READ", "5@200", 1);  // EIO
+  qputenv("FAULTSHIM_PATH", "dict.udb");
+  qputenv("FAULTSHIM_READ", "5@200");  // EIO
 }
 
 void TakeAwayReading(const QString& path) { QFile::setPermissions(path, {}); }
 
 // Far too many words to hold: each of 1024 entries claims 65,536 distinct units (sparse).
 void HungryForWords(const QString& path) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC);
-  constexpr off_t kEntry = 4 + 2 * 65536;
-  const unsigned char header[10] = {0, 0x10, 0, 0, 0, 0, 15, 0, 0x00, 0x04};
-  bool written = pwrite(fd, header, sizeof header, 0) == sizeof header;
-  for (off_t i = 0; i < 1024; ++i) {
-    const unsigned char entry[6] = {24,
-                                    0,
-                                    0xFF,
-                                    0xFF,
-                                    static_cast<unsigned char>(i & 0xFF),
-                                    static_cast<unsigned char>(0x40 + (i >> 8))};
-    written = written && pwrite(fd, entry, sizeof entry, 10 + i * kEntry) == sizeof entry;
+  QFile file(path);
+  constexpr qint64 kEntry = 4 + 2 * 65536;
+  const char header[10] = {0, 0x10, 0, 0, 0, 0, 15, 0, 0x00, 0x04};
+  bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                 file.resize(10 + 1024 * kEntry) &&
+                 file.write(header, sizeof header) == sizeof header;
+  for (qint64 i = 0; i < 1024; ++i) {
+    const char entry[6] = {24,
+                           0,
+                           char(0xFF),
+                           char(0xFF),
+                           static_cast<char>(i & 0xFF),
+                           static_cast<char>(0x40 + (i >> 8))};
+    written =
+        written && file.seek(10 + i * kEntry) && file.write(entry, sizeof entry) == sizeof entry;
   }
-  written = written && ftruncate(fd, 10 + 1024 * kEntry) == 0;
-  ::close(fd);
   ASSERT_TRUE(written);
 }
 
@@ -205,8 +222,10 @@ class FileSafetyReadTest : public FileSafetyTest, public ::testing::WithParamInt
 // file and the reason, and the next Save asks for a name instead of writing over the file.
 TEST_P(FileSafetyReadTest, OnlyTheEndOfTheFileCutsItShort) {
   const ReadCase& c = GetParam();
-  if (c.needsAddressLimit && !kAddressLimitWorks)
-    GTEST_SKIP() << "an address-space limit cannot be set under ASan";
+  if (c.needsAddressLimit && kNoAddressLimit) GTEST_SKIP() << kNoAddressLimit;
+#ifdef _WIN32
+  if (c.notOnWindows) GTEST_SKIP() << c.notOnWindows;
+#endif
   WriteFile(TempPath("first.udb"), kTwoWords);
   Open(TempPath("first.udb"));
   ASSERT_EQ(Status(), "Loaded 2 words");
@@ -221,7 +240,7 @@ TEST_P(FileSafetyReadTest, OnlyTheEndOfTheFileCutsItShort) {
         dialogRequests.clear();
         c.fault();
         Open(path);
-        unsetenv("FAULTSHIM_READ");
+        qunsetenv("FAULTSHIM_READ");
         Action("Save1")->trigger();  // a dialog, if one is shown, is cancelled
       },
       c.as);
@@ -242,9 +261,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{"CutShortAt200Bytes", RunAs::ThisUser, false, CutShortAt200, NoFault, "", 19},
         ReadCase{"ReadErrorAt200Bytes", RunAs::ThisUser, false, Untouched, FailReadsAt200,
-                 "Cannot read file \"%1\". Input/output error", 0},
+                 "Cannot read file \"%1\". Input/output error", 0, kNoFaultShim},
         ReadCase{"NoReadPermissionAsNobody", RunAs::Unprivileged, false, TakeAwayReading, NoFault,
-                 "Cannot open file \"%1\". Permission denied", 0},
+                 "Cannot open file \"%1\". Permission denied", 0, kNoModeBits},
         ReadCase{"TooManyWordsForMemory", RunAs::ThisUser, true, HungryForWords,
                  LeaveMemoryFor64MiB,
                  "Cannot load file \"%1\". There is not enough memory to hold its words.", 0},
@@ -263,7 +282,9 @@ TEST_P(FileSafetySpecialTest, OpenAndSaveAsRefuseItAtOnceAndNameIt) {
   ASSERT_TRUE(GetParam().make(FsPath(path)));
   const fs::file_type type = fs::status(FsPath(path)).type();
   const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System);
-  alarm(10);  // a command that blocks ends the test as a failure
+#ifndef _WIN32
+  alarm(10);  // a command that blocks ends the test as a failure (elsewhere CTest's timeout)
+#endif
 
   Open(path);
   EXPECT_EQ(Now().errors,
@@ -273,7 +294,9 @@ TEST_P(FileSafetySpecialTest, OpenAndSaveAsRefuseItAtOnceAndNameIt) {
   Type("alpha");
   const QString title = Title();
   SaveAs(path);
+#ifndef _WIN32
   alarm(0);
+#endif
   EXPECT_EQ(Now().errors.value(1), "Cannot save file \"" + path + "\". It is not a regular file.");
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
@@ -291,6 +314,9 @@ class FileSafetyOwnerTest : public FileSafetyTest,
                             public ::testing::WithParamInterface<fixtures::Ownership> {};
 
 TEST_P(FileSafetyOwnerTest, SaveKeepsOwnerGroupAndEveryModeBit) {
+#ifdef _WIN32
+  GTEST_SKIP() << "owners and mode bits are POSIX's";
+#else
   const fixtures::Ownership& c = GetParam();
   if (c.needsRoot && !fixtures::RunningAsRoot()) GTEST_SKIP() << "needs root to set up";
   const QString path = TempPath("x.udb");
@@ -313,6 +339,7 @@ TEST_P(FileSafetyOwnerTest, SaveKeepsOwnerGroupAndEveryModeBit) {
   EXPECT_EQ(after.st_uid, user);
   EXPECT_EQ(after.st_gid, group);
   EXPECT_EQ(after.st_mode & 07777, c.mode);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, FileSafetyOwnerTest, ::testing::ValuesIn(fixtures::Ownerships()),
@@ -320,11 +347,13 @@ INSTANTIATE_TEST_SUITE_P(Owners, FileSafetyOwnerTest, ::testing::ValuesIn(fixtur
 
 // ---- a writable file in a folder the user cannot write --------------------------------------
 
+constexpr auto kUnlimited = std::numeric_limits<std::uint64_t>::max();
+
 struct InPlaceCase {
   const char* name;
   mode_t fileMode;
-  rlim_t sizeLimit;   // the largest file the saver may write, as on a nearly full disk
-  const char* error;  // %1 the file; empty when the save succeeds
+  std::uint64_t sizeLimit;  // the largest file the saver may write, as on a nearly full disk
+  const char* error;        // %1 the file; empty when the save succeeds
 };
 
 void PrintTo(const InPlaceCase& c, std::ostream* out) { *out << c.name; }
@@ -335,6 +364,9 @@ class FileSafetyInPlaceTest : public FileSafetyTest,
 // The file belongs to the saving user, who may not add a file to its folder; as root the save
 // runs as nobody.
 TEST_P(FileSafetyInPlaceTest, SaveWritesTheFileItselfOrNothing) {
+#ifdef _WIN32
+  GTEST_SKIP() << "locks a folder with mode bits and saves in a child with a size limit";
+#else
   const InPlaceCase& c = GetParam();
   QDir(dir.path()).mkdir("locked");
   const QString path = TempPath("locked/x.udb");
@@ -347,7 +379,8 @@ TEST_P(FileSafetyInPlaceTest, SaveWritesTheFileItselfOrNothing) {
 
   const Shown shown = InChild(
       [&] {
-        const rlimit limit{c.sizeLimit, c.sizeLimit};
+        const rlim_t bytes = c.sizeLimit == kUnlimited ? RLIM_INFINITY : c.sizeLimit;
+        const rlimit limit{bytes, bytes};
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, SIG_IGN);  // going past the limit then fails with EFBIG
         Action("Save1")->trigger();
@@ -366,14 +399,14 @@ TEST_P(FileSafetyInPlaceTest, SaveWritesTheFileItselfOrNothing) {
   EXPECT_EQ(
       QDir(TempPath("locked")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
       QStringList{"x.udb"});
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
     InPlace, FileSafetyInPlaceTest,
     ::testing::Values(
-        InPlaceCase{"WritableFile", 0644, RLIM_INFINITY, ""},
-        InPlaceCase{"ReadOnlyFile", 0444, RLIM_INFINITY,
-                    "Cannot save file \"%1\". Permission denied"},
+        InPlaceCase{"WritableFile", 0644, kUnlimited, ""},
+        InPlaceCase{"ReadOnlyFile", 0444, kUnlimited, "Cannot save file \"%1\". Permission denied"},
         InPlaceCase{"DiskTooSmall", 0644, 1000,
                     "Cannot save file \"%1\". Only 1000 of 4096 bytes could be written; the disk "
                     "may be full."}),
@@ -392,14 +425,17 @@ class FileSafetyCommitTest : public FileSafetyTest,
                              public ::testing::WithParamInterface<CommitCase> {};
 
 TEST_P(FileSafetyCommitTest, IsReportedAndChangesNothing) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoFaultShim;
+#endif
   const QString path = TempPath("x.udb");
   WriteFile(path, kTwoWords);
   Open(path);
   Type("gamma");
   const QString title = Title();
   // The new content has no name until it is complete, so every file of the folder is hit.
-  setenv("FAULTSHIM_PATH", FsPath(dir.path()).c_str(), 1);
-  setenv(GetParam().variable, "5", 1);  // EIO
+  qputenv("FAULTSHIM_PATH", QFile::encodeName(dir.path()));
+  qputenv(GetParam().variable, "5");  // EIO
 
   Action("Save1")->trigger();
 

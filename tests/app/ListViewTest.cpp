@@ -25,10 +25,12 @@ class ListViewTest : public WindowTest {
       GTEST_SKIP() << "the locale " << locale
                    << " is not installed here (scripts/install-deps.sh generates it)";
     WindowTest::SetUp();
+#ifndef _WIN32  // where the user's settings, not LC_ALL, give the locale
     if (locale) {
       const QString expected = std::string(locale) == "C" ? "C" : "en_US";
       ASSERT_EQ(QLocale().name(), expected) << "the window must order words by this locale";
     }
+#endif
   }
 };
 

@@ -393,6 +393,27 @@ INSTANTIATE_TEST_SUITE_P(Foreign, SaveFileForeignTest,
                                            ForeignCase{"StickyFolder", 01777}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The attributes are read by name, so a file its owner may write but not read is replaced too.
+TEST_F(SaveFileTest, AWriteOnlyFileOfTheSaverIsReplacedKeepingItsMode) {
+  const fs::path shared = folder / "shared";
+  fs::create_directory(shared);
+  const fs::path path = shared / "x.udb";
+  fixtures::WriteAll(path, kOld);
+  ASSERT_EQ(chown(path.c_str(), fixtures::UnprivilegedUser(), fixtures::UnprivilegedGroup()), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0200), 0);
+  ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+  fixtures::OpenToEveryone(shared);
+
+  const auto failure = fixtures::RunInChild([&] { return Save(path, kNew).value_or(""); },
+                                            fixtures::RunAs::Unprivileged);
+
+  EXPECT_EQ(failure, "");
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0200));
+  fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
+  EXPECT_EQ(fixtures::ReadAll(path), kNew);
+  EXPECT_EQ(Tree(shared), "x.udb");
+}
+
 // A rename that the system refuses for the place, not for the disk, is not the end of it.
 struct RefusedRenameCase {
   const char* name;

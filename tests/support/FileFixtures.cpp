@@ -100,8 +100,8 @@ const std::vector<SpecialFile>& SpecialFiles() {
 
 bool LockInItsFolder(const fs::path&, mode_t) { return false; }
 
-std::optional<std::string> RunInChild(const std::function<std::string()>&, RunAs) {
-  return std::nullopt;
+std::optional<std::string> RunInChild(const std::function<std::string()>& step, RunAs) {
+  return step();
 }
 
 #else

@@ -76,7 +76,8 @@ enum class RunAs {
 
 // Runs `step` in a child process and answers what it returned, or nothing when the child did
 // not finish; what the step changes in its process (limits, the user) stays there. Windows
-// cannot fork, so there no child runs and the answer is always nothing.
+// cannot fork: there the step runs in this process, as this user, who obeys file permissions,
+// so tests whose step changes limits or the user skip there.
 std::optional<std::string> RunInChild(const std::function<std::string()>& step,
                                       RunAs as = RunAs::ThisUser);
 

@@ -7,4 +7,19 @@ namespace platform {
 // killing the program.
 void PrepareProcess();
 
+// While it lives, the standard output and error of a windowed program on Windows, which has no
+// console of its own, lead to the console of the terminal that started it, where there is one
+// and they do not lead elsewhere already (a pipe, a file). Elsewhere they are the terminal's
+// anyway.
+class TerminalStreams {
+ public:
+  TerminalStreams();
+  ~TerminalStreams();
+  TerminalStreams(const TerminalStreams&) = delete;
+  TerminalStreams& operator=(const TerminalStreams&) = delete;
+
+ private:
+  bool attached_ = false;
+};
+
 }  // namespace platform

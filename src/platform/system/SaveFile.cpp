@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <random>
 #include <vector>
 #endif
@@ -25,8 +26,25 @@ namespace platform {
 
 #ifdef _WIN32
 
+namespace {
+
+// What may not be replaced: anything but a regular file, and a file marked read-only, whose
+// rename over it Windows may allow.
+std::optional<std::string> RefusedTarget(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(status)) return "It is not a regular file.";
+  if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
+    return std::generic_category().message(EACCES);
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> SaveFileContents(const std::filesystem::path& path,
                                             std::span<const std::uint8_t> bytes) {
+  if (auto refused = RefusedTarget(path)) return refused;
   std::filesystem::path temporary = path;
   temporary += L".new";
   {
@@ -132,12 +150,15 @@ void WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 #ifdef __linux__
 
-// The names of the extended attributes (ACLs among them) of the open file `fd`, or nothing
-// when they cannot be listed. A file system without them has none.
-std::optional<std::vector<std::string> > AttributeNames(int fd) {
+using ListCall = std::function<ssize_t(char* names, std::size_t size)>;
+using GetCall = std::function<ssize_t(const char* name, void* value, std::size_t size)>;
+
+// The names of a file's extended attributes (ACLs among them), as `list` answers them, or
+// nothing when they cannot be listed. A file system without them has none.
+std::optional<std::vector<std::string> > AttributeNames(const ListCall& list) {
   std::vector<char> names(1024);
   ssize_t size;
-  while ((size = ::flistxattr(fd, names.data(), names.size())) < 0 && errno == ERANGE)
+  while ((size = list(names.data(), names.size())) < 0 && errno == ERANGE)
     names.resize(names.size() * 4);
   if (size < 0) {
     if (errno == ENOTSUP) return std::vector<std::string>{};
@@ -149,29 +170,35 @@ std::optional<std::vector<std::string> > AttributeNames(int fd) {
   return split;
 }
 
-std::optional<std::vector<char> > AttributeValue(int fd, const std::string& name) {
+std::optional<std::vector<char> > AttributeValue(const GetCall& get, const std::string& name) {
   std::vector<char> value(256);
   ssize_t size;
-  while ((size = ::fgetxattr(fd, name.c_str(), value.data(), value.size())) < 0 && errno == ERANGE)
+  while ((size = get(name.c_str(), value.data(), value.size())) < 0 && errno == ERANGE)
     value.resize(value.size() * 4);
   if (size < 0) return std::nullopt;
   value.resize(static_cast<std::size_t>(size));
   return value;
 }
 
-// Gives `to` exactly the extended attributes of `from`: what the folder gave the new file
-// (a default ACL) goes, what the old file had is copied. False when any could not be.
-bool MatchAttributes(int from, int to) {
-  const auto wanted = AttributeNames(from);
-  const auto present = AttributeNames(to);
+// Gives `to` exactly the extended attributes of the file `from`: what the folder gave the new
+// file (a default ACL) goes, what the old file had is copied. They are read by name, which
+// needs no right to read the file itself. False when any could not be.
+bool MatchAttributes(const std::filesystem::path& from, int to) {
+  const auto wanted = AttributeNames(
+      [&](char* names, std::size_t size) { return ::listxattr(from.c_str(), names, size); });
+  const auto present =
+      AttributeNames([&](char* names, std::size_t size) { return ::flistxattr(to, names, size); });
   if (!wanted || !present) return false;
   for (const std::string& name : *present) {
     if (std::find(wanted->begin(), wanted->end(), name) == wanted->end() &&
         ::fremovexattr(to, name.c_str()) != 0)
       return false;
   }
+  const GetCall get = [&](const char* name, void* value, std::size_t size) {
+    return ::getxattr(from.c_str(), name, value, size);
+  };
   for (const std::string& name : *wanted) {
-    const auto value = AttributeValue(from, name);
+    const auto value = AttributeValue(get, name);
     if (!value || ::fsetxattr(to, name.c_str(), value->data(), value->size(), 0) != 0) return false;
   }
   return true;
@@ -179,7 +206,9 @@ bool MatchAttributes(int from, int to) {
 
 #else
 
-bool MatchAttributes(int, int) { return true; }  // no extended attributes to keep
+bool MatchAttributes(const std::filesystem::path&, int) {
+  return true;
+}  // no extended attributes to keep
 
 #endif
 
@@ -187,9 +216,8 @@ bool MatchAttributes(int, int) { return true; }  // no extended attributes to ke
 // attributes (ACLs among them) and mode bits, and answers whether all of it took. Changing the
 // owner clears the set-id bits and an ACL sets the group bits, so the mode comes last.
 bool TakeOverIdentity(int fd, const std::filesystem::path& target, const struct stat& original) {
-  if (::fchown(fd, original.st_uid, original.st_gid) != 0) return false;
-  const Descriptor old(::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (old.Get() < 0 || !MatchAttributes(old.Get(), fd)) return false;
+  if (::fchown(fd, original.st_uid, original.st_gid) != 0 || !MatchAttributes(target, fd))
+    return false;
   const mode_t mode = original.st_mode & 07777;
   // Some file systems refuse any mode change, even to the mode the file already has.
   static_cast<void>(::fchmod(fd, mode));

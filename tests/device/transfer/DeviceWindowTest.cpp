@@ -3,10 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolBar>
-#include <cstdlib>
 
 #include "PhoneTransfers.h"
 
@@ -15,16 +16,38 @@ void DeviceWindowTest::SetUp() {
   root = TempPath(QStringLiteral("phone"));
   for (const char* storage : {"IPSM", "Storage"})
     ASSERT_TRUE(QDir().mkpath(root + "/" + storage + "/Application Data/System"));
-  setenv("FAKE_RAPI_ROOT", QFile::encodeName(root).constData(), 1);
-  setenv("FAKE_RAPI_LOG", QFile::encodeName(TempPath(QStringLiteral("calls.log"))).constData(), 1);
+  qputenv("FAKE_RAPI_ROOT", QFile::encodeName(root));
+  qputenv("FAKE_RAPI_LOG", QFile::encodeName(TempPath(QStringLiteral("calls.log"))));
   for (const char* name :
        {"FAKE_RAPI_MAJOR", "FAKE_RAPI_CONNECT", "FAKE_RAPI_CONNECT_DELAY_MS", "FAKE_RAPI_FAIL",
         "FAKE_RAPI_FAIL_PATH", "FAKE_RAPI_REPORTED_SIZE", "FAKE_RAPI_READ_EXTRA",
         "FAKE_RAPI_WRITE_LIMIT", "FAKE_RAPI_FAIL_COUNT", "FAKE_RAPI_LIE", "FAKE_RAPI_LIE_PATH",
         "FAKE_RAPI_DROP_AFTER", "FAKE_RAPI_READ_CAP"})
-    unsetenv(name);
-  setenv("FAKE_RAPI_OPEN_FILES",
-         QFile::encodeName(TempPath(QStringLiteral("open-files"))).constData(), 1);
+    qunsetenv(name);
+  qputenv("FAKE_RAPI_OPEN_FILES", QFile::encodeName(TempPath(QStringLiteral("open-files"))));
+  UseFoldersOfThisTest();
+  threadsAtStart = ThreadCount();
+  ASSERT_GE(threadsAtStart, 1) << "this system does not tell the threads of a process";
+  QObject::connect(form->findChild<QStatusBar*>("StatusBar1"), &QStatusBar::messageChanged,
+                   [this](const QString& text) { statuses << text; });
+}
+
+#ifdef _WIN32
+// Windows finds the user's folders through the registry, which no variable of this process
+// moves: Qt's test folders stand in for them, emptied first.
+void DeviceWindowTest::UseFoldersOfThisTest() {
+  QStandardPaths::setTestModeEnabled(true);
+  for (const auto location : {QStandardPaths::AppDataLocation, QStandardPaths::CacheLocation}) {
+    QDir folder(QStandardPaths::writableLocation(location));
+    ASSERT_TRUE(folder.removeRecursively()) << folder.path().toStdString();
+  }
+}
+
+QString DeviceWindowTest::UserFolder(QStandardPaths::StandardLocation location) const {
+  return QStandardPaths::writableLocation(location);
+}
+#else
+void DeviceWindowTest::UseFoldersOfThisTest() {
   const std::pair<const char*, const char*> userFolders[] = {{"XDG_RUNTIME_DIR", "runtime"},
                                                              {"XDG_CACHE_HOME", "cache"},
                                                              {"XDG_DATA_HOME", "data"},
@@ -35,16 +58,28 @@ void DeviceWindowTest::SetUp() {
     // The runtime folder must be the user's alone. The file dialog keeps its history in the
     // config folder, so a real dialog here leaves the user's settings alone.
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    setenv(variable, QFile::encodeName(folder).constData(), 1);
+    qputenv(variable, QFile::encodeName(folder));
   }
-  threadsAtStart = ThreadCount();
-  QObject::connect(form->findChild<QStatusBar*>("StatusBar1"), &QStatusBar::messageChanged,
-                   [this](const QString& text) { statuses << text; });
 }
+
+QString DeviceWindowTest::UserFolder(QStandardPaths::StandardLocation location) const {
+  switch (location) {
+    case QStandardPaths::RuntimeLocation:
+      return TempPath(QStringLiteral("runtime"));
+    case QStandardPaths::CacheLocation:
+      return TempPath(QStringLiteral("cache/Quillix"));
+    default:
+      return TempPath(QStringLiteral("data/Quillix"));
+  }
+}
+#endif
 
 void DeviceWindowTest::TearDown() {
   // A worker frees itself through the event loop once its thread has ended; let every worker
-  // of this test end and be freed, so none outlives the window it reports to.
+  // of this test end and be freed, so none outlives the window it reports to. The idle threads
+  // of Qt's global pool, which loading a long list may wake, end here too: Windows tells them
+  // from the others by no name.
+  QThreadPool::globalInstance()->waitForDone();
   EXPECT_TRUE(QTest::qWaitFor([this] { return ThreadCount() <= threadsAtStart; }, 10000));
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -52,16 +87,6 @@ void DeviceWindowTest::TearDown() {
     EXPECT_EQ(Leftovers(), QStringList());
   }
   WindowTest::TearDown();
-}
-
-// Threads of Qt's global pool, which loading a long list may wake, end on their own time.
-int DeviceWindowTest::ThreadCount() {
-  int count = 0;
-  const QDir tasks(QStringLiteral("/proc/self/task"));
-  for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-    count +=
-        !ReadFile(tasks.filePath(task + QStringLiteral("/comm"))).startsWith("Thread (pooled)");
-  return count;
 }
 
 QString DeviceWindowTest::PhoneFile(const char* storage) const {
@@ -82,8 +107,9 @@ QString DeviceWindowTest::TemporaryFile() const {
 
 QStringList DeviceWindowTest::Leftovers() const {
   QStringList found;
-  for (const QString& folder : {platform::FileBesideExecutable(QString()), TempPath("runtime"),
-                                TempPath("cache/Quillix")}) {
+  for (const QString& folder :
+       {platform::FileBesideExecutable(QString()), UserFolder(QStandardPaths::RuntimeLocation),
+        UserFolder(QStandardPaths::CacheLocation)}) {
     for (const QFileInfo& entry :
          QDir(folder).entryInfoList({"quillix-*", "pmst9.udb"}, QDir::AllEntries | QDir::System))
       found << entry.filePath();
@@ -91,7 +117,9 @@ QStringList DeviceWindowTest::Leftovers() const {
   return found;
 }
 
-QString DeviceWindowTest::BackupFolder() const { return TempPath("data/Quillix/backups"); }
+QString DeviceWindowTest::BackupFolder() const {
+  return UserFolder(QStandardPaths::AppDataLocation) + "/backups";
+}
 
 QStringList DeviceWindowTest::Backups() const {
   return QDir(BackupFolder()).entryList(QDir::Files, QDir::Name);

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
+#include "ThreadCount.h"
 #include "WindowTest.h"
 
 class TPhoneTransfers;
 
 // The real window with a simulated phone: the phone's two dictionary folders live in the
 // test's temporary folder, and the simulator logs every call it receives. The user's runtime,
-// cache and data folders are folders of the test's own.
+// cache and data folders are folders of the test's own (on Windows, Qt's test folders).
 class DeviceWindowTest : public WindowTest {
  protected:
   void SetUp() override;
@@ -36,7 +38,8 @@ class DeviceWindowTest : public WindowTest {
   bool WaitForUninit(int count = 1, int timeoutMs = 5000);
   QStringList Calls() const;  // the simulator's log, one call per line
   int CountCalls(const QString& prefix) const;
-  static int ThreadCount();
+  // The user's folder of that kind as this test has it.
+  QString UserFolder(QStandardPaths::StandardLocation location) const;
   // How many phone files the simulator holds open now.
   int OpenPhoneFiles() const;
   // A file of the phone's dictionary folder.
@@ -49,5 +52,6 @@ class DeviceWindowTest : public WindowTest {
   bool checkLeftovers = true;
 
  private:
+  void UseFoldersOfThisTest();
   TPhoneTransfers* Transfers() const;
 };

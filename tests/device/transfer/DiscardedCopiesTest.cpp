@@ -113,6 +113,25 @@ TEST_F(DiscardedCopiesTest, ASavedChangeIsNotKeptAndANamelessDictionaryIsUntitle
       << copies[0].toStdString();
 }
 
+// The phone's dictionary arrives a while after the command: what was typed meanwhile is kept
+// as well, under no file's name, as the command left none current.
+TEST_F(DiscardedCopiesTest, WhatIsTypedWhileThePhoneAnswersIsKeptWhenItsDictionaryArrives) {
+  setenv("FAKE_RAPI_CONNECT_DELAY_MS", "300", 1);
+  Type("world");
+  ClickOpenFromPhone();
+  Type("later");
+  ASSERT_TRUE(WaitForStatus("Loaded 1 words"));
+  ASSERT_TRUE(WaitForUninit());
+
+  const QStringList copies = CopyNames();
+  ASSERT_EQ(copies.size(), 2);
+  EXPECT_TRUE(copies[0].startsWith("mine-"));
+  EXPECT_EQ(ReadFile(Copies().filePath(copies[0])), kMineEdited);
+  EXPECT_TRUE(copies[1].startsWith("untitled-"));
+  EXPECT_EQ(ReadFile(Copies().filePath(copies[1])),
+            udb::SavedImage({{u"hello", 24}, {u"world", 24}, {u"later", 24}}));
+}
+
 // Fifty stamped copies are kept; only names of the program's own stamped form are rotated,
 // and the copy just made stays even when every other one carries a later stamp.
 struct RotationCase {

@@ -57,7 +57,7 @@ class TransferModalTest : public RealWindowsTest,
 TEST_P(TransferModalTest, ReceiveWaitsUntilTheModalWindowCloses) {
   WriteFile(PhoneFile("Storage"), udb::OracleImage({u"xthree"}));
   LoadWords({{u"xone", 1}, {u"xtwo", 1}});
-  setenv("FAKE_RAPI_CONNECT_DELAY_MS", "100", 1);
+  qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "100");
   ClickOpenFromPhone();
 
   bool waited = false;

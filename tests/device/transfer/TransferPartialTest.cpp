@@ -54,10 +54,10 @@ TEST_P(TransferCutTest, FailedWriteWritesTheBackupBack) {
   const QByteArray before = udb::OracleImage({u"before"});
   WriteFile(PhoneFile("IPSM"), before);
   if (c.failCount) {
-    setenv("FAKE_RAPI_FAIL", "CeWriteFile:112", 1);
-    setenv("FAKE_RAPI_FAIL_COUNT", c.failCount, 1);
+    qputenv("FAKE_RAPI_FAIL", "CeWriteFile:112");
+    qputenv("FAKE_RAPI_FAIL_COUNT", c.failCount);
   }
-  if (c.writeLimit) setenv("FAKE_RAPI_WRITE_LIMIT", c.writeLimit, 1);
+  if (c.writeLimit) qputenv("FAKE_RAPI_WRITE_LIMIT", c.writeLimit);
   Type("after");
   ClickSaveToPhone();
   ASSERT_TRUE(WaitForUninit());

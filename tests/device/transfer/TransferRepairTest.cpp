@@ -45,7 +45,7 @@ class TransferRepairTest : public DeviceWindowTest {
   void ReceiveRepairs(const QByteArray& expected, const std::vector<QString>& words,
                       int transfers) {
     for (const char* name : {"FAKE_RAPI_DROP_AFTER", "FAKE_RAPI_LIE", "FAKE_RAPI_FAIL"})
-      unsetenv(name);
+      qunsetenv(name);
     messages.clear();
     ClickOpenFromPhone();
     ASSERT_TRUE(WaitForUninit(transfers)) << Status().toStdString();
@@ -135,7 +135,7 @@ TEST_P(TransferDropTest, PhoneKeepsItsDictionaryAndTheNextTransferRepairs) {
   const DropCase& c = GetParam();
   c.send ? WriteFile(PhoneFile("Storage"), Before()) : LeaveInterruptedSend();
   Type("after");
-  setenv("FAKE_RAPI_DROP_AFTER", std::to_string(c.dropAfter).c_str(), 1);
+  qputenv("FAKE_RAPI_DROP_AFTER", std::to_string(c.dropAfter).c_str());
 
   c.send ? ClickSaveToPhone() : ClickOpenFromPhone();
   ASSERT_TRUE(WaitForUninit());
@@ -210,8 +210,8 @@ class TransferLieTest : public TransferRepairTest, public ::testing::WithParamIn
 TEST_P(TransferLieTest, WhatThePhoneHoldsDecidesNotWhatTheCallSaid) {
   const LieCase& c = GetParam();
   c.interrupted ? LeaveInterruptedSend() : WriteFile(PhoneFile("Storage"), Before());
-  setenv("FAKE_RAPI_LIE", c.lie, 1);
-  setenv("FAKE_RAPI_LIE_PATH", c.path, 1);
+  qputenv("FAKE_RAPI_LIE", c.lie);
+  qputenv("FAKE_RAPI_LIE_PATH", c.path);
   Type("after");
 
   c.send ? ClickSaveToPhone() : ClickOpenFromPhone();
@@ -264,8 +264,8 @@ TEST_P(TransferShortReadTest, ReadsTheWholeFileOrNothing) {
   for (const auto& text : texts) words.push_back({text.c_str(), 24});
   const QByteArray phone = udb::OracleImageOf(words);
   WriteFile(PhoneFile("Storage"), phone);
-  setenv("FAKE_RAPI_READ_CAP", c.cap, 1);
-  if (c.reported) setenv("FAKE_RAPI_REPORTED_SIZE", c.reported, 1);
+  qputenv("FAKE_RAPI_READ_CAP", c.cap);
+  if (c.reported) qputenv("FAKE_RAPI_REPORTED_SIZE", c.reported);
   Type("desk");
 
   c.send ? ClickSaveToPhone() : ClickOpenFromPhone();
@@ -341,9 +341,9 @@ TEST_F(TransferRepairTest, SendTakesFreeNamesBesideALeftoverThatStays) {
   WriteFile(PhoneFile("Storage"), Before());
   WriteFile(QFileInfo(PhoneFile("Storage")).path() + "/" + own + ".old", "older");
   WriteFile(QFileInfo(PhoneFile("Storage")).path() + "/" + own + ".new", "newer");
-  setenv("FAKE_RAPI_FAIL", "CeDeleteFile:5", 1);
-  setenv("FAKE_RAPI_FAIL_PATH", own.toLatin1().constData(), 1);
-  setenv("FAKE_RAPI_FAIL_COUNT", "2", 1);  // the repair's two deletes
+  qputenv("FAKE_RAPI_FAIL", "CeDeleteFile:5");
+  qputenv("FAKE_RAPI_FAIL_PATH", own.toLatin1().constData());
+  qputenv("FAKE_RAPI_FAIL_COUNT", "2");  // the repair's two deletes
   Type("after");
 
   ClickSaveToPhone();
@@ -361,7 +361,7 @@ TEST_F(TransferRepairTest, SendTakesFreeNamesBesideALeftoverThatStays) {
 
 TEST_F(TransferRepairTest, ReceiveThatCannotPutTheDictionaryBackCreatesNoEmptyOne) {
   LeaveInterruptedSend();
-  setenv("FAKE_RAPI_FAIL", "CeMoveFile:5", 1);
+  qputenv("FAKE_RAPI_FAIL", "CeMoveFile:5");
   Type("desk");
   ClickOpenFromPhone();
   ASSERT_TRUE(WaitForUninit());

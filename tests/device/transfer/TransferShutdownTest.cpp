@@ -14,12 +14,13 @@ namespace {
 class TransferShutdownTest : public DeviceWindowTest {};
 
 TEST_F(TransferShutdownTest, ClosingDuringTheConnectionWaitEndsTheTransfer) {
-  setenv("FAKE_RAPI_CONNECT", "silent", 1);
+  qputenv("FAKE_RAPI_CONNECT", "silent");
   Type("desk");
   ClickSaveToPhone();
   const QString folder = QFileInfo(TemporaryFile()).path();
   ASSERT_TRUE(QFileInfo::exists(TemporaryFile()));
   QTest::qWait(100);
+  ASSERT_GT(ThreadCount(), threadsAtStart) << "the count must see the waiting worker";
 
   QElapsedTimer clock;
   clock.start();
@@ -39,7 +40,7 @@ TEST_F(TransferShutdownTest, ClosesAtRandomMomentsLeaveNothingBehind) {
   SCOPED_TRACE(testing::Message() << "seed " << seed);
   std::mt19937 random(seed);
   for (int i = 1; i <= 100; ++i) {
-    setenv("FAKE_RAPI_CONNECT_DELAY_MS", std::to_string(random() % 40).c_str(), 1);
+    qputenv("FAKE_RAPI_CONNECT_DELAY_MS", std::to_string(random() % 40).c_str());
     if (!form) {
       form = std::make_unique<TForm1>();
       form->show();

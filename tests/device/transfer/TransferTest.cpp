@@ -1,6 +1,8 @@
 // Phone transfers through the real window against the simulated phone.
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <QCoreApplication>
 #include <QDate>
@@ -32,15 +34,21 @@ const QString kConnectionFailure = QStringLiteral(
     "Failed to connect to Smartphone\r\nPlease check your connection or attach your Smartphone "
     "if you have not done so already");
 
+#ifdef _WIN32
+// Steps that need such a limit skip there with this reason.
+constexpr char kNoLimits[] = "Windows has no limit on a process's file sizes or address space";
+#else
 rlim_t AddressSpaceInUse() {
   rlim_t pages = 0;
   std::ifstream("/proc/self/statm") >> pages;
   return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
 }
+#endif
 
 // A phone dictionary, written independently of the program's own encoder.
 QByteArray Phone(const std::vector<udb::Word>& words) { return udb::OracleImageOf(words); }
 
+#ifndef _WIN32
 // Limits the size of every file this process writes, for as long as it lives; a write beyond
 // fails with EFBIG instead of ending the process.
 class FileSizeLimit {
@@ -57,6 +65,7 @@ class FileSizeLimit {
  private:
   rlimit saved_{};
 };
+#endif
 
 class TransferTest : public DeviceWindowTest {};
 
@@ -111,7 +120,7 @@ TEST_F(TransferTest, ReceiveWithoutAPhoneDictionaryLoadsNothing) {
 }
 
 TEST_F(TransferTest, SendWritesTheImageToThePhone) {
-  setenv("FAKE_RAPI_CONNECT_DELAY_MS", "1000", 1);
+  qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "1000");
   const QString named = TempPath("mine.udb");
   SetCurrentFile(named);
   Type("hello");
@@ -173,10 +182,10 @@ class TransferFolderTest : public TransferTest, public ::testing::WithParamInter
 TEST_P(TransferFolderTest, MajorVersionChoosesTheFolder) {
   const FolderCase& c = GetParam();
   if (c.major) {
-    setenv("FAKE_RAPI_MAJOR", c.major, 1);
+    qputenv("FAKE_RAPI_MAJOR", c.major);
   } else {
-    setenv("FAKE_RAPI_MAJOR", "4", 1);
-    setenv("FAKE_RAPI_FAIL", "CeGetVersionEx:50", 1);
+    qputenv("FAKE_RAPI_MAJOR", "4");
+    qputenv("FAKE_RAPI_FAIL", "CeGetVersionEx:50");
   }
   Type("hi");
   ClickSaveToPhone();
@@ -224,7 +233,7 @@ const char* const kBackupFailure =
     "keeps its dictionary.";
 
 void SetIfGiven(const char* variable, const char* value) {
-  if (value) setenv(variable, value, 1);
+  if (value) qputenv(variable, value);
 }
 
 class TransferFailureTest : public TransferTest,
@@ -234,6 +243,9 @@ class TransferFailureTest : public TransferTest,
 // nothing is left on this computer.
 TEST_P(TransferFailureTest, ShowsItsMessageAndKeepsThePhonesDictionary) {
   const FailureCase& c = GetParam();
+#ifdef _WIN32
+  if (c.setup == Setup::FileSizeLimited) GTEST_SKIP() << kNoLimits;
+#endif
   const QByteArray onPhone = Phone({{u"phone", 24}});
   WriteFile(PhoneFile("Storage"), onPhone);
   SetIfGiven("FAKE_RAPI_FAIL", c.failure);
@@ -252,10 +264,14 @@ TEST_P(TransferFailureTest, ShowsItsMessageAndKeepsThePhonesDictionary) {
   if (c.setup == Setup::TemporaryIsFolder) {
     ASSERT_TRUE(QDir().mkdir(TemporaryFile()));
   }
+#ifndef _WIN32
   std::optional<FileSizeLimit> limit;
   if (c.setup == Setup::FileSizeLimited) limit.emplace(1000);
+#endif
   ASSERT_TRUE(WaitForUninit());
+#ifndef _WIN32
   limit.reset();
+#endif
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
 
   EXPECT_EQ(messages, (Messages{{c.kind, c.message}}));
@@ -319,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TransferTest, SendThatCannotReadBackLeavesThePhoneUntouched) {
   const QByteArray onPhone = Phone({{u"phone", 24}});
   WriteFile(PhoneFile("Storage"), onPhone);
-  setenv("FAKE_RAPI_CONNECT_DELAY_MS", "500", 1);
+  qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "500");
   Type("desk");
   ClickSaveToPhone();
   // Something else cuts the temporary file short while the worker waits.
@@ -339,9 +355,11 @@ TEST_F(TransferTest, SendThatCannotReadBackLeavesThePhoneUntouched) {
 TEST_F(TransferTest, PhoneSizeTooLargeToHoldIsReportedNotFatal) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__has_feature) && __has_feature(address_sanitizer)
   GTEST_SKIP() << "the address sanitizer reserves more memory than the limit allows";
-#endif
+#elif defined(_WIN32)
+  GTEST_SKIP() << kNoLimits;
+#else
   WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
-  setenv("FAKE_RAPI_REPORTED_SIZE", "4294967294", 1);
+  qputenv("FAKE_RAPI_REPORTED_SIZE", "4294967294");
   // Caps this process's address space at 1 GiB beyond what it uses, far below what the
   // reported size needs.
   rlimit limit{};
@@ -365,6 +383,7 @@ TEST_F(TransferTest, PhoneSizeTooLargeToHoldIsReportedNotFatal) {
       << messages[0].second.toStdString();
   EXPECT_EQ(Status(), "Buffer allocation error :(");
   EXPECT_EQ(Words(), std::vector<QString>{"desk"});
+#endif
 }
 
 TEST_F(TransferTest, ChecksumThatDoesNotFitStartsNoTransfer) {
@@ -384,6 +403,9 @@ TEST_F(TransferTest, ChecksumThatDoesNotFitStartsNoTransfer) {
 }
 
 TEST_F(TransferTest, SendThatCannotWriteTheTemporaryFileStartsNoTransfer) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoLimits;
+#else
   const QString named = TempPath("mine.udb");
   SetCurrentFile(named);
   Type("desk");
@@ -400,6 +422,7 @@ TEST_F(TransferTest, SendThatCannotWriteTheTemporaryFileStartsNoTransfer) {
   EXPECT_EQ(OpenFileName(), named);
   QTest::qWait(200);
   EXPECT_TRUE(Calls().isEmpty());
+#endif
 }
 
 TEST_F(TransferTest, DictionaryLargerThanThePhonesImageIsNotSent) {
@@ -428,7 +451,7 @@ TEST_F(TransferTest, DictionaryLargerThanThePhonesImageIsNotSent) {
 TEST_F(TransferTest, ReadCountBeyondTheBufferIsNotTrusted) {
   WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
   // A gibibyte more than the buffer holds: copied as told, it would run far past it.
-  setenv("FAKE_RAPI_READ_EXTRA", "1073741824", 1);
+  qputenv("FAKE_RAPI_READ_EXTRA", "1073741824");
   ClickOpenFromPhone();
   ASSERT_TRUE(WaitForStatus("Loaded 1 words")) << Status().toStdString();
   EXPECT_TRUE(messages.empty());
@@ -499,7 +522,7 @@ TEST_F(TransferTest, EditorThatSendsOneWord) {
   if (word.isEmpty()) GTEST_SKIP() << "runs as an editor of TwoEditorsEachSendTheirOwnWords";
   checkLeftovers = false;
   // Long enough for the other editor to write its own image meanwhile.
-  setenv("FAKE_RAPI_CONNECT_DELAY_MS", "2000", 1);
+  qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "2000");
   Type(word);
   ClickSaveToPhone();
   ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone", 10000));
@@ -528,6 +551,9 @@ TEST_F(TransferTest, TwoEditorsEachSendTheirOwnWords) {
 }
 
 TEST_F(TransferTest, ProgramFolderThatCannotBeWrittenSendsTheFileToTheRuntimeFolder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "acts as another user through seteuid, which Windows lacks";
+#else
   if (geteuid() != 0) GTEST_SKIP() << "needs root, to act as a user who cannot write here";
   // The folders this user works with become the other user's, and so does the process while
   // the transfers run; the program's folder stays root's.
@@ -552,6 +578,7 @@ TEST_F(TransferTest, ProgramFolderThatCannotBeWrittenSendsTheFileToTheRuntimeFol
   ASSERT_TRUE(WaitForUninit(2));
   EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"phone", u"desk"}));
   EXPECT_EQ(messages, (Messages{{MessageKind::Information, "Transfer complete!"}}));
+#endif
 }
 
 // ---- the connection ------------------------------------------------------------------------
@@ -560,7 +587,7 @@ class TransferConnectionTest : public TransferTest, public ::testing::WithParamI
 
 TEST_P(TransferConnectionTest, RefusedConnectionIsReported) {
   const bool send = GetParam();
-  setenv("FAKE_RAPI_CONNECT", "refused", 1);
+  qputenv("FAKE_RAPI_CONNECT", "refused");
   SetCurrentFile(TempPath("mine.udb"));
   Type("desk");
   const QString title = send ? "Quillix - * mine.udb" : Title();
@@ -580,7 +607,7 @@ TEST_P(TransferConnectionTest, RefusedConnectionIsReported) {
 INSTANTIATE_TEST_SUITE_P(Directions, TransferConnectionTest, ::testing::Bool());
 
 TEST_F(TransferTest, UnansweredConnectionFailsAfterFiveSeconds) {
-  setenv("FAKE_RAPI_CONNECT", "silent", 1);
+  qputenv("FAKE_RAPI_CONNECT", "silent");
   QElapsedTimer clock;
   clock.start();
   ClickOpenFromPhone();
