@@ -84,6 +84,8 @@ fi
 source_dir="$(find "$work" -maxdepth 1 -type d -name "qt6-base-$version*" | head -n1)"
 [ -n "$source_dir" ] || { echo "windows-qt: apt-get source gave no qt6-base folder" >&2; exit 1; }
 
+echo "windows-qt: building Qt $version for MinGW-w64 with $(build_jobs) jobs (about 40 minutes" \
+  "of one core's time; logs in $work)" >&2
 printf '%s' "$toolchain" >"$work/toolchain.cmake"
 mkdir "$work/build"
 cd "$work/build"

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "DictionaryHeader.h"
@@ -28,10 +29,8 @@ class DictionaryDocument {
   enum class ReplaceOutcome { kUnchanged, kDuplicate, kNoRoom, kReplaced };
   struct Replacement {
     ReplaceOutcome outcome;
-    // After kReplaced: what adding the edited text answered. After kNoRoom the old word
-    // stands at the end of the list again.
-    AddOutcome added = AddOutcome::kEmptyText;
-    std::size_t position = 0;  // after kNoRoom: where the old word stands now
+    AddOutcome added = AddOutcome::kEmptyText;  // after kReplaced: what adding the text answered
+    std::size_t position = 0;  // after kNoRoom: where the old word stands now, at the end
   };
 
   DictionaryDocument();
