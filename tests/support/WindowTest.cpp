@@ -144,7 +144,7 @@ bool WindowTest::Drop(const QStringList& paths, QWidget* over) {
   QStringList texts;
   for (const QString& path : paths) {
 #ifdef _WIN32
-    urls << QUrl::fromLocalFile(path);  // names there are text, with a drive before the path
+    urls << QUrl::fromLocalFile(path);
 #else
     // A file manager sends every byte of the name, percent-encoded.
     const QByteArray bytes = QByteArray::fromStdString(platform::ToFileSystemPath(path).string());

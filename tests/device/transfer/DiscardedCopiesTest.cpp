@@ -18,9 +18,11 @@ const QByteArray kMineEdited = udb::SavedImage({{u"hello", 24}, {u"world", 24}})
 const QByteArray kOther = udb::SavedImage({{u"other", 24}});
 const QString kStamp = QStringLiteral(R"(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d-\d{3})");
 
+#ifndef _WIN32
 std::filesystem::perms Mode(const QString& path) {
   return std::filesystem::status(platform::ToFileSystemPath(path)).permissions();
 }
+#endif
 
 class DiscardedCopiesTest : public DeviceWindowTest {
  protected:
@@ -80,8 +82,10 @@ TEST_P(DiscardedCopiesCommandTest, KeepsWhatItDiscardsOnlyWhenItWasChanged) {
   EXPECT_TRUE(QRegularExpression("^mine-" + kStamp + "\\.udb$").match(copies[0]).hasMatch())
       << copies[0].toStdString();
   EXPECT_EQ(ReadFile(Copies().filePath(copies[0])), kMineEdited);
+#ifndef _WIN32  // Windows keeps a user's data folder to that user by its own rights
   EXPECT_EQ(Mode(Copies().path()), std::filesystem::perms(0700));
   EXPECT_EQ(Mode(Copies().filePath(copies[0])), std::filesystem::perms(0600));
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
