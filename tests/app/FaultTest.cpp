@@ -175,9 +175,9 @@ TEST_P(FaultSizeLimitTest, ASaveOverTheLimitFailsAndKeepsTheFileWhole) {
 #ifdef _WIN32
   GTEST_SKIP() << kNoSizeLimit;
 #else
+  const bool secondLink = GetParam();
   const QString path = TempPath("mine.udb");
   const QByteArray before = SavedTwoWords(path);
-  const bool secondLink = GetParam();
   if (secondLink) {
     ASSERT_EQ(::link(QFile::encodeName(path), QFile::encodeName(TempPath("backup.udb"))), 0);
   }
