@@ -73,6 +73,14 @@ void DescribeOptions(QCommandLineParser& parser) {
   std::exit(kUsageError);
 }
 
+// Qt's own answer is a message box in a windowed program on Windows unless it sees a console;
+// a pipe or a file gets the text too.
+[[noreturn]] void Answer(const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stdout);
+  std::fflush(stdout);
+  std::exit(EXIT_SUCCESS);
+}
+
 // Answers the named files as full paths, in the order given.
 QStringList ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -97,8 +105,10 @@ void AnswerTerminalOptions(int argc, char* argv[]) {
   DescribeOptions(parser);
   if (!parser.parse(QCoreApplication::arguments())) RefuseArguments(parser.errorText());
   if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
-    parser.showHelp();
-  if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+    Answer(parser.helpText());
+  if (parser.isSet(QStringLiteral("version")))
+    Answer(QCoreApplication::applicationName() + QLatin1Char(' ') +
+           QCoreApplication::applicationVersion() + QLatin1Char('\n'));
 }
 
 std::unique_ptr<TForm1> StartMainWindow(const QStringList& arguments) {

@@ -95,6 +95,13 @@ class FaultTest : public WindowTest {
   }
 #endif
 
+  // Saves alpha and beta to `path` and answers the bytes written.
+  QByteArray SavedTwoWords(const QString& path) {
+    AddWords({"alpha", "beta"});
+    SaveAs(path);
+    return ReadFile(path);
+  }
+
   QStringList FolderEntries() const {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
   }
@@ -107,9 +114,7 @@ TEST_F(FaultTest, SaveOnAFullDiskKeepsThePreviousFileByteForByteAndSaysSo) {
   GTEST_SKIP() << kNoSizeLimit;
 #else
   const QString path = TempPath("mine.udb");
-  AddWords({"alpha", "beta"});
-  SaveAs(path);
-  const QByteArray before = ReadFile(path);
+  const QByteArray before = SavedTwoWords(path);
   ASSERT_EQ(before.size(), 4096);
   AddWords({"gamma"});
 
@@ -171,9 +176,7 @@ TEST_P(FaultSizeLimitTest, ASaveOverTheLimitFailsAndKeepsTheFileWhole) {
   GTEST_SKIP() << kNoSizeLimit;
 #else
   const QString path = TempPath("mine.udb");
-  AddWords({"alpha", "beta"});
-  SaveAs(path);
-  const QByteArray before = ReadFile(path);
+  const QByteArray before = SavedTwoWords(path);
   const bool secondLink = GetParam();
   if (secondLink) {
     ASSERT_EQ(::link(QFile::encodeName(path), QFile::encodeName(TempPath("backup.udb"))), 0);

@@ -349,6 +349,7 @@ class RealFileDialogTest : public FileCommandsTest {
   }
 };
 
+#ifndef _WIN32  // names that keep every byte are this system's
 // The dialog shows a Latin-1 name with a replacement character; typed so, it opens that file.
 TEST_F(RealFileDialogTest, OpenLoadsAFileWhoseNameIsNotUtf8) {
   const std::filesystem::path bytes = platform::ToFileSystemPath(dir.path()) / "caf\xe9.udb";
@@ -362,6 +363,7 @@ TEST_F(RealFileDialogTest, OpenLoadsAFileWhoseNameIsNotUtf8) {
   EXPECT_EQ(Words(), std::vector<QString>{"hello"});
   EXPECT_EQ(platform::ToFileSystemPath(OpenFileName()), bytes);
 }
+#endif
 
 TEST_F(RealFileDialogTest, OpenLoadsTheTypedFile) {
   const QString path = WriteUdb("typed.udb", {u"alpha", u"beta"});

@@ -18,10 +18,16 @@ namespace {
 
 const std::string kLatin1Name = "caf\xe9.udb";
 const QString kShownName = QStringLiteral("caf\uFFFD.udb");
+#ifdef _WIN32
+constexpr char kTextNames[] = "Windows names files in UTF-16: every name there is text";
+#endif
 
 class FileNamesTest : public WindowTest {
  protected:
   void SetUp() override {
+#ifdef _WIN32
+    GTEST_SKIP() << kTextNames;
+#endif
     WindowTest::SetUp();
     bytesPath = platform::ToFileSystemPath(dir.path()) / kLatin1Name;
     const QByteArray image = Image({{u"hello", 24}});
@@ -103,6 +109,9 @@ TEST_F(FileNamesTest, SaveAsOntoTheShownNameReplacesThatFile) {
 }
 
 TEST(FilePathsTest, EveryByteOfANameSurvivesTheWayThroughQString) {
+#ifdef _WIN32
+  GTEST_SKIP() << kTextNames;
+#endif
   for (const std::string name : {"caf\xe9.udb", "plain.udb", "\xc3\xa9t\xc3\xa9.udb",
                                  "\xed\xa0\x80.udb", "\xe9\x80.udb", "\xf0\x9f\x98\x80\xff"}) {
     const QString text = platform::FromFileSystemPath(name);

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The program's answers on the terminal, run as a user runs it from a shell where there is no
 # display at all: had any of these reached the window, Qt would abort for want of a display.
-# Usage: check_options.sh PROGRAM EXPECTED_VERSION
+# Usage: check_options.sh PROGRAM EXPECTED_VERSION [RUNNER...]  (RUNNER: wine, for Windows)
 set -uo pipefail
 
 program="$1"
 version="$2"
+runner=("${@:3}")
 failures=0
 errors="$(mktemp)"
 trap 'rm -f "$errors"' EXIT
@@ -30,7 +31,7 @@ cases=(
 for entry in "${cases[@]}"; do
   IFS='|' read -r arguments status expected <<<"$entry"
   read -r -a argv <<<"$arguments"
-  out="$("${no_display[@]}" timeout 20 "$program" "${argv[@]}" 2>"$errors")"
+  out="$("${no_display[@]}" timeout 20 "${runner[@]}" "$program" "${argv[@]}" 2>"$errors")"
   got=$?
   err="$(cat "$errors")"
   text="$out"

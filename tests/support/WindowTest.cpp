@@ -143,9 +143,13 @@ bool WindowTest::Drop(const QStringList& paths, QWidget* over) {
   QList<QUrl> urls;
   QStringList texts;
   for (const QString& path : paths) {
+#ifdef _WIN32
+    urls << QUrl::fromLocalFile(path);
+#else
     // A file manager sends every byte of the name, percent-encoded.
     const QByteArray bytes = QByteArray::fromStdString(platform::ToFileSystemPath(path).string());
     urls << QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"));
+#endif
     texts << urls.back().toString();
   }
   // As a file manager offers them: as links and as text, which a text box would take.

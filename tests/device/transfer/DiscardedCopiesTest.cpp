@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 #include <ostream>
 
@@ -17,9 +18,11 @@ const QByteArray kMineEdited = udb::SavedImage({{u"hello", 24}, {u"world", 24}})
 const QByteArray kOther = udb::SavedImage({{u"other", 24}});
 const QString kStamp = QStringLiteral(R"(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d-\d{3})");
 
+#ifndef _WIN32
 std::filesystem::perms Mode(const QString& path) {
   return std::filesystem::status(platform::ToFileSystemPath(path)).permissions();
 }
+#endif
 
 class DiscardedCopiesTest : public DeviceWindowTest {
  protected:
@@ -79,8 +82,10 @@ TEST_P(DiscardedCopiesCommandTest, KeepsWhatItDiscardsOnlyWhenItWasChanged) {
   EXPECT_TRUE(QRegularExpression("^mine-" + kStamp + "\\.udb$").match(copies[0]).hasMatch())
       << copies[0].toStdString();
   EXPECT_EQ(ReadFile(Copies().filePath(copies[0])), kMineEdited);
+#ifndef _WIN32  // Windows keeps a user's data folder to that user by its own rights
   EXPECT_EQ(Mode(Copies().path()), std::filesystem::perms(0700));
   EXPECT_EQ(Mode(Copies().filePath(copies[0])), std::filesystem::perms(0600));
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,7 +121,7 @@ TEST_F(DiscardedCopiesTest, ASavedChangeIsNotKeptAndANamelessDictionaryIsUntitle
 // The phone's dictionary arrives a while after the command: what was typed meanwhile is kept
 // as well, under no file's name, as the command left none current.
 TEST_F(DiscardedCopiesTest, WhatIsTypedWhileThePhoneAnswersIsKeptWhenItsDictionaryArrives) {
-  setenv("FAKE_RAPI_CONNECT_DELAY_MS", "300", 1);
+  qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "300");
   Type("world");
   ClickOpenFromPhone();
   Type("later");
@@ -180,9 +185,10 @@ INSTANTIATE_TEST_SUITE_P(Rotation, DiscardedCopiesRotationTest,
 
 // Where no copy can be written (the data folder is a plain file), New acts as ever.
 TEST_F(DiscardedCopiesTest, ACopyThatCannotBeWrittenChangesNothingInTheCommand) {
-  const QString blocked = TempPath("blocked");
+  const QString blocked = UserFolder(QStandardPaths::AppDataLocation);
+  ASSERT_TRUE(QDir(blocked).removeRecursively());
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(blocked).path()));
   WriteFile(blocked, "a file, not a folder");
-  setenv("XDG_DATA_HOME", QFile::encodeName(blocked).constData(), 1);
   Type("world");
 
   New();

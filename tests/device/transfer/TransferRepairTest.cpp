@@ -440,6 +440,7 @@ TEST_P(TransferRotationTest, OnlyStampedCopiesGoAndNeverTheNewOne) {
     others.sort();
     EXPECT_EQ(kept, others);
   }
+#ifndef _WIN32  // where mode bits are the rights
   EXPECT_EQ(
       QFile::permissions(BackupFolder()) & (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup),
       0);
@@ -451,6 +452,7 @@ TEST_P(TransferRotationTest, OnlyStampedCopiesGoAndNeverTheNewOne) {
     EXPECT_EQ((QFile::permissions(BackupFolder() + "/" + name) & QFile::ReadOther) == 0, copy)
         << name.toStdString();
   }
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, TransferRotationTest,
