@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchData.h"
 
 #include <array>
 #include <utility>
 
-#include "DictionaryFile.h"
-#include "Priority.h"
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/Priority.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -5,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "DictionaryHeader.h"
-#include "WordList.h"
+#include "dictionary/DictionaryHeader.h"
+#include "dictionary/WordList.h"
 
 namespace bench {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's reading and writing, from a full 4096-byte image up to the most entries a
 // header can declare.
 #include <benchmark/benchmark.h>
@@ -7,9 +8,9 @@
 #include <string>
 
 #include "BenchData.h"
-#include "DictionaryFile.h"
-#include "Priority.h"
-#include "WordRules.h"
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/Priority.h"
+#include "dictionary/WordRules.h"
 
 namespace {
 

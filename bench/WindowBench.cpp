@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's work as the user meets it: loading and showing a dictionary, rebuilding
 // the list, saving, the list commands, and building the window itself. The list benchmarks
 // run from a full 4096-byte dictionary up to the most entries a header can declare, and fit
@@ -25,9 +26,9 @@
 #include <vector>
 
 #include "BenchData.h"
-#include "MessageBoxes.h"
-#include "Priority.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
+#include "dictionary/Priority.h"
+#include "platform/widgets/MessageBoxes.h"
 
 namespace {
 

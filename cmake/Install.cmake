@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where `cmake --install` and the package put the program. The help file is looked up beside
 # the executable: on Linux it lives with the other architecture-independent files in
 # share/quillix and the program's folder holds a relative link to it; elsewhere it is a plain

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows side of the install rules: one folder that runs on a machine with nothing else
 # installed. Beside the program and its help file: Qt's DLLs, the plugins for the windows and
 # their style in the subfolders where Qt looks beside the program, the compiler's runtime

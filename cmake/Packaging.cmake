@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the build tree makes quillix_<version>_<arch>.deb from the install rules.
 set(CPACK_PACKAGE_NAME quillix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The icons for a Windows build, which has no Qt SVG: each drawing rendered to bitmaps at
 # build time, and the program's icon made an .ico in the executable's resources.
 find_program(QUILLIX_RSVG_CONVERT rsvg-convert REQUIRED)

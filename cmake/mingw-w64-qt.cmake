@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles the whole program for 64-bit Windows against the Qt that
 # scripts/windows-qt.sh builds:
 #   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-qt.cmake -DQUILLIX_QT_PREFIX=<its prefix> ...

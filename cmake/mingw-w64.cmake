@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for Windows with Debian's MinGW-w64 compilers.
 #   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake [-DQUILLIX_MINGW_ARCH=i686] ...
 # A 64-bit build runs its tests under wine64; a 32-bit build is compiled only.

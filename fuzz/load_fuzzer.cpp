@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading any bytes as a dictionary must end cleanly, keep only entries read in full and
 // never hold a text twice.
 #include <algorithm>
@@ -8,8 +9,8 @@
 #include <string>
 #include <unordered_set>
 
-#include "DictionaryFile.h"
-#include "Priority.h"
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/Priority.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));

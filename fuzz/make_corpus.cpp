@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed images of fuzz/corpus, each built with the core's own encoder, into the
 // folder given as the only argument.
 #include <cstdint>
@@ -7,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "DictionaryFile.h"
-#include "Priority.h"
-#include "WordRules.h"
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/Priority.h"
+#include "dictionary/WordRules.h"
 
 namespace {
 

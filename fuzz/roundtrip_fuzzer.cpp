@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever a file decodes to, saving it (count and checksums set, image encoded) and
 // loading the image again must give back the same header and the same words.
 #include <algorithm>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "DictionaryFile.h"
+#include "dictionary/DictionaryFile.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in build-bench (Release) and runs them; the figures, with the machine
 # they ran on, also go to build-bench/bench-output.txt and the JSON files beside it.
 # Usage: scripts/bench.sh [extra Google Benchmark arguments, e.g. --benchmark_filter=Read]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets in build-fuzz and runs each for a while over the seed corpus.
 # Fails on any crash, leak, sanitizer report or broken invariant.
 # Usage: scripts/fuzz.sh [seconds per target, default 60]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Quillix builds, tests and runs with; skips what is present.
 # Usage: scripts/install-deps.sh [more packages]  or  scripts/install-deps.sh --only packages
 set -euo pipefail

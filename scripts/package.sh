@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package in build-package (Release, with Debian's hardening flags), checks
 # it with lintian, and leaves quillix_<version>_<arch>.deb in the repository's root.
 set -euo pipefail

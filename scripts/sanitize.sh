@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole test suite with AddressSanitizer, LeakSanitizer and UBSan in build-asan
 # and runs it; any report fails the test that caused it, and so this script.
 # Usage: scripts/sanitize.sh [extra ctest arguments, e.g. -R dictionary]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole program for 64-bit Windows: the same CMake project with its windows, built with
 # MinGW-w64 against the Qt of scripts/windows-qt.sh in build-windows-qt, and its tests run
 # through CTest under wine with Qt's offscreen platform; one test shows the real program on an

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers without Qt (the core, the platform's system calls, the device binding) built for
 # Windows with MinGW-w64: the 64-bit build with its tests run under wine64 against the device
 # simulator built as a Windows DLL; the 32-bit build compiled only, for its record layouts and

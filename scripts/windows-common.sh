@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the Windows scripts: build jobs, an X display and a wine of the run's own.
 
 # At most 8 jobs on a shared machine; every core on CI, or QUILLIX_JOBS when given.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A user's download for Windows, in the repository's root: quillix-<version>-win64.zip, the
 # program's folder with everything it needs to run (stripped), and
 # quillix-<version>-win64-setup.exe, its installer. Both are tried under wine first

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt's base module for 64-bit Windows with MinGW-w64, once per machine, from the
 # source that Debian ships for its own Qt, and prints the install prefix as its last line:
 #   qt=$(scripts/windows-qt.sh | tail -n1)

@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that the layers of a source tree point one way, from the include lines of its files.
 
 Usage: check_include_graph.py <src folder> [--graph]
 
-Rules:
+Every quoted include names its header by its path from the src folder, so the folder in that
+path is the layer it comes from (a folder is a target). Rules:
+  - a quoted include names a file that exists under src/;
   - nothing outside app/ includes a header of app/;
   - dictionary/ includes only its own headers;
-  - the Qt-free files (dictionary/, platform/system/, platform/storage/, device/rapi/, the
-    document under app/document/) include no Qt header and none of ours that needs Qt.
-With --graph, also prints the arrows between folders.
+  - the Qt-free layers (the core, the system part of the platform layer and the storage on it,
+    the device binding, the document beneath the window) include no Qt header and nothing
+    from a layer that needs Qt;
+  - no two layers include each other, directly or through others.
+With --graph, also prints the arrows between layers.
 """
 import re
 import sys
@@ -16,48 +21,65 @@ from pathlib import Path
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 QT_HEADER = re.compile(r"^Qt|^Q[A-Z]")
+QT_FREE = ("dictionary", "platform/system", "platform/storage", "device/rapi", "app/document")
 
 
-def folder(path):
-    parts = path.split("/")
-    return "/".join(parts[:2]) if parts[0] in ("platform", "ui", "device") else parts[0]
+def layer(path):
+    return str(Path(path).parent.as_posix())
 
 
-def qt_free(path):
-    return path.startswith(("dictionary/", "platform/system/", "platform/storage/",
-                            "device/rapi/", "app/document/"))
+def within(folder, layers):
+    return any(folder == name or folder.startswith(name + "/") for name in layers)
+
+
+def faults_of(source, kind, name, root):
+    here = layer(source)
+    if kind == "<":
+        if within(here, QT_FREE) and QT_HEADER.match(name):
+            yield f"{source} includes the Qt header <{name}>"
+        return
+    if not (root / name).is_file():
+        yield f"{source} includes \"{name}\", which is no path from the src folder"
+        return
+    there = layer(name)
+    if within(there, ("app",)) and not within(here, ("app",)):
+        yield f"{source} includes {name} of the application"
+    if within(here, ("dictionary",)) and not within(there, ("dictionary",)):
+        yield f"{source} of the core includes {name}"
+    if within(here, QT_FREE) and not within(there, QT_FREE):
+        yield f"{source} needs no Qt but includes {name}, which does"
+
+
+def cycles(arrows):
+    """Layers that reach themselves again through the arrows, each cycle reported once."""
+    found = set()
+    for start in sorted({a for a, _ in arrows}):
+        stack = [(start, [start])]
+        while stack:
+            node, trail = stack.pop()
+            for source, target in arrows:
+                if source != node:
+                    continue
+                if target == start:
+                    found.add(tuple(trail + [start]))
+                elif target not in trail and target > start:
+                    stack.append((target, trail + [target]))
+    return [" -> ".join(cycle) for cycle in sorted(found)]
 
 
 def main(argv):
     root = Path(argv[1])
     files = sorted(p.relative_to(root).as_posix() for p in root.rglob("*")
                    if p.suffix in (".h", ".cpp"))
-    by_name = {}
-    for path in files:
-        by_name.setdefault(Path(path).name, []).append(path)
-
-    groups = {"app": [f for f in files if f.startswith("app/")],
-              "dictionary": [f for f in files if f.startswith("dictionary/")],
-              "Qt-free": [f for f in files if qt_free(f)]}
-    faults = [f"no {name} files found under {root}" for name, members in groups.items()
-              if not members]
+    faults = [f"no {name} files found under {root}" for name in ("app",) + QT_FREE
+              if not any(within(layer(f), (name,)) for f in files)]
     arrows = set()
-    for path in files:
-        text = (root / path).read_text(encoding="utf-8")
-        for kind, name in INCLUDE.findall(text):
-            if kind == "<":
-                if qt_free(path) and QT_HEADER.match(name):
-                    faults.append(f"{path} includes the Qt header <{name}>")
-                continue
-            for target in by_name.get(Path(name).name, []):
-                if folder(target) != folder(path):
-                    arrows.add((folder(path), folder(target)))
-                if target.startswith("app/") and not path.startswith("app/"):
-                    faults.append(f"{path} includes {target} of the application")
-                if path.startswith("dictionary/") and not target.startswith("dictionary/"):
-                    faults.append(f"{path} of the core includes {target}")
-                if qt_free(path) and not qt_free(target):
-                    faults.append(f"{path} needs no Qt but includes {target}, which does")
+    for source in files:
+        for kind, name in INCLUDE.findall((root / source).read_text(encoding="utf-8")):
+            faults.extend(faults_of(source, kind, name, root))
+            if kind == '"' and (root / name).is_file() and layer(name) != layer(source):
+                arrows.add((layer(source), layer(name)))
+    faults.extend(f"layers include each other: {cycle}" for cycle in cycles(arrows))
 
     if "--graph" in argv:
         for source, target in sorted(arrows):

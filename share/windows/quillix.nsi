@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer, made by scripts/windows-package.sh:
 ;   makensis -DVERSION=<version> -DICON=<program's .ico> -DFILES=<folder of the file lists>
 ;            -DOUTFILE=<installer> quillix.nsi

@@ -1,4 +1,5 @@
-#include "CommandLine.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CommandLine.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -7,9 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "CommandGuard.h"
-#include "ProcessStart.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
+#include "platform/system/ProcessStart.h"
+#include "platform/widgets/CommandGuard.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-#include "TrackBar.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/TrackBar.h"
 
 #include <QPainter>
 #include <QStyle>

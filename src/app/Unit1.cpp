@@ -1,4 +1,5 @@
-#include "Unit1.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Unit1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,15 +18,15 @@
 #include <QTextBrowser>
 #include <QTreeView>
 
-#include "CommandGuard.h"
-#include "DrawnIcons.h"
-#include "FilePaths.h"
-#include "Priority.h"
-#include "Unit1ListModel.h"
-#include "Unit3.h"
-#include "WindowFont.h"
-#include "WordRules.h"
-#include "filedrag.h"
+#include "app/Unit1ListModel.h"
+#include "app/Unit3.h"
+#include "dictionary/Priority.h"
+#include "dictionary/WordRules.h"
+#include "platform/widgets/CommandGuard.h"
+#include "platform/widgets/DrawnIcons.h"
+#include "platform/widgets/FilePaths.h"
+#include "platform/widgets/WindowFont.h"
+#include "ui/filedrag/filedrag.h"
 
 namespace {
 

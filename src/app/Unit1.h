@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMainWindow>
@@ -6,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "DictionaryDocument.h"
-#include "FileDialogs.h"
-#include "TransferHost.h"
-#include "Unit1Controls.h"
+#include "app/Unit1Controls.h"
+#include "app/document/DictionaryDocument.h"
+#include "device/transfer/TransferHost.h"
+#include "platform/widgets/FileDialogs.h"
 
 class QCollator;
 class QTextBrowser;

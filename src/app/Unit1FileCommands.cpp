@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu's disk commands and files dropped on the window. The document holds the
 // current file, and SaveDialog1's preset name is the name that Save As offers.
 #include <QString>
@@ -5,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "FilePaths.h"
-#include "Unit1.h"
-#include "UnsavedCopies.h"
-#include "filedrag.h"
+#include "app/Unit1.h"
+#include "app/unsaved/UnsavedCopies.h"
+#include "platform/widgets/FilePaths.h"
+#include "ui/filedrag/filedrag.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the open dictionary into the rows.
 #include <exception>
 #include <memory>
 
-#include "FilePaths.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
+#include "platform/widgets/FilePaths.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's pixel layout: its controls, toolbar, menus and dialogs, placed as the
 // window designer placed them.
 #include <QAction>
@@ -12,9 +13,9 @@
 #include <QTreeView>
 #include <limits>
 
-#include "DrawnIcons.h"
-#include "Unit1.h"
-#include "Unit1ListModel.h"
+#include "app/Unit1.h"
+#include "app/Unit1ListModel.h"
+#include "platform/widgets/DrawnIcons.h"
 
 namespace {
 

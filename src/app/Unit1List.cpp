@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 
-#include "Unit1.h"
-#include "Unit1ListModel.h"
-#include "Unit2.h"
-#include "WordEditHost.h"
+#include "app/Unit1.h"
+#include "app/Unit1ListModel.h"
+#include "app/Unit2.h"
+#include "app/WordEditHost.h"
 
 void TForm1::ListView1ColumnClick(int column) {
   SortDescending = !SortDescending;

@@ -1,11 +1,12 @@
-#include "Unit1ListModel.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Unit1ListModel.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "CollationKey.h"
-#include "Priority.h"
-#include "WordText.h"
+#include "app/WordText.h"
+#include "dictionary/Priority.h"
+#include "platform/widgets/CollationKey.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QAbstractTableModel>
@@ -6,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "WordList.h"
+#include "dictionary/WordList.h"
 
 class QCollator;
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu's phone commands: each starts one transfer, which reports back to this
 // window. One transfer runs at a time.
-#include "DictionaryHeader.h"
-#include "FileError.h"
-#include "FilePaths.h"
-#include "MessageBoxes.h"
-#include "PhoneTransfers.h"
-#include "Unit1.h"
+#include "app/Unit1.h"
+#include "device/transfer/PhoneTransfers.h"
+#include "dictionary/DictionaryHeader.h"
+#include "platform/storage/FileError.h"
+#include "platform/widgets/FilePaths.h"
+#include "platform/widgets/MessageBoxes.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations that the window's design names, each a forward to the document, and what
 // the window shows after the document answered.
 #include <QAction>
 #include <QLineEdit>
 
-#include "FilePaths.h"
-#include "MessageBoxes.h"
-#include "Priority.h"
-#include "Unit1.h"
-#include "Unit1ListModel.h"
-#include "WordText.h"
+#include "app/Unit1.h"
+#include "app/Unit1ListModel.h"
+#include "app/WordText.h"
+#include "dictionary/Priority.h"
+#include "platform/widgets/FilePaths.h"
+#include "platform/widgets/MessageBoxes.h"
 
 using AddOutcome = DictionaryDocument::AddOutcome;
 using ReplaceOutcome = DictionaryDocument::ReplaceOutcome;

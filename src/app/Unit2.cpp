@@ -1,4 +1,5 @@
-#include "Unit2.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Unit2.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -6,14 +7,14 @@
 #include <QPushButton>
 #include <limits>
 
-#include "CommandGuard.h"
-#include "MessageBoxes.h"
-#include "Priority.h"
-#include "TrackBar.h"
-#include "WindowFont.h"
-#include "WordEditHost.h"
-#include "WordRules.h"
-#include "WordText.h"
+#include "app/TrackBar.h"
+#include "app/WordEditHost.h"
+#include "app/WordText.h"
+#include "dictionary/Priority.h"
+#include "dictionary/WordRules.h"
+#include "platform/widgets/CommandGuard.h"
+#include "platform/widgets/MessageBoxes.h"
+#include "platform/widgets/WindowFont.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
 #include <cstdint>
 #include <string>
 
-#include "T9Word.h"
+#include "dictionary/T9Word.h"
 
 class QLabel;
 class QLineEdit;

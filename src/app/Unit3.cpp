@@ -1,11 +1,12 @@
-#include "Unit3.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Unit3.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
-#include "DrawnIcons.h"
-#include "WindowFont.h"
+#include "platform/widgets/DrawnIcons.h"
+#include "platform/widgets/WindowFont.h"
 
 namespace {
 

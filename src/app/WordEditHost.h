@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -5,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "DictionaryDocument.h"
+#include "app/document/DictionaryDocument.h"
 
 // What the Edit Word dialog needs of the window whose dictionary it edits: the one call that
 // replaces the word and shows the outcome in that window. The window hands that call in, so

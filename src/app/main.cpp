@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 
-#include "CommandLine.h"
-#include "FilePaths.h"
-#include "ProcessStart.h"
-#include "Unit1.h"
+#include "app/CommandLine.h"
+#include "app/Unit1.h"
+#include "platform/system/ProcessStart.h"
+#include "platform/widgets/FilePaths.h"
 
 int main(int argc, char* argv[]) {
   platform::PrepareProcess();

@@ -1,11 +1,12 @@
-#include "DictionaryFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary/DictionaryFile.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
-#include "Priority.h"
-#include "WordRules.h"
+#include "dictionary/Priority.h"
+#include "dictionary/WordRules.h"
 
 namespace t9 {
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
 #include <istream>
 #include <vector>
 
-#include "DictionaryHeader.h"
-#include "WordList.h"
+#include "dictionary/DictionaryHeader.h"
+#include "dictionary/WordList.h"
 
 namespace t9 {
 

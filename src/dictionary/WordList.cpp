@@ -1,10 +1,11 @@
-#include "WordList.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary/WordList.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "DictionaryHeader.h"
-#include "WordRules.h"
+#include "dictionary/DictionaryHeader.h"
+#include "dictionary/WordRules.h"
 
 namespace t9 {
 

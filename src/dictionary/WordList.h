@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -7,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "DictionaryHeader.h"
-#include "T9Word.h"
+#include "dictionary/DictionaryHeader.h"
+#include "dictionary/T9Word.h"
 
 namespace t9 {
 

@@ -1,9 +1,10 @@
-#include "WordRules.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dictionary/WordRules.h"
 
 #include <algorithm>
 
-#include "DictionaryHeader.h"
-#include "WordList.h"
+#include "dictionary/DictionaryHeader.h"
+#include "dictionary/WordList.h"
 
 namespace t9 {
 

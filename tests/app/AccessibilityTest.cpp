@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told of the main window, read through Qt's accessibility interfaces
 // of the real widgets: every control named by the caption or hint it shows, rows of two cells,
 // and the check box of every row, ticked or not.
@@ -6,7 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "WindowTest.h"
+#include "support/WindowTest.h"
 
 namespace {
 

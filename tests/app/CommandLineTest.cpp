@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start with a command line: the window made as the program makes it, given an
 // argument list, against a fresh window in which File > Open chooses the same file.
 #include <QDir>
 #include <ostream>
 
-#include "CommandLine.h"
-#include "WindowTest.h"
+#include "app/CommandLine.h"
+#include "support/WindowTest.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit Word dialog, opened from the list's popup and driven with real key and mouse
 // events while it runs modally.
 #include <QApplication>
@@ -10,11 +11,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "DictionaryFile.h"
-#include "Priority.h"
-#include "TrackBar.h"
-#include "Unit2.h"
-#include "WindowTest.h"
+#include "app/TrackBar.h"
+#include "app/Unit2.h"
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/Priority.h"
+#include "support/WindowTest.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults from outside: a disk that fills up during a save, a file that disappears or turns
 // unreadable between the dialog and the load, and a destination that cannot be written.
 // Each must cost the user no file they had, and must be reported.
@@ -16,9 +17,9 @@
 #include <ostream>
 #include <string>
 
-#include "FileFixtures.h"
-#include "ProcessStart.h"
-#include "WindowTest.h"
+#include "platform/system/ProcessStart.h"
+#include "support/FileFixtures.h"
+#include "support/WindowTest.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands and dropped files, driven through the real actions and real drag events
 // on the main window, with dictionaries on disk in the test's folder.
 #include <QAbstractItemView>
@@ -16,7 +17,7 @@
 #include <functional>
 #include <string>
 
-#include "WindowTest.h"
+#include "support/WindowTest.h"
 
 namespace {
 

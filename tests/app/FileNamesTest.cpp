@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file whose name is not valid UTF-8 (here Latin-1, "caf\xe9.udb"): opened by a drop, from
 // the command line or through the file dialog, it shows readably in the title and is saved
 // back under the very same bytes.
@@ -8,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
-#include "FileFixtures.h"
-#include "WindowTest.h"
+#include "app/CommandLine.h"
+#include "support/FileFixtures.h"
+#include "support/WindowTest.h"
 
 namespace fs = std::filesystem;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's file commands against a hostile disk: read errors, memory that runs out,
 // special files, other owners and locked folders. Nothing the user had is lost or replaced by
 // what is not a dictionary, nothing blocks, and every failure is reported. Steps that need
@@ -19,8 +20,8 @@
 #include <ostream>
 #include <string>
 
-#include "FileFixtures.h"
-#include "WindowTest.h"
+#include "support/FileFixtures.h"
+#include "support/WindowTest.h"
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBrowser>
 
-#include "WindowTest.h"
+#include "support/WindowTest.h"
 
 namespace {
 

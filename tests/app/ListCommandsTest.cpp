@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands on the main window's list: header sorting, the popup menu, deleting,
 // resetting priorities and checking every row.
 #include <QApplication>
@@ -7,9 +8,9 @@
 #include <QTest>
 #include <fstream>
 
-#include "DictionaryFile.h"
-#include "Priority.h"
-#include "WindowTest.h"
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/Priority.h"
+#include "support/WindowTest.h"
 
 namespace {
 

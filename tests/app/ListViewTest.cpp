@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's list itself: its columns, the word order in the locale the test runs in
 // (CTest runs this file in the C locale and in en_US.UTF-8), and rows that keep their words
 // through sorts and removals.
@@ -12,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "Unit1ListModel.h"
-#include "WindowTest.h"
+#include "app/Unit1ListModel.h"
+#include "support/WindowTest.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -14,9 +15,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "FileError.h"
-#include "Unit3.h"
-#include "WindowTest.h"
+#include "app/Unit3.h"
+#include "platform/storage/FileError.h"
+#include "support/WindowTest.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The main window as a screen reader meets it: the real program, with a dictionary named on
 its command line, read through AT-SPI. Fails on any control without a name, on a row with
 more than its two cells, and on a check box that tells nothing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's answers on the terminal, run as a user runs it from a shell where there is no
 # display at all: had any of these reached the window, Qt would abort for want of a display.
 # Usage: check_options.sh PROGRAM EXPECTED_VERSION [RUNNER...]  (RUNNER: wine, for Windows)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real Windows program under wine with its windows platform, on the X display that
 # scripts/windows-build.sh provides: it opens the dictionary named on its command line, the
 # window system shows the title that says so, and closing the window ends the program.

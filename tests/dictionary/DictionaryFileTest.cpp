@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "DictionaryFile.h"
+#include "dictionary/DictionaryFile.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "Priority.h"
-#include "WordList.h"
-#include "WordRules.h"
+#include "dictionary/Priority.h"
+#include "dictionary/WordList.h"
+#include "dictionary/WordRules.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the simulator needs of the system and does differently on POSIX and on Windows: the
@@ -5,7 +6,7 @@
 
 #include <string>
 
-#include "SystemTypes.h"
+#include "platform/system/SystemTypes.h"
 
 #ifdef _WIN32
 #define FAKE_RAPI_EXPORT extern "C" __declspec(dllexport)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the phone's remote API: the phone's files live in a folder on this computer,
 // and environment variables, read at each call, decide how the phone behaves.
 //
@@ -48,7 +49,7 @@
 #include <vector>
 
 #include "FakePlatform.h"
-#include "RapiTypes.h"
+#include "device/rapi/RapiTypes.h"
 
 namespace {
 

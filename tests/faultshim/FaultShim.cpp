@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes chosen system calls fail on chosen files, for the faults that only the kernel can
 // produce (a disk that fails a read or a flush). Loaded with LD_PRELOAD into a test process;
 // it does nothing until these variables steer it, and reads them afresh on every call:

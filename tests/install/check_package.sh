@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packages the build tree as the user gets it (the .deb when dpkg-deb is there, otherwise a
 # plain install into a temporary prefix), then checks what it holds and that the installed
 # program runs through its link.

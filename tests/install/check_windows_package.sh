@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows downloads tried under wine, in the prefix and on the display that
 # scripts/windows-package.sh gives them: the zip's program runs from its own folder with
 # nothing else on the path; the installer installs silently, adds the Start-menu entry and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own folder, which the help file and the phone's temporary file sit in, must be
 // the folder of the real program file however the program was started.
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "ExecutableFolder.h"
+#include "platform/system/ExecutableFolder.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a file's whole content: what may be replaced is replaced only once complete and
 // keeps what made it the user's; anything else is left exactly as it was.
 #include <fcntl.h>
@@ -23,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "FileFixtures.h"
-#include "SaveFile.h"
+#include "platform/system/SaveFile.h"
+#include "support/FileFixtures.h"
 
 namespace fs = std::filesystem;
 

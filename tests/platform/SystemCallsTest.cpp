@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's system calls on this system: the Windows file calls, where each disposition
 // creates, keeps, truncates or refuses as Windows defines it and a failure carries an error
 // number; saving over a file; the wait on the null event; the program's own folder.
@@ -10,11 +11,11 @@
 #include <optional>
 #include <string>
 
-#include "EventWait.h"
-#include "ExecutableFolder.h"
-#include "LocalFile.h"
-#include "SaveFile.h"
-#include "TemporaryFolder.h"
+#include "platform/system/EventWait.h"
+#include "platform/system/ExecutableFolder.h"
+#include "platform/system/LocalFile.h"
+#include "platform/system/SaveFile.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 

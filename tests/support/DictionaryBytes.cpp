@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DictionaryBytes.h"
 
-#include "DictionaryFile.h"
+#include "dictionary/DictionaryFile.h"
 
 namespace udb {
 

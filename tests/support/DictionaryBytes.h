@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every way the window tests build the bytes of a dictionary file, in one place.
@@ -8,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "DictionaryHeader.h"
-#include "WordList.h"
+#include "dictionary/DictionaryHeader.h"
+#include "dictionary/WordList.h"
 
 namespace udb {
 

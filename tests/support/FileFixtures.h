@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Real files of every kind in a temporary folder, and a child process to run a step in,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The threads of this process, not counting the idle workers of Qt's global pool, which end on

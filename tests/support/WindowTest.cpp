@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowTest.h"
 
 #include <QAccessible>
@@ -13,8 +14,8 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "Priority.h"
-#include "Unit1ListModel.h"
+#include "app/Unit1ListModel.h"
+#include "dictionary/Priority.h"
 
 void WindowTest::SetUp() {
   ASSERT_TRUE(dir.isValid());

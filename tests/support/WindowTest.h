@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,12 +20,12 @@
 #include <vector>
 
 #include "DictionaryBytes.h"
-#include "FileDialogs.h"
-#include "FilePaths.h"
-#include "MessageBoxes.h"
 #include "PrintQString.h"
-#include "Unit1.h"
-#include "WordText.h"
+#include "app/Unit1.h"
+#include "app/WordText.h"
+#include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/FilePaths.h"
+#include "platform/widgets/MessageBoxes.h"
 
 // A word of a dictionary file that a test loads.
 struct LoadedWord {

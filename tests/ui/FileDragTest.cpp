@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "filedrag.h"
+#include "ui/filedrag/filedrag.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
-#include "DictionaryDocument.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/document/DictionaryDocument.h"
 
 #include <new>
 #include <system_error>
 #include <utility>
 
-#include "DictionaryFile.h"
-#include "DictionaryStorage.h"
-#include "Priority.h"
-#include "WordRules.h"
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/Priority.h"
+#include "dictionary/WordRules.h"
+#include "platform/storage/DictionaryStorage.h"
 
 namespace {
 

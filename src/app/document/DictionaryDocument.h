@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -10,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "DictionaryHeader.h"
-#include "T9Word.h"
-#include "WordList.h"
+#include "dictionary/DictionaryHeader.h"
+#include "dictionary/T9Word.h"
+#include "dictionary/WordList.h"
 
 // The dictionary being edited, without any window: its words and header, the word last added
 // or picked for editing, and the file it belongs to. Every rule of the dictionary applies

@@ -1,10 +1,11 @@
-#include "UnsavedCopies.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/unsaved/UnsavedCopies.h"
 
 #include <QByteArray>
 #include <QStandardPaths>
 
-#include "FilePaths.h"
-#include "StampedCopies.h"
+#include "platform/widgets/FilePaths.h"
+#include "platform/widgets/StampedCopies.h"
 
 namespace unsaved {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The records and calling convention shared with the device library. Layouts are fixed by
@@ -6,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "SystemTypes.h"
+#include "platform/system/SystemTypes.h"
 
 #ifdef _WIN32
 #define RAPI_CALL __stdcall

@@ -1,4 +1,5 @@
-#include "rapi.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "device/rapi/rapi.h"
 
 #include <array>
 #include <atomic>
@@ -6,7 +7,7 @@
 #include <mutex>
 #include <string_view>
 
-#include "DynamicLibrary.h"
+#include "platform/system/DynamicLibrary.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The device library, bound at run time. Each operation loads the library on first use and
@@ -6,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "RapiTypes.h"
+#include "device/rapi/RapiTypes.h"
 
 // True when the library is loaded, loading it first if needed. Safe from any thread.
 bool EnsureRapiLoaded();

@@ -1,11 +1,12 @@
-#include "Backups.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "device/transfer/Backups.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "StampedCopies.h"
+#include "platform/widgets/StampedCopies.h"
 
 namespace backups {
 

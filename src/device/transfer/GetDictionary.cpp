@@ -1,17 +1,18 @@
-#include "GetDictionary.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "device/transfer/GetDictionary.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
-#include "EventWait.h"
-#include "FilePaths.h"
-#include "PhoneFiles.h"
-#include "PhoneRepair.h"
-#include "ReceiveFromPhone.h"
-#include "SendToPhone.h"
-#include "StepGate.h"
-#include "TransferReports.h"
+#include "device/transfer/PhoneFiles.h"
+#include "device/transfer/PhoneRepair.h"
+#include "device/transfer/ReceiveFromPhone.h"
+#include "device/transfer/SendToPhone.h"
+#include "device/transfer/StepGate.h"
+#include "device/transfer/TransferReports.h"
+#include "platform/system/EventWait.h"
+#include "platform/widgets/FilePaths.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -7,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "RapiTypes.h"
-#include "TransferHost.h"
+#include "device/rapi/RapiTypes.h"
+#include "device/transfer/TransferHost.h"
 
 class TStepGate;
 

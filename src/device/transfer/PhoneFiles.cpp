@@ -1,4 +1,5 @@
-#include "PhoneFiles.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "device/transfer/PhoneFiles.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

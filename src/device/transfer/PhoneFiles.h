@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The phone's files as the transfer steps use them, through the device library. Nothing a
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "rapi.h"
+#include "device/rapi/rapi.h"
 
 namespace phone {
 

@@ -1,11 +1,12 @@
-#include "PhoneRepair.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "device/transfer/PhoneRepair.h"
 
 #include <QString>
 #include <algorithm>
 #include <vector>
 
-#include "Backups.h"
-#include "PhoneFiles.h"
+#include "device/transfer/Backups.h"
+#include "device/transfer/PhoneFiles.h"
 
 namespace phone {
 

@@ -1,4 +1,5 @@
-#include "PhoneTransfers.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "device/transfer/PhoneTransfers.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QObject>
 #include <memory>
 
-#include "GetDictionary.h"
-#include "StepGate.h"
-#include "TransferHost.h"
+#include "device/transfer/GetDictionary.h"
+#include "device/transfer/StepGate.h"
+#include "device/transfer/TransferHost.h"
 
 class QWidget;
 

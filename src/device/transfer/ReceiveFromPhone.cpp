@@ -1,12 +1,13 @@
-#include "ReceiveFromPhone.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "device/transfer/ReceiveFromPhone.h"
 
 #include <QFile>
 #include <cstdint>
 
-#include "LocalFile.h"
-#include "PhoneFiles.h"
-#include "TransferHost.h"
-#include "TransferReports.h"
+#include "device/transfer/PhoneFiles.h"
+#include "device/transfer/TransferHost.h"
+#include "device/transfer/TransferReports.h"
+#include "platform/system/LocalFile.h"
 
 namespace transfer {
 

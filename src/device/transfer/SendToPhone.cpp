@@ -1,14 +1,15 @@
-#include "SendToPhone.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "device/transfer/SendToPhone.h"
 
 #include <QFile>
 #include <string>
 
-#include "Backups.h"
-#include "DictionaryHeader.h"
-#include "FileError.h"
-#include "FilePaths.h"
-#include "PhoneFiles.h"
-#include "TransferReports.h"
+#include "device/transfer/Backups.h"
+#include "device/transfer/PhoneFiles.h"
+#include "device/transfer/TransferReports.h"
+#include "dictionary/DictionaryHeader.h"
+#include "platform/storage/FileError.h"
+#include "platform/widgets/FilePaths.h"
 
 namespace transfer {
 

@@ -1,8 +1,9 @@
-#include "StepGate.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "device/transfer/StepGate.h"
 
 #include <QApplication>
 
-#include "CommandGuard.h"
+#include "platform/widgets/CommandGuard.h"
 
 namespace {
 // How often a step that waits for a modal window checks again.

@@ -1,14 +1,15 @@
-#include "TransferReports.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "device/transfer/TransferReports.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
-#include "LocalFile.h"
-#include "MessageBoxes.h"
-#include "PhoneRepair.h"
-#include "TransferHost.h"
-#include "rapi.h"
+#include "device/rapi/rapi.h"
+#include "device/transfer/PhoneRepair.h"
+#include "device/transfer/TransferHost.h"
+#include "platform/system/LocalFile.h"
+#include "platform/widgets/MessageBoxes.h"
 
 namespace reports {
 

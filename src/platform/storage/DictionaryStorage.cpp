@@ -1,12 +1,13 @@
-#include "DictionaryStorage.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/storage/DictionaryStorage.h"
 
 #include <istream>
 #include <new>
 #include <utility>
 
-#include "DictionaryFile.h"
-#include "ReadFile.h"
-#include "SaveFile.h"
+#include "dictionary/DictionaryFile.h"
+#include "platform/system/ReadFile.h"
+#include "platform/system/SaveFile.h"
 
 namespace storage {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <filesystem>
 
-#include "DictionaryHeader.h"
-#include "FileError.h"
-#include "WordList.h"
+#include "dictionary/DictionaryHeader.h"
+#include "dictionary/WordList.h"
+#include "platform/storage/FileError.h"
 
 // Dictionary files on disk: the core decodes and encodes, the system part of the platform
 // reads and writes, and this joins the two and words every failure the same way.

@@ -1,4 +1,5 @@
-#include "DynamicLibrary.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/system/DynamicLibrary.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,4 +1,5 @@
-#include "EventWait.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/system/EventWait.h"
 
 #ifdef _WIN32
 #include <windows.h>

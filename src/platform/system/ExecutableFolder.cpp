@@ -1,4 +1,5 @@
-#include "ExecutableFolder.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/system/ExecutableFolder.h"
 
 #include <system_error>
 

@@ -1,4 +1,5 @@
-#include "LocalFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/system/LocalFile.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
 
-#include "SystemTypes.h"
+#include "platform/system/SystemTypes.h"
 
 namespace platform {
 

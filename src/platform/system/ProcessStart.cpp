@@ -1,4 +1,5 @@
-#include "ProcessStart.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/system/ProcessStart.h"
 
 #include <csignal>
 

@@ -1,4 +1,5 @@
-#include "ReadFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/system/ReadFile.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

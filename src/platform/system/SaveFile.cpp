@@ -1,4 +1,5 @@
-#include "SaveFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/system/SaveFile.h"
 
 #include <cerrno>
 #include <system_error>

@@ -1,4 +1,5 @@
-#include "CollationKey.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/CollationKey.h"
 
 #include <QCollator>
 

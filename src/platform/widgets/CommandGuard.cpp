@@ -1,9 +1,10 @@
-#include "CommandGuard.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/CommandGuard.h"
 
 #include <exception>
 #include <new>
 
-#include "MessageBoxes.h"
+#include "platform/widgets/MessageBoxes.h"
 
 namespace platform {
 

@@ -1,4 +1,5 @@
-#include "DrawnIcons.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/DrawnIcons.h"
 
 #include <QDir>
 

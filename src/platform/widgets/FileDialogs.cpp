@@ -1,8 +1,9 @@
-#include "FileDialogs.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/FileDialogs.h"
 
 #include <QFileDialog>
 
-#include "FilePaths.h"
+#include "platform/widgets/FilePaths.h"
 
 namespace platform {
 

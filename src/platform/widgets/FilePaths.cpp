@@ -1,4 +1,5 @@
-#include "FilePaths.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/FilePaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "ExecutableFolder.h"
+#include "platform/system/ExecutableFolder.h"
 
 namespace platform {
 

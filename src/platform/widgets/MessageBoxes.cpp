@@ -1,4 +1,5 @@
-#include "MessageBoxes.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/MessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,5 @@
-#include "StampedCopies.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/StampedCopies.h"
 
 #include <QDateTime>
 #include <QDir>

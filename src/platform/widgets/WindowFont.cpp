@@ -1,4 +1,5 @@
-#include "WindowFont.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/WindowFont.h"
 
 #include <QStringList>
 

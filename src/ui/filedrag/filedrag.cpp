@@ -1,11 +1,12 @@
-#include "filedrag.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/filedrag/filedrag.h"
 
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
 
-#include "FilePaths.h"
+#include "platform/widgets/FilePaths.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -6,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "DictionaryBytes.h"
-#include "DictionaryDocument.h"
-#include "FileError.h"
-#include "Priority.h"
-#include "TemporaryFolder.h"
+#include "app/document/DictionaryDocument.h"
+#include "dictionary/Priority.h"
+#include "platform/storage/FileError.h"
+#include "support/DictionaryBytes.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 

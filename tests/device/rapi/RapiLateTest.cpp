@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A failed load is tried again on the next call: a library installed after the first attempt
 // is found.
 #include <gtest/gtest.h>
@@ -5,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "rapi.h"
+#include "device/rapi/rapi.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without the device library every operation gives its fixed fallback and touches nothing.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "rapi.h"
+#include "device/rapi/rapi.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device library without CeGetFileSize and CeGetVersionEx still loads; only those two give
 // their fallbacks.
 #include <gtest/gtest.h>
@@ -5,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PhoneFolder.h"
-#include "rapi.h"
+#include "device/rapi/rapi.h"
+#include "support/PhoneFolder.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The binding against the device simulator: every operation reaches its own entry point with
 // the caller's arguments, and concurrent first calls see a fully bound library.
 #include <gtest/gtest.h>
@@ -14,9 +15,9 @@
 #include <unistd.h>
 #endif
 
-#include "EventWait.h"
-#include "PhoneFolder.h"
-#include "rapi.h"
+#include "device/rapi/rapi.h"
+#include "platform/system/EventWait.h"
+#include "support/PhoneFolder.h"
 
 namespace {
 

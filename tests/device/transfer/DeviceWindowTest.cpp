@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DeviceWindowTest.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,7 @@
 #include <QThreadPool>
 #include <QToolBar>
 
-#include "PhoneTransfers.h"
+#include "device/transfer/PhoneTransfers.h"
 
 void DeviceWindowTest::SetUp() {
   WindowTest::SetUp();

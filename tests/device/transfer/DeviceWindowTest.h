@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
@@ -5,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "ThreadCount.h"
-#include "WindowTest.h"
+#include "support/ThreadCount.h"
+#include "support/WindowTest.h"
 
 class TPhoneTransfers;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What New, Open, a drop, Open from Phone and closing the window discard is kept first in the
 // user's data folder when it holds changes not loaded or saved; nothing else is kept, and a
 // copy that cannot be made changes none of these commands.
@@ -9,7 +10,7 @@
 #include <ostream>
 
 #include "DeviceWindowTest.h"
-#include "UnsavedCopies.h"
+#include "app/unsaved/UnsavedCopies.h"
 
 namespace {
 

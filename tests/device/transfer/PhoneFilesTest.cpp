@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone-file code on its own, against the device simulator, without a window.
 #include <gtest/gtest.h>
 
@@ -6,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "PhoneFiles.h"
-#include "PhoneFolder.h"
+#include "device/transfer/PhoneFiles.h"
+#include "support/PhoneFolder.h"
 
 namespace {
 

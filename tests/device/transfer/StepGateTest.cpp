@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gate on its own, without a window: a worker's step runs on the user-interface thread, at
 // a quiet moment, once; a closed gate runs nothing and lets its workers go.
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 #include <atomic>
 #include <thread>
 
-#include "StepGate.h"
+#include "device/transfer/StepGate.h"
 
 namespace {
 

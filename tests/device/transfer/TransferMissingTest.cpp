@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Without the device library both phone commands fail at once with the connection report.
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A transfer's steps never run inside a modal window of the program, and never inside one
 // another; driven with the real windows and message boxes, none of them recorded.
 #include <QApplication>

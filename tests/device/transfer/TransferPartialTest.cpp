@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A device library without CeGetFileSize and CeGetVersionEx, and without CeMoveFile and
 // CeDeleteFile: both directions work with the fallbacks, and a send writes the phone's file
 // itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone is never left without its dictionary: a link that drops after any call, moves and
 // deletes that report the opposite of what they did, short reads, and what an interrupted
 // send left behind, put right by the next transfer.

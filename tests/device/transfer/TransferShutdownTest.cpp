@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the window while a transfer runs: the worker ends within its connection wait, ends
 // the connection once, runs no further step and leaves nothing behind.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Phone transfers through the real window against the simulated phone.
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -23,7 +24,7 @@
 #include <sstream>
 
 #include "DeviceWindowTest.h"
-#include "DictionaryFile.h"
+#include "dictionary/DictionaryFile.h"
 
 namespace {
 

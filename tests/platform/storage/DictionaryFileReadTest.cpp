@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading dictionary files from disk: what fails, fails at once with the file's name and
 // the reason, and a failure leaves the dictionary that was held untouched.
 #include <fcntl.h>
@@ -10,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "DictionaryFile.h"
-#include "DictionaryStorage.h"
-#include "FileError.h"
-#include "FileFixtures.h"
+#include "dictionary/DictionaryFile.h"
+#include "platform/storage/DictionaryStorage.h"
+#include "platform/storage/FileError.h"
+#include "support/FileFixtures.h"
 
 namespace fs = std::filesystem;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a dictionary by its path, on this system's own file calls: the bytes arrive whole,
 // and what cannot be read as a file throws an error that names it.
 #include <gtest/gtest.h>
@@ -7,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "DictionaryFile.h"
-#include "DictionaryStorage.h"
-#include "FileError.h"
-#include "TemporaryFolder.h"
+#include "dictionary/DictionaryFile.h"
+#include "platform/storage/DictionaryStorage.h"
+#include "platform/storage/FileError.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
