@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
@@ -39,8 +40,10 @@ void DeviceWindowTest::SetUp() {
 void DeviceWindowTest::UseFoldersOfThisTest() {
   QStandardPaths::setTestModeEnabled(true);
   for (const auto location : {QStandardPaths::AppDataLocation, QStandardPaths::CacheLocation}) {
-    QDir folder(QStandardPaths::writableLocation(location));
-    ASSERT_TRUE(folder.removeRecursively()) << folder.path().toStdString();
+    const QString path = QStandardPaths::writableLocation(location);
+    // These folders outlive the test: an earlier one may have left a file where one goes.
+    if (QFileInfo(path).isFile()) ASSERT_TRUE(QFile::remove(path)) << path.toStdString();
+    ASSERT_TRUE(QDir(path).removeRecursively()) << path.toStdString();
   }
 }
 

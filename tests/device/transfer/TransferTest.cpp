@@ -495,6 +495,10 @@ TEST_F(TransferTest, SendKeepsACopyOfWhatThePhoneHeldAndTheLastTwenty) {
 // ---- the temporary file --------------------------------------------------------------------
 
 TEST_F(TransferTest, LinksAtTheTemporaryNameAreNeverWrittenThrough) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a link made by QFile::link on Windows is a shortcut, a plain file that "
+                  "no file call follows";
+#endif
   const QString victim = TempPath("victim.txt");
   WriteFile(victim, "precious");
   // Where a shared temporary file would be, and at this transfer's own name before its step.
