@@ -37,6 +37,9 @@ start_display() {
 # wine keeps running belong to the set-up, with their output in a log, and not to a test,
 # whose pipe they would hold open; started on a display, wine shows its windows there. Sets
 # wine and wineserver; waits until the prefix is ready.
+# The desktop process is started here too and kept for the whole run: wine otherwise starts
+# it from the first program that needs it, with that program's output, and ends it some
+# twenty seconds after the last one, so every test would wait that long for its pipe to close.
 start_wine() {
   export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
@@ -50,6 +53,11 @@ start_wine() {
   for face in "MS Shell Dlg" "MS Shell Dlg 2"; do
     "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
       /v "$face" /t REG_SZ /d "Liberation Sans" /f </dev/null >>"$WINEPREFIX/wineboot.log" 2>&1
+  done
+  "$wine" explorer.exe /desktop </dev/null >"$WINEPREFIX/desktop.log" 2>&1 &
+  for _ in $(seq 100); do
+    grep -qsa 'explorer.exe /desktop' /proc/[0-9]*/cmdline && break
+    sleep 0.1
   done
 }
 
