@@ -16,8 +16,10 @@ namespace platform {
 // flushed; what killed saves of the same file left there goes. Otherwise, and where the folder
 // takes no new file or refuses the rename itself, a writable target is written in place, its space
 // reserved first and the bytes it overwrote put back should a write fail. A target that is not a
-// regular file is never touched. Answers why it failed, in words for the user; nothing when it
-// succeeded.
+// regular file is never touched. On Windows the new file takes the old one's attributes,
+// owner, group and access list and replaces it through ReplaceFileW; a file with a second name,
+// one whose owner this user may not give, or one held open without sharing is written in
+// place. Answers why it failed, in words for the user; nothing when it succeeded.
 std::optional<std::string> SaveFileContents(const std::filesystem::path& path,
                                             std::span<const std::uint8_t> bytes);
 

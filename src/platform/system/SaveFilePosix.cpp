@@ -1,12 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/system/SaveFile.h"
-
-#include <cerrno>
-#include <system_error>
-
-#ifdef _WIN32
-#include <fstream>
-#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,58 +6,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <functional>
 #include <random>
+#include <system_error>
 #include <vector>
-#endif
+
+#include "platform/system/SaveFile.h"
 
 #ifdef __linux__
 #include <sys/xattr.h>
 #endif
 
 namespace platform {
-
-#ifdef _WIN32
-
-namespace {
-
-// What may not be replaced: anything but a regular file, and a file marked read-only, whose
-// rename over it Windows may allow.
-std::optional<std::string> RefusedTarget(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) return std::nullopt;
-  if (!std::filesystem::is_regular_file(status)) return "It is not a regular file.";
-  if ((status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
-    return std::generic_category().message(EACCES);
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<std::string> SaveFileContents(const std::filesystem::path& path,
-                                            std::span<const std::uint8_t> bytes) {
-  if (auto refused = RefusedTarget(path)) return refused;
-  std::filesystem::path temporary = path;
-  temporary += L".new";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temporary);
-      return "The file could not be written; the disk may be full.";
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (!error) return std::nullopt;
-  std::filesystem::remove(temporary);
-  return error.message();
-}
-
-#else
 
 namespace {
 
@@ -463,7 +416,5 @@ std::optional<std::string> SaveFileContents(const std::filesystem::path& path,
   }
   return std::nullopt;
 }
-
-#endif
 
 }  // namespace platform
