@@ -24,20 +24,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/SaveFile.h"
+#include "SaveText.h"
 #include "support/FileFixtures.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kOld = "the old content, longer than the new";
-const std::string kNew = "new content";
-
-std::optional<std::string> Save(const fs::path& path, const std::string& bytes) {
-  return platform::SaveFileContents(
-      path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-}
 
 // Every name under `folder`, relative to it, sorted: a temporary file left behind shows here.
 std::string Tree(const fs::path& folder) {

@@ -15,20 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/SaveFile.h"
+#include "SaveText.h"
 #include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kOld = "the old content, longer than the new";
-const std::string kNew = "new content";
-
-std::optional<std::string> Save(const fs::path& path, const std::string& bytes) {
-  return platform::SaveFileContents(
-      path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-}
 
 void WriteAll(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
