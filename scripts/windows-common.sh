@@ -15,11 +15,13 @@ on_exit() {
   trap 'for step in "${exit_steps[@]}"; do eval "$step"; done' EXIT
 }
 
-# An X server of this run's own, for the tests that show real windows; exports DISPLAY.
+# An X server of this run's own, for the tests that show real windows; exports DISPLAY. It
+# never resets, which it would do whenever its last client left, closing any that was just
+# connecting.
 start_display() {
   local numbers
   numbers="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numbers" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numbers" >/dev/null 2>&1 &
   on_exit "kill $! 2>/dev/null || true"
   for _ in $(seq 100); do
     [ -s "$numbers" ] && break

@@ -12,8 +12,9 @@ trap 'status=$?; [ "$status" = 0 ] || sed "s/^/Xvfb: /" "$runtime/xvfb.log" >&2
       [ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime"
 # The server picks a free display itself and tells its number, so parallel runs never race
-# for one.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
+# for one. It never resets: a reset when the last client leaves (the bus launcher, say) would
+# close the program's connection as it opens.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$runtime/display" >"$runtime/xvfb.log" 2>&1 &
 server=$!
 for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
 [ -s "$runtime/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
