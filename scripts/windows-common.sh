@@ -39,9 +39,10 @@ start_display() {
 # wine keeps running belong to the set-up, with their output in a log, and not to a test,
 # whose pipe they would hold open; started on a display, wine shows its windows there. Sets
 # wine and wineserver; waits until the prefix is ready.
-# The desktop process is started here too and kept for the whole run: wine otherwise starts
-# it from the first program that needs it, with that program's output, and ends it some
-# twenty seconds after the last one, so every test would wait that long for its pipe to close.
+# The desktop is held open here for the whole run (scripts/wine-desktop.c): wine otherwise
+# starts its desktop process from the first program that needs it, handing it that program's
+# output, and ends it some twenty seconds after the last one leaves, so every test would wait
+# that long for its pipe to close.
 start_wine() {
   export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   wine=/usr/lib/wine/wine64 wineserver=/usr/lib/wine/wineserver
@@ -56,7 +57,9 @@ start_wine() {
     "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
       /v "$face" /t REG_SZ /d "Liberation Sans" /f </dev/null >>"$WINEPREFIX/wineboot.log" 2>&1
   done
-  "$wine" explorer.exe /desktop </dev/null >"$WINEPREFIX/desktop.log" 2>&1 &
+  x86_64-w64-mingw32-gcc-posix -O2 -mwindows -o "$WINEPREFIX/wine-desktop.exe" \
+    "$(dirname "${BASH_SOURCE[0]}")/wine-desktop.c"
+  "$wine" "$WINEPREFIX/wine-desktop.exe" </dev/null >"$WINEPREFIX/desktop.log" 2>&1 &
   for _ in $(seq 100); do
     grep -qsa 'explorer.exe /desktop' /proc/[0-9]*/cmdline && break
     sleep 0.1
