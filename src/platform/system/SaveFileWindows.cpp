@@ -93,18 +93,22 @@ bool SetLength(HANDLE file, std::uint64_t length) {
   return SetFilePointerEx(file, position, nullptr, FILE_BEGIN) && SetEndOfFile(file);
 }
 
-std::vector<std::uint8_t> ReadWhole(HANDLE file) {
+// The whole file from its start, or nothing where it cannot all be read.
+std::optional<std::vector<std::uint8_t>> ReadWhole(HANDLE file) {
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file, &size)) return {};
+  if (!GetFileSizeEx(file, &size)) return std::nullopt;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size.QuadPart));
   std::size_t done = 0;
   while (done < bytes.size()) {
     DWORD read = 0;
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-    if (!ReadFile(file, bytes.data() + done, chunk, &read, nullptr) || read == 0) break;
+    if (!ReadFile(file, bytes.data() + done, chunk, &read, nullptr)) return std::nullopt;
+    if (read == 0) {
+      SetLastError(ERROR_HANDLE_EOF);
+      return std::nullopt;
+    }
     done += read;
   }
-  bytes.resize(done);
   return bytes;
 }
 
@@ -114,15 +118,16 @@ Failure WriteInPlace(const fs::path& path, std::span<const std::uint8_t> bytes) 
   Handle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) return LastError();
-  const std::vector<std::uint8_t> old = ReadWhole(file.Get());
-  if (!SetLength(file.Get(), std::max(old.size(), bytes.size()))) return LastError();
+  // What could not be put back is never overwritten.
+  const std::optional<std::vector<std::uint8_t>> old = ReadWhole(file.Get());
+  if (!old || !SetLength(file.Get(), std::max(old->size(), bytes.size()))) return LastError();
   LARGE_INTEGER start{};
   if (SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN) && WriteAll(file.Get(), bytes) &&
       SetEndOfFile(file.Get()) && FlushFileBuffers(file.Get()) && file.Close())
     return std::nullopt;
   const Failure failure = LastError();
   if (file.Valid() && SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN) &&
-      WriteAll(file.Get(), old))
+      WriteAll(file.Get(), *old))
     SetEndOfFile(file.Get());
   return failure;
 }
