@@ -160,9 +160,8 @@ bool MatchAttributes(const std::filesystem::path& from, int to) {
 
 #else
 
-bool MatchAttributes(const std::filesystem::path&, int) {
-  return true;
-}  // no extended attributes to keep
+// No extended attributes to keep.
+bool MatchAttributes(const std::filesystem::path&, int) { return true; }
 
 #endif
 

@@ -46,15 +46,13 @@ QByteArray SystemSortKey(const QCollator& collator, const QString& text) {
 CollationKey::CollationKey(const QCollator& collator, const QString& text)
     : key_(SystemSortKey(collator, text)) {}
 
-int CollationKey::Compare(const CollationKey& other) const { return key_.compare(other.key_); }
-
 #else
 
 CollationKey::CollationKey(const QCollator& collator, const QString& text)
     : key_(collator.sortKey(text)) {}
 
-int CollationKey::Compare(const CollationKey& other) const { return key_.compare(other.key_); }
-
 #endif
+
+int CollationKey::Compare(const CollationKey& other) const { return key_.compare(other.key_); }
 
 }  // namespace platform
