@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "dictionary/DictionaryFile.h"
-#include "dictionary/Priority.h"
+#include "core/DictionaryFile.h"
+#include "core/Priority.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>

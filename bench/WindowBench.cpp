@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "BenchData.h"
-#include "app/Unit1.h"
-#include "dictionary/Priority.h"
+#include "app/MainWindow.h"
+#include "core/Priority.h"
 #include "platform/widgets/MessageBoxes.h"
 
 namespace {
@@ -57,29 +57,29 @@ QString DictionaryFile(std::size_t n) {
 }
 
 // Shows n words in the form, as opening a file of them does.
-void Show(TForm1& form, std::size_t n) {
+void Show(MainWindow& form, std::size_t n) {
   form.ReadDictionary(DictionaryFile(n));
   QApplication::processEvents();
 }
 
 // A shown main window holding n words.
-std::unique_ptr<TForm1> ShownForm(std::size_t n) {
-  auto form = std::make_unique<TForm1>();
+std::unique_ptr<MainWindow> ShownForm(std::size_t n) {
+  auto form = std::make_unique<MainWindow>();
   form->show();
   QApplication::processEvents();
   Show(*form, n);
   return form;
 }
 
-QAbstractItemView& ListView(const TForm1& form) {
+QAbstractItemView& ListView(const MainWindow& form) {
   return *form.findChild<QAbstractItemView*>(QStringLiteral("ListView1"));
 }
 
-QAction& Action(const TForm1& form, const char* name) {
+QAction& Action(const MainWindow& form, const char* name) {
   return *form.findChild<QAction*>(QLatin1String(name));
 }
 
-void CheckEveryOtherRow(const TForm1& form) {
+void CheckEveryOtherRow(const MainWindow& form) {
   QAbstractItemModel& rows = *ListView(form).model();
   for (int row = 0; row < rows.rowCount(); row += 2)
     rows.setData(rows.index(row, 0), Qt::Checked, Qt::CheckStateRole);
@@ -306,7 +306,7 @@ void BM_MainWindowShow(benchmark::State& state) {
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     {
-      TForm1 form;
+      MainWindow form;
       form.show();
       QApplication::processEvents();
     }

@@ -9,8 +9,8 @@
 #include <string>
 #include <unordered_set>
 
-#include "dictionary/DictionaryFile.h"
-#include "dictionary/Priority.h"
+#include "core/DictionaryFile.h"
+#include "core/Priority.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));

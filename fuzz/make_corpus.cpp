@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/DictionaryFile.h"
-#include "dictionary/Priority.h"
-#include "dictionary/WordRules.h"
+#include "core/DictionaryFile.h"
+#include "core/Priority.h"
+#include "core/WordRules.h"
 
 namespace {
 

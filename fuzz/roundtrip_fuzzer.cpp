@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/DictionaryFile.h"
+#include "core/DictionaryFile.h"
 
 namespace {
 

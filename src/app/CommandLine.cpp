@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "platform/system/ProcessStart.h"
 #include "platform/widgets/CommandGuard.h"
 
@@ -112,12 +112,12 @@ void AnswerTerminalOptions(int argc, char* argv[]) {
            QCoreApplication::applicationVersion() + QLatin1Char('\n'));
 }
 
-std::unique_ptr<TForm1> StartMainWindow(const QStringList& arguments) {
+std::unique_ptr<MainWindow> StartMainWindow(const QStringList& arguments) {
   const QStringList files = ParseCommandLine(arguments);
-  auto form = std::make_unique<TForm1>();
+  auto form = std::make_unique<MainWindow>();
   form->show();
   if (!files.isEmpty()) {
-    TForm1* window = form.get();
+    MainWindow* window = form.get();
     platform::RunGuarded([window, &files] { window->OpenChosenFile(files.first()); });
   }
   return form;

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <memory>
 
-class TForm1;
+class MainWindow;
 
 // Answers --help, --help-all and --version, and refuses unknown options or missing values
 // (exit status 2), on the terminal and before the application object that needs a display is
@@ -14,4 +14,4 @@ void AnswerTerminalOptions(int argc, char* argv[]);
 // Makes and shows the main window as the program starts, then opens the file that the command
 // line names ("quillix [FILE]"; any further names are ignored) as Open opens a chosen file.
 // Qt's own options have been taken out by the application object already.
-std::unique_ptr<TForm1> StartMainWindow(const QStringList& arguments);
+std::unique_ptr<MainWindow> StartMainWindow(const QStringList& arguments);

@@ -9,16 +9,16 @@ namespace {
 constexpr int kTickLength = 3;
 }
 
-TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
   setTickPosition(QSlider::NoTicks);  // the style's own ticks would be evenly spaced
 }
 
-void TTrackBar::SetTick(int value) {
+void TrackBar::SetTick(int value) {
   ticks_.insert(value);
   update();
 }
 
-std::set<int> TTrackBar::Ticks() const {
+std::set<int> TrackBar::Ticks() const {
   std::set<int> all;
   for (int value : ticks_)
     if (value >= minimum() && value <= maximum()) all.insert(value);
@@ -28,7 +28,7 @@ std::set<int> TTrackBar::Ticks() const {
 }
 
 // The x of the handle's centre when the slider stands at `value`.
-int TTrackBar::TickX(int value) const {
+int TrackBar::TickX(int value) const {
   QStyleOptionSlider option;
   initStyleOption(&option);
   const QRect handle =
@@ -38,7 +38,7 @@ int TTrackBar::TickX(int value) const {
          QStyle::sliderPositionFromValue(minimum(), maximum(), value, span, option.upsideDown);
 }
 
-void TTrackBar::paintEvent(QPaintEvent* event) {
+void TrackBar::paintEvent(QPaintEvent* event) {
   QSlider::paintEvent(event);
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));

@@ -6,11 +6,11 @@
 
 // A horizontal slider that marks only the positions the program places, plus its two ends,
 // instead of Qt's evenly spaced ticks.
-class TTrackBar : public QSlider {
+class TrackBar : public QSlider {
   Q_OBJECT
 
  public:
-  explicit TTrackBar(QWidget* parent = nullptr);
+  explicit TrackBar(QWidget* parent = nullptr);
 
   void SetTick(int value);
   // Every marked position, ascending: the placed ticks and both ends.

@@ -6,17 +6,17 @@
 #include <string>
 #include <utility>
 
-#include "app/document/DictionaryDocument.h"
+#include "document/DictionaryDocument.h"
 
 // What the Edit Word dialog needs of the window whose dictionary it edits: the one call that
 // replaces the word and shows the outcome in that window. The window hands that call in, so
 // the dialog knows nothing else of it and never calls back into it by name.
-class TWordEditHost {
+class WordEditHost {
  public:
   using Replacer = std::function<DictionaryDocument::Replacement(
       std::size_t position, const std::u16string& text, int priority)>;
 
-  explicit TWordEditHost(Replacer replace) : replace_(std::move(replace)) {}
+  explicit WordEditHost(Replacer replace) : replace_(std::move(replace)) {}
 
   // Replaces the word as DictionaryDocument::Replace does and shows the outcome in the
   // window's list, title and status panel.

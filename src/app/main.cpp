@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "app/CommandLine.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "platform/system/ProcessStart.h"
 #include "platform/widgets/FilePaths.h"
 

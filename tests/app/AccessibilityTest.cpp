@@ -16,7 +16,7 @@ class AccessibilityTest : public WindowTest {
   // The list as a screen reader reads it, once the view has laid out the rows it was given:
   // before that it tells of none.
   QAccessibleTableInterface* Table() const {
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ListView1());
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(wordListView());
     QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
     if (table) {
       EXPECT_TRUE(QTest::qWaitFor([&] { return table->rowCount() == RowCount(); }));
@@ -29,7 +29,7 @@ TEST_F(AccessibilityTest, EveryControlIsNamed) {
   LoadWords({{u"hello", 1}, {u"world", 3}});
   ASSERT_NE(Table(), nullptr);
   EXPECT_EQ(UnnamedControls(form.get()), std::vector<QString>{});
-  EXPECT_EQ(UnnamedControls(PopupMenu1()), std::vector<QString>{});
+  EXPECT_EQ(UnnamedControls(popupMenu()), std::vector<QString>{});
 }
 
 TEST_F(AccessibilityTest, ControlsAreNamedByTheirCaptionsAndHints) {
@@ -46,9 +46,9 @@ TEST_F(AccessibilityTest, ControlsAreNamedByTheirCaptionsAndHints) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), hint);
     EXPECT_TRUE(button->text().isEmpty()) << name << ": the button shows its image only";
   }
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Edit1())->text(QAccessible::Name),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(newWordEdit())->text(QAccessible::Name),
             "New Word Entry");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(ListView1())->text(QAccessible::Name),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(wordListView())->text(QAccessible::Name),
             "User Dictionary");
 }
 

@@ -59,7 +59,7 @@ class CommandLineTest : public WindowTest {
 
   // A fresh window in which File > Open chooses the first of these files of the test's folder.
   Outcome OpenedByMenu(const QStringList& names) {
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<MainWindow>();
     form->show();
     if (!names.isEmpty()) {
       dialogAnswers.push_back(TempPath(names.first()));

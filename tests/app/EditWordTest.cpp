@@ -12,9 +12,9 @@
 #include <functional>
 
 #include "app/TrackBar.h"
-#include "app/Unit2.h"
-#include "dictionary/DictionaryFile.h"
-#include "dictionary/Priority.h"
+#include "app/EditWordDialog.h"
+#include "core/DictionaryFile.h"
+#include "core/Priority.h"
 #include "support/WindowTest.h"
 
 namespace {
@@ -27,14 +27,14 @@ class EditWordTest : public WindowTest {
  protected:
   // Selects the word's row, opens the dialog with "Edit" and runs `steps` in it. Returns true
   // when the steps left the dialog closed; a dialog still open is then cancelled.
-  bool Edit(const QString& caption, const std::function<void(TForm2&)>& steps) {
+  bool Edit(const QString& caption, const std::function<void(EditWordDialog&)>& steps) {
     EXPECT_GE(RowOf(caption), 0) << caption.toStdString();
     if (RowOf(caption) < 0) return false;
     ClickRow(caption);
     bool ran = false;
     bool closed = false;
     QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<TForm2*>(QApplication::activeModalWidget());
+      auto* dialog = qobject_cast<EditWordDialog*>(QApplication::activeModalWidget());
       if (!dialog) return;
       ran = true;
       // A tool window counts as active with its owner; wait until it really has the keys.
@@ -48,13 +48,13 @@ class EditWordTest : public WindowTest {
     return closed;
   }
 
-  static void ReplaceText(TForm2& dialog, const QString& text) {
-    QTest::keyClick(dialog.Edit1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(dialog.Edit1, Qt::Key_Backspace);
-    QTest::keyClicks(dialog.Edit1, text);
+  static void ReplaceText(EditWordDialog& dialog, const QString& text) {
+    QTest::keyClick(dialog.wordEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(dialog.wordEdit, Qt::Key_Backspace);
+    QTest::keyClicks(dialog.wordEdit, text);
   }
 
-  static void Save(TForm2& dialog) { QTest::mouseClick(dialog.Button1, Qt::LeftButton); }
+  static void Save(EditWordDialog& dialog) { QTest::mouseClick(dialog.saveButton, Qt::LeftButton); }
 
   std::vector<std::uint16_t> Usages() const {
     std::vector<std::uint16_t> usages;
@@ -66,7 +66,7 @@ class EditWordTest : public WindowTest {
 
 TEST_F(EditWordTest, OpensAsAFixedToolWindowCentredOnTheMainWindow) {
   Type("alpha");
-  Edit("alpha", [&](TForm2& dialog) {
+  Edit("alpha", [&](EditWordDialog& dialog) {
     EXPECT_EQ(dialog.objectName(), "Form2");
     EXPECT_EQ(dialog.windowTitle(), " Edit word");
     EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::Tool));
@@ -74,11 +74,11 @@ TEST_F(EditWordTest, OpensAsAFixedToolWindowCentredOnTheMainWindow) {
     EXPECT_EQ(dialog.maximumSize(), QSize(138, 125));
     EXPECT_LE((dialog.frameGeometry().center() - form->frameGeometry().center()).manhattanLength(),
               2);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Edit1);
-    EXPECT_TRUE(dialog.Edit2->isReadOnly());
-    EXPECT_FALSE(dialog.Edit3->isVisible());
-    EXPECT_FALSE(dialog.Label5->isVisible());
-    EXPECT_EQ(dialog.TrackBar1->Ticks(), (std::set<int>{1, 8, 29}));
+    EXPECT_EQ(QApplication::focusWidget(), dialog.wordEdit);
+    EXPECT_TRUE(dialog.priorityEdit->isReadOnly());
+    EXPECT_FALSE(dialog.positionEdit->isVisible());
+    EXPECT_FALSE(dialog.warningLabel->isVisible());
+    EXPECT_EQ(dialog.prioritySlider->Ticks(), (std::set<int>{1, 8, 29}));
     EXPECT_EQ(dialog.findChild<QLabel*>("Label3")->text(), "Low");
     EXPECT_EQ(UnnamedControls(&dialog), std::vector<QString>{});
     EXPECT_EQ(dialog.findChild<QLabel*>("Label4")->text(), "High");
@@ -89,9 +89,9 @@ TEST_F(EditWordTest, OpensAsAFixedToolWindowCentredOnTheMainWindow) {
 
 TEST_F(EditWordTest, TabOrderRunsFromTheWordBoxToCancel) {
   Type("alpha");
-  Edit("alpha", [&](TForm2& dialog) {
-    for (QWidget* next : std::initializer_list<QWidget*>{dialog.Edit2, dialog.TrackBar1,
-                                                         dialog.Button1, dialog.Button2}) {
+  Edit("alpha", [&](EditWordDialog& dialog) {
+    for (QWidget* next : std::initializer_list<QWidget*>{dialog.priorityEdit, dialog.prioritySlider,
+                                                         dialog.saveButton, dialog.cancelButton}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
@@ -101,25 +101,25 @@ TEST_F(EditWordTest, TabOrderRunsFromTheWordBoxToCancel) {
 TEST_F(EditWordTest, OpensWithTheWordsPriorityOnBoxAndSlider) {
   LoadWords({{u"low", 1}, {u"top", 29}});
   for (const auto& [word, priority] : {std::pair{"low", 1}, std::pair{"top", 29}}) {
-    Edit(word, [&](TForm2& dialog) {
-      EXPECT_EQ(dialog.Edit1->text(), word);
-      EXPECT_EQ(dialog.Edit2->text(), QString::number(priority));
-      EXPECT_EQ(dialog.TrackBar1->value(), priority);
+    Edit(word, [&](EditWordDialog& dialog) {
+      EXPECT_EQ(dialog.wordEdit->text(), word);
+      EXPECT_EQ(dialog.priorityEdit->text(), QString::number(priority));
+      EXPECT_EQ(dialog.prioritySlider->value(), priority);
     });
   }
 }
 
 TEST_F(EditWordTest, WarningShowsExactlyAboveFifteen) {
   LoadWords({{u"fifteen", 15}, {u"sixteen", 16}});
-  Edit("fifteen", [&](TForm2& dialog) { EXPECT_FALSE(dialog.Label5->isVisible()); });
-  Edit("sixteen", [&](TForm2& dialog) {
-    EXPECT_TRUE(dialog.Label5->isVisible());
-    EXPECT_EQ(dialog.Label5->text(), "WARNING!");
-    QTest::keyClick(dialog.TrackBar1, Qt::Key_Left);
-    EXPECT_EQ(dialog.Edit2->text(), "15");
-    EXPECT_FALSE(dialog.Label5->isVisible());
-    QTest::keyClick(dialog.TrackBar1, Qt::Key_Right);
-    EXPECT_TRUE(dialog.Label5->isVisible());
+  Edit("fifteen", [&](EditWordDialog& dialog) { EXPECT_FALSE(dialog.warningLabel->isVisible()); });
+  Edit("sixteen", [&](EditWordDialog& dialog) {
+    EXPECT_TRUE(dialog.warningLabel->isVisible());
+    EXPECT_EQ(dialog.warningLabel->text(), "WARNING!");
+    QTest::keyClick(dialog.prioritySlider, Qt::Key_Left);
+    EXPECT_EQ(dialog.priorityEdit->text(), "15");
+    EXPECT_FALSE(dialog.warningLabel->isVisible());
+    QTest::keyClick(dialog.prioritySlider, Qt::Key_Right);
+    EXPECT_TRUE(dialog.warningLabel->isVisible());
   });
 }
 
@@ -131,7 +131,7 @@ TEST_F(EditWordTest, SaveWithoutEditsLeavesEverythingAsItWas) {
   const QString title = Title();
   const QString status = Status();
   for (const QString& caption : {QString("Hello"), QString::fromUtf16(u"\u65E5\u672C\u8A9E")}) {
-    EXPECT_TRUE(Edit(caption, [&](TForm2& dialog) { Save(dialog); })) << caption.toStdString();
+    EXPECT_TRUE(Edit(caption, [&](EditWordDialog& dialog) { Save(dialog); })) << caption.toStdString();
     EXPECT_EQ(Words(), words);
     EXPECT_EQ(Usages(), usages);
     EXPECT_EQ(Title(), title);
@@ -141,8 +141,8 @@ TEST_F(EditWordTest, SaveWithoutEditsLeavesEverythingAsItWas) {
 
 TEST_F(EditWordTest, ChangingOnlyThePriorityMovesTheCleanedWordToTheEnd) {
   LoadWords({{u"Hello", 3}, {u"world", 5}});
-  EXPECT_TRUE(Edit("Hello", [&](TForm2& dialog) {
-    QTest::keyClick(dialog.TrackBar1, Qt::Key_Right);
+  EXPECT_TRUE(Edit("Hello", [&](EditWordDialog& dialog) {
+    QTest::keyClick(dialog.prioritySlider, Qt::Key_Right);
     Save(dialog);
   }));
   EXPECT_EQ(Words(), (std::vector<QString>{"world", "hello"}));
@@ -152,8 +152,8 @@ TEST_F(EditWordTest, ChangingOnlyThePriorityMovesTheCleanedWordToTheEnd) {
 
 TEST_F(EditWordTest, APriorityChangeOfAWordWhoseCleanFormExistsDropsIt) {
   LoadWords({{u"Hello", 3}, {u"hello", 7}, {u"world", 5}});
-  EXPECT_TRUE(Edit("Hello", [&](TForm2& dialog) {
-    QTest::keyClick(dialog.TrackBar1, Qt::Key_Right);
+  EXPECT_TRUE(Edit("Hello", [&](EditWordDialog& dialog) {
+    QTest::keyClick(dialog.prioritySlider, Qt::Key_Right);
     Save(dialog);
   }));
   EXPECT_EQ(Words(), (std::vector<QString>{"hello", "world"}));
@@ -164,11 +164,11 @@ TEST_F(EditWordTest, APriorityChangeOfAWordWhoseCleanFormExistsDropsIt) {
 TEST_F(EditWordTest, TextOfAnotherWordIsRefusedAndTheDialogStaysOpen) {
   Type("alpha");
   Type("beta");
-  EXPECT_FALSE(Edit("alpha", [&](TForm2& dialog) {
+  EXPECT_FALSE(Edit("alpha", [&](EditWordDialog& dialog) {
     ReplaceText(dialog, "beta");
     Save(dialog);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.Edit1->text(), "beta");
+    EXPECT_EQ(dialog.wordEdit->text(), "beta");
   }));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].first, platform::MessageKind::Plain);
@@ -179,7 +179,7 @@ TEST_F(EditWordTest, TextOfAnotherWordIsRefusedAndTheDialogStaysOpen) {
 TEST_F(EditWordTest, ACaseVariantPassesTheDialogAndTheWordRulesDecide) {
   Type("alpha");
   Type("beta");
-  EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
+  EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
     ReplaceText(dialog, "Beta");
     Save(dialog);
   }));
@@ -191,7 +191,7 @@ TEST_F(EditWordTest, AnEmptiedWordBoxRemovesTheWordAndKeepsTheWindowTexts) {
   LoadWords({{u"alpha", 3}, {u"beta", 4}});
   const QString title = Title();
   const QString status = Status();
-  EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
+  EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
     ReplaceText(dialog, "");
     Save(dialog);
   }));
@@ -202,13 +202,13 @@ TEST_F(EditWordTest, AnEmptiedWordBoxRemovesTheWordAndKeepsTheWindowTexts) {
 
 TEST_F(EditWordTest, WordBoxSwallowsReservedKeysAndEnterOrEscapePressNothing) {
   Type("alpha");
-  EXPECT_FALSE(Edit("alpha", [&](TForm2& dialog) {
+  EXPECT_FALSE(Edit("alpha", [&](EditWordDialog& dialog) {
     ReplaceText(dialog, QString::fromUtf16(u"a{b|c}d~e\u00ACf"));
-    EXPECT_EQ(dialog.Edit1->text(), "abcdef");
-    QTest::keyClick(dialog.Edit1, Qt::Key_Return);
-    QTest::keyClick(dialog.Edit1, Qt::Key_Escape);
-    QTest::keyClick(dialog.Button1, Qt::Key_Return);
-    QTest::keyClick(dialog.Button2, Qt::Key_Escape);
+    EXPECT_EQ(dialog.wordEdit->text(), "abcdef");
+    QTest::keyClick(dialog.wordEdit, Qt::Key_Return);
+    QTest::keyClick(dialog.wordEdit, Qt::Key_Escape);
+    QTest::keyClick(dialog.saveButton, Qt::Key_Return);
+    QTest::keyClick(dialog.cancelButton, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
   }));
   EXPECT_EQ(Words(), (std::vector<QString>{"alpha"}));
@@ -218,12 +218,12 @@ TEST_F(EditWordTest, WordBoxSwallowsReservedKeysAndEnterOrEscapePressNothing) {
 TEST_F(EditWordTest, CancelAndTheCloseBoxChangeNothing) {
   Type("alpha");
   Type("beta");
-  EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
+  EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
     ReplaceText(dialog, "gamma");
-    QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
   }));
-  EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
-    QTest::keyClick(dialog.TrackBar1, Qt::Key_End);
+  EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
+    QTest::keyClick(dialog.prioritySlider, Qt::Key_End);
     dialog.close();  // what the close box does
   }));
   EXPECT_EQ(Words(), (std::vector<QString>{"alpha", "beta"}));
@@ -252,7 +252,7 @@ class EditWordCapacityTest : public EditWordTest {
 };
 
 TEST_F(EditWordCapacityTest, TheLongestFittingTextIsSaved) {
-  EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
+  EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
     ReplaceText(dialog, QString(25, QLatin1Char('a')));
     Save(dialog);
   }));
@@ -269,9 +269,9 @@ TEST_F(EditWordCapacityTest, EachSaveRebuildsTheRowsAtMostOnce) {
   } cases[] = {{"alphabet", 1}, {"{}", 1}, {"beta", 0}, {"alpha", 0}, {tooLong, 1}};
   for (const Case& edit : cases) {
     LoadWords({{u"beta", 2}, {u"alpha", 6}, {u"gamma", 3}, {std::u16string(2000, u'x'), 1}});
-    QSignalSpy resets(ListView1()->model(), &QAbstractItemModel::modelReset);
-    Edit("alpha", [&](TForm2& dialog) {
-      Paste(dialog.Edit1, edit.pasted);
+    QSignalSpy resets(wordListView()->model(), &QAbstractItemModel::modelReset);
+    Edit("alpha", [&](EditWordDialog& dialog) {
+      Paste(dialog.wordEdit, edit.pasted);
       Save(dialog);
     });
     EXPECT_EQ(resets.count(), edit.resets) << edit.pasted.toStdString();
@@ -281,12 +281,12 @@ TEST_F(EditWordCapacityTest, EachSaveRebuildsTheRowsAtMostOnce) {
 TEST_F(EditWordCapacityTest, TooLongTextPutsTheOldWordBackAtTheEndAndCancelKeepsIt) {
   // Longer than a line edit takes by default: the box keeps all of it.
   const QString pasted(40000, QLatin1Char('a'));
-  EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
-    Paste(dialog.Edit1, pasted);
+  EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
+    Paste(dialog.wordEdit, pasted);
     Save(dialog);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.Edit1->text(), pasted);
-    QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+    EXPECT_EQ(dialog.wordEdit->text(), pasted);
+    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
   }));
   ExpectCapacityMessages(1);
   EXPECT_EQ(Words(), (std::vector<QString>{"beta", "gamma", filler, "alpha"}));
@@ -295,7 +295,7 @@ TEST_F(EditWordCapacityTest, TooLongTextPutsTheOldWordBackAtTheEndAndCancelKeeps
 }
 
 TEST_F(EditWordCapacityTest, AFurtherSaveTakesOutOnlyTheReAddedOldWord) {
-  EXPECT_TRUE(Edit("alpha", [&](TForm2& dialog) {
+  EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
     ReplaceText(dialog, tooLong);
     Save(dialog);
     Save(dialog);
@@ -343,12 +343,12 @@ TEST_F(EditWordTest, ARefusedSaveNeverLosesTheOldWord) {
     LoadWords(loaded);
     messages.clear();
     // Two refused Saves: the second takes out the word put back by the first, and no other.
-    EXPECT_TRUE(Edit(WordToQString(edited), [&](TForm2& dialog) {
+    EXPECT_TRUE(Edit(WordToQString(edited), [&](EditWordDialog& dialog) {
       ReplaceText(dialog, QString(40, QLatin1Char('h')));
       Save(dialog);
       EXPECT_EQ(shortWords(), after);
       Save(dialog);
-      QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+      QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     }));
     EXPECT_EQ(messages.size(), 2u);
     EXPECT_EQ(shortWords(), after);
@@ -368,8 +368,8 @@ TEST_F(EditWordTest, WordsThatStartWithAByteOrderMarkKeepEveryCodeUnit) {
   std::sort(captions.begin(), captions.end());
   EXPECT_EQ(captions, (std::vector<QString>{marked, swapped}));
 
-  EXPECT_TRUE(Edit(marked, [&](TForm2& dialog) {
-    EXPECT_EQ(dialog.Edit1->text(), marked);
+  EXPECT_TRUE(Edit(marked, [&](EditWordDialog& dialog) {
+    EXPECT_EQ(dialog.wordEdit->text(), marked);
     Save(dialog);  // unchanged: nothing to rewrite
   }));
   Action("Save1")->trigger();
@@ -380,7 +380,7 @@ TEST_F(EditWordTest, WordsThatStartWithAByteOrderMarkKeepEveryCodeUnit) {
 
 // The slider marks only the placed tick and its two ends, not Qt's evenly spaced ticks.
 TEST(TrackBarTest, PaintsOnlyThePlacedTicksAndTheEnds) {
-  TTrackBar slider;
+  TrackBar slider;
   slider.setRange(1, 29);
   slider.resize(132, 24);
   slider.SetTick(8);

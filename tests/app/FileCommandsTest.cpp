@@ -38,8 +38,8 @@ class FileCommandsTest : public WindowTest {
 // the file's name as text.
 TEST_F(FileCommandsTest, DroppedDictionaryIsLoadedAndBecomesTheCurrentFile) {
   const QString path = WriteUdb("mine.udb", {u"hello", u"world"});
-  const std::pair<const char*, QWidget*> targets[] = {{"the list", ListView1()->viewport()},
-                                                      {"the new-word box", Edit1()}};
+  const std::pair<const char*, QWidget*> targets[] = {{"the list", wordListView()->viewport()},
+                                                      {"the new-word box", newWordEdit()}};
   for (const auto& [label, over] : targets) {
     SCOPED_TRACE(label);
     Action("New1")->trigger();
@@ -51,7 +51,7 @@ TEST_F(FileCommandsTest, DroppedDictionaryIsLoadedAndBecomesTheCurrentFile) {
     EXPECT_EQ(Status(), "Loaded 2 words");
     EXPECT_EQ(OpenFileName(), path);
     EXPECT_EQ(SaveFileName(), path);
-    EXPECT_TRUE(Edit1()->text().isEmpty());
+    EXPECT_TRUE(newWordEdit()->text().isEmpty());
   }
   EXPECT_TRUE(dialogRequests.empty());
   EXPECT_TRUE(messages.empty());
@@ -223,7 +223,7 @@ TEST_F(FileCommandsTest, NewDiscardsChangesAndForgetsBothFileNames) {
   EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(Title(), "Quillix");
   EXPECT_EQ(Status(), "New Dictionary 0 words");
-  EXPECT_EQ(PopupMenu1()->actions().at(3)->text(), "Select All");
+  EXPECT_EQ(popupMenu()->actions().at(3)->text(), "Select All");
   EXPECT_TRUE(form->SelectAllPending);
   EXPECT_TRUE(OpenFileName().isEmpty());
   EXPECT_TRUE(SaveFileName().isEmpty());

@@ -13,7 +13,7 @@ class HelpTest : public WindowTest {};
 TEST_F(HelpTest, F1ShowsTheHelpFileAndClosingTheWindowClosesIt) {
   ASSERT_TRUE(Action("QuillixHelp1")->isEnabled());
   EXPECT_EQ(form->HelpFile(), platform::FileBesideExecutable("QUILLIX.HLP"));
-  QTest::keyClick(Edit1(), Qt::Key_F1);
+  QTest::keyClick(newWordEdit(), Qt::Key_F1);
   QTextBrowser* help = form->HelpWindow();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <fstream>
 
-#include "dictionary/DictionaryFile.h"
-#include "dictionary/Priority.h"
+#include "core/DictionaryFile.h"
+#include "core/Priority.h"
 #include "support/WindowTest.h"
 
 namespace {
@@ -19,13 +19,13 @@ class ListCommandsTest : public WindowTest {
   // Opens the list's popup as a right click does and reads which items it enables.
   std::vector<bool> PopupEnabling() {
     const QPoint point(20, 20);
-    QWidget* viewport = ListView1()->viewport();
+    QWidget* viewport = wordListView()->viewport();
     QContextMenuEvent event(QContextMenuEvent::Mouse, point, viewport->mapToGlobal(point));
     QApplication::sendEvent(viewport, &event);
-    EXPECT_TRUE(PopupMenu1()->isVisible());
+    EXPECT_TRUE(popupMenu()->isVisible());
     std::vector<bool> enabled;
-    for (QAction* item : PopupMenu1()->actions()) enabled.push_back(item->isEnabled());
-    PopupMenu1()->close();
+    for (QAction* item : popupMenu()->actions()) enabled.push_back(item->isEnabled());
+    popupMenu()->close();
     return enabled;
   }
 
@@ -84,7 +84,7 @@ TEST_F(ListCommandsTest, DeletingCheckedRowsUnderAPrioritySortRemovesExactlyThos
   CheckRow("four");
   CheckRow("one");
   EXPECT_EQ(CheckedCaptions(), (std::vector<QString>{"four", "one"}));
-  QTest::mouseClick(Button5(), Qt::LeftButton);
+  QTest::mouseClick(deleteCheckedButton(), Qt::LeftButton);
   EXPECT_EQ(Words(), (std::vector<QString>{"two", "three", "five"}));
   EXPECT_EQ(Status(), "Unsaved Changes... 3 words");
   EXPECT_TRUE(CheckedCaptions().empty());
@@ -170,7 +170,7 @@ TEST_F(ListCommandsTest, DeletingWordsMakesTheNextSelectAllCheckEveryRow) {
   Action("SelectAll1")->trigger();  // now "Deselect All"
   CheckRow("beta");                 // unchecks beta
   ASSERT_EQ(CheckedCaptions(), (std::vector<QString>{"alpha", "gamma"}));
-  QTest::mouseClick(Button5(), Qt::LeftButton);
+  QTest::mouseClick(deleteCheckedButton(), Qt::LeftButton);
   EXPECT_EQ(Words(), (std::vector<QString>{"beta"}));
   EXPECT_EQ(Action("SelectAll1")->text(), "Select All");
   Action("SelectAll1")->trigger();

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit1ListModel.h"
+#include "app/WordListModel.h"
 #include "support/WindowTest.h"
 
 namespace {
@@ -36,7 +36,7 @@ class ListViewTest : public WindowTest {
 };
 
 TEST_F(ListViewTest, ColumnsKeepTheirWidthsAndThePositionIsNoColumn) {
-  QHeaderView* header = ListView1()->header();
+  QHeaderView* header = wordListView()->header();
   EXPECT_EQ(header->sectionSize(0), 147);
   EXPECT_EQ(header->sectionSize(1), 50);
   EXPECT_EQ(header->count(), 2);
@@ -84,12 +84,12 @@ TEST_F(ListViewTest, DeletingCheckedWordsForgetsTheCurrentWordOnlyWhenItGoes) {
   Type("alpha");
   Type("beta");  // the current word
   CheckRow("alpha");
-  QTest::mouseClick(Button5(), Qt::LeftButton);
+  QTest::mouseClick(deleteCheckedButton(), Qt::LeftButton);
   ASSERT_NE(form->Document().CurrentWord(), nullptr);
   EXPECT_EQ(form->Document().CurrentWord(), &form->Document().Words().At(0));
   EXPECT_EQ(form->Document().CurrentWord()->Text, u"beta");
   CheckRow("beta");
-  QTest::mouseClick(Button5(), Qt::LeftButton);
+  QTest::mouseClick(deleteCheckedButton(), Qt::LeftButton);
   EXPECT_EQ(form->Document().CurrentWord(), nullptr);
   EXPECT_TRUE(Words().empty());
 }
@@ -99,7 +99,7 @@ TEST_F(ListViewTest, DeletingCheckedWordsForgetsTheCurrentWordOnlyWhenItGoes) {
 TEST(ListModel, RowsOfWordsAlreadyRemovedReadAsEmpty) {
   t9::WordList words;
   for (const char16_t* text : {u"one", u"two", u"three"}) words.Append(24, text);
-  TWordListModel rows;
+  WordListModel rows;
   rows.Reset(&words, QCollator(QLocale::c()));
   words.RemoveAt(2);
   words.RemoveAt(1);
@@ -107,7 +107,7 @@ TEST(ListModel, RowsOfWordsAlreadyRemovedReadAsEmpty) {
   for (int row = 0; row < rows.rowCount(); ++row) {
     for (int column = 0; column < rows.columnCount(); ++column)
       shown.push_back(rows.index(row, column).data().toString());
-    shown.push_back(rows.index(row, 0).data(TWordListModel::kPositionRole).toString());
+    shown.push_back(rows.index(row, 0).data(WordListModel::kPositionRole).toString());
   }
   // Rows in word order: one (position 0), three (gone), two (gone).
   EXPECT_EQ(shown, (std::vector<QString>{"one", "1", "0", "", "", "", "", "", ""}));
@@ -133,7 +133,7 @@ TEST_F(ListViewTest, RowsKeepQtsModelRulesThroughEveryChange) {
   modelWarnings.clear();
   otherMessages = qInstallMessageHandler(RecordModelWarning);
   {
-    QAbstractItemModelTester tester(ListView1()->model(),
+    QAbstractItemModelTester tester(wordListView()->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Warning);
     LoadWords({{u"delta", 4}, {u"Alpha", 9}, {u"charlie", 1}, {u"bravo", 9}});
     ClickRow("charlie");  // a persistent selection that each sort must carry along
@@ -145,7 +145,7 @@ TEST_F(ListViewTest, RowsKeepQtsModelRulesThroughEveryChange) {
     Action("SelectAll1")->trigger();
     CheckRow("delta");
     CheckRow("Alpha");
-    QTest::mouseClick(Button5(), Qt::LeftButton);
+    QTest::mouseClick(deleteCheckedButton(), Qt::LeftButton);
     ClickRow("bravo");
     Action("Delete1")->trigger();
     Type("echo");

@@ -15,8 +15,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app/Unit3.h"
-#include "platform/storage/FileError.h"
+#include "app/AboutDialog.h"
+#include "storage/FileError.h"
 #include "support/WindowTest.h"
 
 namespace {
@@ -36,12 +36,12 @@ TEST_F(MainWindowTest, StartsWithAnEmptyDictionary) {
   EXPECT_EQ(Title(), "Quillix");
   EXPECT_EQ(Status(), "New Dictionary 0 words");
   EXPECT_EQ(RowCount(), 0);
-  EXPECT_EQ(QApplication::focusWidget(), Edit1());
-  EXPECT_EQ(PopupMenu1()->actions().at(3)->text(), "Select All");
+  EXPECT_EQ(QApplication::focusWidget(), newWordEdit());
+  EXPECT_EQ(popupMenu()->actions().at(3)->text(), "Select All");
   EXPECT_EQ(form->Document().Header().LeadValue, 4096);
   EXPECT_EQ(form->Document().Header().MidValue, 15);
-  EXPECT_EQ(ListView1()->model()->headerData(0, Qt::Horizontal).toString(), "User Dictionary");
-  EXPECT_EQ(ListView1()->model()->headerData(1, Qt::Horizontal).toString(), "Priority");
+  EXPECT_EQ(wordListView()->model()->headerData(0, Qt::Horizontal).toString(), "User Dictionary");
+  EXPECT_EQ(wordListView()->model()->headerData(1, Qt::Horizontal).toString(), "Priority");
 }
 
 TEST_F(MainWindowTest, DesignerNamesFindEveryControl) {
@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, DesignerNamesFindEveryControl) {
   }
   EXPECT_EQ(form->findChild<QToolButton*>("ToolButton9")->toolTip(), "Reset Priority (All)");
   QStringList popup;
-  for (QAction* action : PopupMenu1()->actions()) popup << action->objectName();
+  for (QAction* action : popupMenu()->actions()) popup << action->objectName();
   EXPECT_EQ(popup, QStringList({"Edit2", "Delete1", "RestPriorityall1", "SelectAll1"}));
 }
 
@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, DesignerNamesFindEveryControl) {
 // where the build draws them as bitmaps, a missing size would show as a smaller picture).
 TEST_F(MainWindowTest, PicturesAreDrawnAtEveryScreenScale) {
   std::vector<std::pair<QIcon, int>> pictures{{form->windowIcon(), 32}};
-  for (QAction* action : ToolBar1()->actions())
+  for (QAction* action : toolBar()->actions())
     if (!action->icon().isNull()) pictures.emplace_back(action->icon(), 16);
   ASSERT_EQ(pictures.size(), 8u);
   for (const auto& [icon, size] : pictures) {
@@ -87,22 +87,22 @@ TEST_F(MainWindowTest, TypedWordIsCleanedLoweredAndAdded) {
   EXPECT_EQ(Priorities(), std::vector<int>{1});
   EXPECT_EQ(Title(), "Quillix - * ");
   EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
-  EXPECT_TRUE(Edit1()->text().isEmpty());
+  EXPECT_TRUE(newWordEdit()->text().isEmpty());
   ASSERT_NE(form->Document().CurrentWord(), nullptr);
   EXPECT_EQ(form->Document().CurrentWord()->Usage, 24);
 }
 
 TEST_F(MainWindowTest, KeyFilterSwallowsReservedCharacters) {
   Type(QStringLiteral("a{b|c}d~e\u00ACf"), false);
-  EXPECT_EQ(Edit1()->text(), "abcdef");
+  EXPECT_EQ(newWordEdit()->text(), "abcdef");
 }
 
 TEST_F(MainWindowTest, PastedTextIsCleanedWholeAndOnlyAToZLowered) {
   // Longer than a line edit takes by default: none of it may be cut off.
-  Paste(Edit1(), QString(40000, QLatin1Char(' ')) + QStringLiteral("a{b}c|d~e\u00ACf"));
-  QTest::mouseClick(Button4(), Qt::LeftButton);
-  Paste(Edit1(), QStringLiteral("\u00C9COLE"));
-  QTest::keyClick(Edit1(), Qt::Key_Return);
+  Paste(newWordEdit(), QString(40000, QLatin1Char(' ')) + QStringLiteral("a{b}c|d~e\u00ACf"));
+  QTest::mouseClick(addWordButton(), Qt::LeftButton);
+  Paste(newWordEdit(), QStringLiteral("\u00C9COLE"));
+  QTest::keyClick(newWordEdit(), Qt::Key_Return);
   EXPECT_EQ(Words(), (std::vector<QString>{"abcdef", QStringLiteral("\u00C9cole")}));
 }
 
@@ -110,8 +110,8 @@ TEST_F(MainWindowTest, EmptyAndBlankTextsChangeNothingButTheBox) {
   Type("");
   EXPECT_EQ(Title(), "Quillix");
   Type("   ", false);
-  QTest::keyClick(Edit1(), Qt::Key_Enter);
-  EXPECT_TRUE(Edit1()->text().isEmpty());
+  QTest::keyClick(newWordEdit(), Qt::Key_Enter);
+  EXPECT_TRUE(newWordEdit()->text().isEmpty());
   EXPECT_EQ(Title(), "Quillix");
   EXPECT_EQ(Status(), "New Dictionary 0 words");
   EXPECT_TRUE(Words().empty());
@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, DuplicateIsDroppedButCounted) {
   EXPECT_EQ(Words(), std::vector<QString>{"hello"});
   EXPECT_EQ(Title(), "marker");
   EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
-  EXPECT_TRUE(Edit1()->text().isEmpty());
+  EXPECT_TRUE(newWordEdit()->text().isEmpty());
   EXPECT_TRUE(messages.empty());
 }
 
@@ -136,16 +136,16 @@ TEST_F(MainWindowTest, CapacityBoundaryIs2040LettersInEveryScript) {
     SCOPED_TRACE(letter.toStdString());
     Action("New1")->trigger();
     messages.clear();
-    Edit1()->setText(letter.repeated(2041));
-    QTest::mouseClick(Button4(), Qt::LeftButton);
+    newWordEdit()->setText(letter.repeated(2041));
+    QTest::mouseClick(addWordButton(), Qt::LeftButton);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], std::make_pair(MessageKind::Information, kNoRoom));
     EXPECT_TRUE(Words().empty());
     EXPECT_EQ(Status(), "Unsaved Changes... 0 words");
-    EXPECT_TRUE(Edit1()->text().isEmpty());
+    EXPECT_TRUE(newWordEdit()->text().isEmpty());
 
-    Edit1()->setText(letter.repeated(2040));
-    QTest::mouseClick(Button4(), Qt::LeftButton);
+    newWordEdit()->setText(letter.repeated(2040));
+    QTest::mouseClick(addWordButton(), Qt::LeftButton);
     EXPECT_EQ(Words(), std::vector<QString>{letter.repeated(2040)});
     EXPECT_EQ(messages.size(), 1u);
   }
@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, RowsShowWordOrderWhateverTheListOrder) {
 
 TEST_F(MainWindowTest, DeleteWordsRemovesCheckedRowsOnly) {
   for (const char* word : {"one", "two", "three"}) Type(word);
-  QAbstractItemModel* rows = ListView1()->model();
+  QAbstractItemModel* rows = wordListView()->model();
   rows->setData(rows->index(0, 0), Qt::Checked, Qt::CheckStateRole);  // rows: one, three, two
   rows->setData(rows->index(2, 0), Qt::Checked, Qt::CheckStateRole);
   form->SelectAllPending = false;
@@ -209,7 +209,7 @@ class StatusTipCounter : public QObject {
 TEST_F(MainWindowTest, StatusTextSurvivesHoveringMenusAndToolbar) {
   Type("hello");
   const StatusTipCounter tips(form.get());
-  for (QToolButton* button : ToolBar1()->findChildren<QToolButton*>()) QTest::mouseMove(button);
+  for (QToolButton* button : toolBar()->findChildren<QToolButton*>()) QTest::mouseMove(button);
   auto* bar = Find<QMenuBar>("MainMenu1");
   for (QMenu* menu : {Find<QMenu>("File1"), Find<QMenu>("Options1")}) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
@@ -338,14 +338,14 @@ TEST_F(MainWindowTest, HelpItemIsDisabledWithoutTheHelpFile) {
 }
 
 TEST_F(MainWindowTest, AboutBoxIsMadeAfreshForEachShowing) {
-  std::vector<QPointer<TAboutBox>> shown;
+  std::vector<QPointer<AboutDialog>> shown;
   for (int i = 0; i < 2; ++i) {
     QTimer::singleShot(0, [&shown] {
-      auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+      auto* box = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(box, nullptr);
       EXPECT_EQ(box->windowTitle(), "About");
-      EXPECT_EQ(box->ProductName->text(), "Quillix");
-      EXPECT_EQ(box->Version->text(), "1.2");
+      EXPECT_EQ(box->productName->text(), "Quillix");
+      EXPECT_EQ(box->versionLabel->text(), "1.2");
       EXPECT_EQ(UnnamedControls(box), std::vector<QString>{});
       shown.emplace_back(box);
       QTest::keyClick(box, Qt::Key_Return);  // OK is the default button

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DictionaryBytes.h"
 
-#include "dictionary/DictionaryFile.h"
+#include "core/DictionaryFile.h"
 
 namespace udb {
 

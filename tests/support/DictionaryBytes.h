@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/DictionaryHeader.h"
-#include "dictionary/WordList.h"
+#include "core/DictionaryHeader.h"
+#include "core/WordList.h"
 
 namespace udb {
 

@@ -14,8 +14,8 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "app/Unit1ListModel.h"
-#include "dictionary/Priority.h"
+#include "app/WordListModel.h"
+#include "core/Priority.h"
 
 void WindowTest::SetUp() {
   ASSERT_TRUE(dir.isValid());
@@ -34,7 +34,7 @@ void WindowTest::SetUp() {
     }
     return answer;
   });
-  form = std::make_unique<TForm1>();
+  form = std::make_unique<MainWindow>();
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 }
@@ -46,8 +46,8 @@ void WindowTest::TearDown() {
 }
 
 void WindowTest::Type(const QString& text, bool pressEnter) {
-  QTest::keyClicks(Edit1(), text);
-  if (pressEnter) QTest::keyClick(Edit1(), Qt::Key_Return);
+  QTest::keyClicks(newWordEdit(), text);
+  if (pressEnter) QTest::keyClick(newWordEdit(), Qt::Key_Return);
 }
 
 void WindowTest::Paste(QLineEdit* box, const QString& text) {
@@ -57,7 +57,7 @@ void WindowTest::Paste(QLineEdit* box, const QString& text) {
 }
 
 void WindowTest::ClickHeader(int column) const {
-  QHeaderView* header = ListView1()->header();
+  QHeaderView* header = wordListView()->header();
   const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                       header->height() / 2);
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
@@ -79,18 +79,18 @@ std::vector<int> WindowTest::Priorities() const {
   return priorities;
 }
 
-int WindowTest::RowCount() const { return ListView1()->model()->rowCount(); }
+int WindowTest::RowCount() const { return wordListView()->model()->rowCount(); }
 
 QString WindowTest::Cell(int row, int column) const {
-  return ListView1()->model()->index(row, column).data().toString();
+  return wordListView()->model()->index(row, column).data().toString();
 }
 
 std::size_t WindowTest::HiddenPosition(int row) const {
   bool number = false;
-  const qulonglong position = ListView1()
+  const qulonglong position = wordListView()
                                   ->model()
                                   ->index(row, 0)
-                                  .data(TWordListModel::kPositionRole)
+                                  .data(WordListModel::kPositionRole)
                                   .toString()
                                   .toULongLong(&number);
   EXPECT_TRUE(number) << "row " << row;
@@ -98,7 +98,7 @@ std::size_t WindowTest::HiddenPosition(int row) const {
 }
 
 bool WindowTest::IsChecked(int row) const {
-  return ListView1()->model()->index(row, 0).data(Qt::CheckStateRole) == Qt::Checked;
+  return wordListView()->model()->index(row, 0).data(Qt::CheckStateRole) == Qt::Checked;
 }
 
 std::vector<QString> WindowTest::CheckedCaptions() const {
@@ -121,15 +121,15 @@ int WindowTest::RowOf(const QString& caption) const {
 void WindowTest::ClickRow(const QString& caption) {
   const int row = RowOf(caption);
   ASSERT_GE(row, 0) << caption.toStdString();
-  const QModelIndex index = ListView1()->model()->index(row, 0);
-  ListView1()->scrollTo(index);
-  QTest::mouseClick(ListView1()->viewport(), Qt::LeftButton, {},
-                    ListView1()->visualRect(index).center());
+  const QModelIndex index = wordListView()->model()->index(row, 0);
+  wordListView()->scrollTo(index);
+  QTest::mouseClick(wordListView()->viewport(), Qt::LeftButton, {},
+                    wordListView()->visualRect(index).center());
 }
 
 void WindowTest::CheckRow(const QString& caption) {
   ClickRow(caption);
-  QTest::keyClick(ListView1(), Qt::Key_Space);
+  QTest::keyClick(wordListView(), Qt::Key_Space);
 }
 
 std::vector<QString> WindowTest::Words() const {
@@ -156,7 +156,7 @@ bool WindowTest::Drop(const QStringList& paths, QWidget* over) {
   // As a file manager offers them: as links and as text, which a text box would take.
   data.setUrls(urls);
   data.setText(texts.join(QLatin1Char('\n')));
-  if (!over) over = ListView1()->viewport();
+  if (!over) over = wordListView()->viewport();
   const QPoint point = over->mapTo(form.get(), over->rect().center());
   QWindow* window = form->windowHandle();
   QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);

@@ -21,7 +21,7 @@
 
 #include "DictionaryBytes.h"
 #include "PrintQString.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "app/WordText.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/FilePaths.h"
@@ -48,12 +48,12 @@ class WindowTest : public ::testing::Test {
     return control;
   }
   QAction* Action(const char* name) const { return Find<QAction>(name); }
-  QLineEdit* Edit1() const { return Find<QLineEdit>("Edit1"); }
-  QTreeView* ListView1() const { return Find<QTreeView>("ListView1"); }
-  QMenu* PopupMenu1() const { return Find<QMenu>("PopupMenu1"); }
-  QPushButton* Button4() const { return Find<QPushButton>("Button4"); }
-  QPushButton* Button5() const { return Find<QPushButton>("Button5"); }
-  QToolBar* ToolBar1() const { return Find<QToolBar>("ToolBar1"); }
+  QLineEdit* newWordEdit() const { return Find<QLineEdit>("Edit1"); }
+  QTreeView* wordListView() const { return Find<QTreeView>("ListView1"); }
+  QMenu* popupMenu() const { return Find<QMenu>("PopupMenu1"); }
+  QPushButton* addWordButton() const { return Find<QPushButton>("Button4"); }
+  QPushButton* deleteCheckedButton() const { return Find<QPushButton>("Button5"); }
+  QToolBar* toolBar() const { return Find<QToolBar>("ToolBar1"); }
 
   // The current file, and the save dialog's preset name: the name Save As offers.
   QString OpenFileName() const {
@@ -62,11 +62,11 @@ class WindowTest : public ::testing::Test {
   void SetCurrentFile(const QString& path) {
     form->document_.SetCurrentFile(platform::ToFileSystemPath(path));
   }
-  QString& SaveFileName() { return form->SaveDialog1.FileName; }
+  QString& SaveFileName() { return form->saveDialog.FileName; }
   // The help command itself, whether or not its menu item is enabled.
-  void RunHelpCommand() { form->Help1Click(); }
+  void RunHelpCommand() { form->onHelpTriggered(); }
 
-  // Types text into Edit1 with real key events, then presses Enter when asked.
+  // Types text into newWordEdit with real key events, then presses Enter when asked.
   void Type(const QString& text, bool pressEnter = true);
   // Pastes text into a box through the clipboard, as the paste key does, replacing its text.
   static void Paste(QLineEdit* box, const QString& text);
@@ -109,7 +109,7 @@ class WindowTest : public ::testing::Test {
   static QByteArray ReadFile(const QString& path);
   static void WriteFile(const QString& path, const QByteArray& bytes);
 
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
   QTemporaryDir dir;
   std::vector<std::pair<platform::MessageKind, QString>> messages;
   std::vector<platform::FileDialogRequest> dialogRequests;

@@ -4,46 +4,46 @@
 #include <QEvent>
 #include <QWidget>
 
-TPhoneTransfers::TPhoneTransfers(TTransferHost& host, QWidget& window)
+PhoneTransfers::PhoneTransfers(TransferHost& host, QWidget& window)
     : QObject(&window), host_(host) {
   window.installEventFilter(this);
 }
 
-TPhoneTransfers::~TPhoneTransfers() {
+PhoneTransfers::~PhoneTransfers() {
   gate_.Close();
   // The worker ends within its connection wait once the gate lets it go; its folder and the
   // temporary file in it go with it.
   if (running_) running_->wait();
 }
 
-TPhoneTransfers& TPhoneTransfers::Of(TTransferHost& host, QWidget& window) {
-  auto* transfers = window.findChild<TPhoneTransfers*>(QString(), Qt::FindDirectChildrenOnly);
-  return transfers ? *transfers : *new TPhoneTransfers(host, window);
+PhoneTransfers& PhoneTransfers::Of(TransferHost& host, QWidget& window) {
+  auto* transfers = window.findChild<PhoneTransfers*>(QString(), Qt::FindDirectChildrenOnly);
+  return transfers ? *transfers : *new PhoneTransfers(host, window);
 }
 
-bool TPhoneTransfers::Busy() const { return running_ || closed_; }
+bool PhoneTransfers::Busy() const { return running_ || closed_; }
 
-std::unique_ptr<TGetDictionary> TPhoneTransfers::Prepare(bool transferToPhone) {
-  return std::make_unique<TGetDictionary>(host_, gate_, transferToPhone);
+std::unique_ptr<TransferThread> PhoneTransfers::Prepare(bool transferToPhone) {
+  return std::make_unique<TransferThread>(host_, gate_, transferToPhone);
 }
 
-void TPhoneTransfers::Start(std::unique_ptr<TGetDictionary> transfer) {
+void PhoneTransfers::Start(std::unique_ptr<TransferThread> transfer) {
   running_ = std::move(transfer);
-  connect(running_.get(), &QThread::finished, this, &TPhoneTransfers::Ended);
+  connect(running_.get(), &QThread::finished, this, &PhoneTransfers::Ended);
   running_->start();
 }
 
-QString TPhoneTransfers::TemporaryPath() const {
+QString PhoneTransfers::TemporaryPath() const {
   return running_ ? running_->TemporaryPath() : QString();
 }
 
-void TPhoneTransfers::Ended() {
+void PhoneTransfers::Ended() {
   if (!running_ || !running_->isFinished()) return;
   running_->wait();
   running_.reset();
 }
 
-bool TPhoneTransfers::eventFilter(QObject* watched, QEvent* event) {
+bool PhoneTransfers::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Close && watched == parent()) {
     closed_ = true;
     gate_.Close();

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <memory>
 
-#include "device/transfer/GetDictionary.h"
+#include "device/transfer/TransferThread.h"
 #include "device/transfer/StepGate.h"
 #include "device/transfer/TransferHost.h"
 
@@ -14,21 +14,21 @@ class QWidget;
 // thread through one gate, and none left running once the window is gone. Made as a child of
 // the window; closing the window stops every step that has not begun, and destroying it
 // waits for the transfer's worker to end.
-class TPhoneTransfers : public QObject {
+class PhoneTransfers : public QObject {
   Q_OBJECT
 
  public:
-  TPhoneTransfers(TTransferHost& host, QWidget& window);
-  ~TPhoneTransfers() override;
+  PhoneTransfers(TransferHost& host, QWidget& window);
+  ~PhoneTransfers() override;
 
   // The window's transfers, made at the first call.
-  static TPhoneTransfers& Of(TTransferHost& host, QWidget& window);
+  static PhoneTransfers& Of(TransferHost& host, QWidget& window);
 
   // True while a transfer runs or after the window closed: no new one may start.
   bool Busy() const;
   // A transfer with its own temporary file, to be started with Start.
-  std::unique_ptr<TGetDictionary> Prepare(bool transferToPhone);
-  void Start(std::unique_ptr<TGetDictionary> transfer);
+  std::unique_ptr<TransferThread> Prepare(bool transferToPhone);
+  void Start(std::unique_ptr<TransferThread> transfer);
 
   // The temporary file of the running transfer; empty when none runs.
   QString TemporaryPath() const;
@@ -39,8 +39,8 @@ class TPhoneTransfers : public QObject {
  private:
   void Ended();
 
-  TTransferHost& host_;
-  TStepGate gate_;
-  std::unique_ptr<TGetDictionary> running_;
+  TransferHost& host_;
+  StepGate gate_;
+  std::unique_ptr<TransferThread> running_;
   bool closed_ = false;
 };

@@ -18,7 +18,7 @@ using LocalFile = phone::ScopedFile<&platform::CloseHandle>;
 
 // Copies the phone's file, whatever its size, into a new local file; shows what went wrong
 // and returns false when the copy failed. Both files are closed on return.
-bool CopyPhoneFileTo(TTransferHost& host, const std::u16string& folder, const QString& path) {
+bool CopyPhoneFileTo(TransferHost& host, const std::u16string& folder, const QString& path) {
   DeviceFile phoneFile(CeCreateFile((folder + phone::kDictionaryName).c_str(),
                                     platform::GenericRead, platform::FileShareRead, nullptr,
                                     platform::OpenAlways, 0, nullptr));
@@ -62,7 +62,7 @@ bool CopyPhoneFileTo(TTransferHost& host, const std::u16string& folder, const QS
 
 }  // namespace
 
-void ReceiveFromPhone(TTransferHost& host, const std::u16string& folder,
+void ReceiveFromPhone(TransferHost& host, const std::u16string& folder,
                       const QString& temporaryPath) {
   if (!CopyPhoneFileTo(host, folder, temporaryPath)) return;
   host.ReadDictionary(temporaryPath);

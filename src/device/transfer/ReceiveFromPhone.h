@@ -4,13 +4,13 @@
 #include <QString>
 #include <string>
 
-class TTransferHost;
+class TransferHost;
 
 namespace transfer {
 
 // Copies the dictionary in the phone's `folder` to `temporaryPath` and loads it into the
 // host's window; every failure is shown to the user. Runs on the user-interface thread.
-void ReceiveFromPhone(TTransferHost& host, const std::u16string& folder,
+void ReceiveFromPhone(TransferHost& host, const std::u16string& folder,
                       const QString& temporaryPath);
 
 }  // namespace transfer

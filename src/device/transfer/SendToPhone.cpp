@@ -7,8 +7,8 @@
 #include "device/transfer/Backups.h"
 #include "device/transfer/PhoneFiles.h"
 #include "device/transfer/TransferReports.h"
-#include "dictionary/DictionaryHeader.h"
-#include "platform/storage/FileError.h"
+#include "core/DictionaryHeader.h"
+#include "storage/FileError.h"
 #include "platform/widgets/FilePaths.h"
 
 namespace transfer {
@@ -41,7 +41,7 @@ struct Backup {
 
 // Copies what the phone holds into the backups before it is replaced; not made, after telling
 // the user, when the copy failed.
-Backup BackUpPhoneDictionary(TTransferHost& host, const std::u16string& path) {
+Backup BackUpPhoneDictionary(TransferHost& host, const std::u16string& path) {
   Backup backup;
   const phone::FileResult result = phone::ReadWholeFile(path, backup.held);
   backup.hadDictionary = result == phone::FileResult::Read;
@@ -53,7 +53,7 @@ Backup BackUpPhoneDictionary(TTransferHost& host, const std::u16string& path) {
 
 // Without moves on the phone its file is written where it is; a write that fails part way
 // has cut it, so what it held goes back at once.
-void WriteInPlace(TTransferHost& host, const std::u16string& path, const QByteArray& image,
+void WriteInPlace(TransferHost& host, const std::u16string& path, const QByteArray& image,
                   const Backup& backup) {
   switch (phone::WriteFile(path, image)) {
     case phone::SendResult::NotCreated:
@@ -70,7 +70,7 @@ void WriteInPlace(TTransferHost& host, const std::u16string& path, const QByteAr
   }
 }
 
-void Replace(TTransferHost& host, const std::u16string& folder, const QByteArray& image,
+void Replace(TransferHost& host, const std::u16string& folder, const QByteArray& image,
              const Backup& backup) {
   switch (phone::ReplaceDictionary(folder, image, backup.hadDictionary)) {
     case phone::SendResult::NotCreated:
@@ -86,7 +86,7 @@ void Replace(TTransferHost& host, const std::u16string& folder, const QByteArray
 
 }  // namespace
 
-void SendToPhone(TTransferHost& host, const std::u16string& folder, const QString& temporaryPath) {
+void SendToPhone(TransferHost& host, const std::u16string& folder, const QString& temporaryPath) {
   const QByteArray image = ReadImage(temporaryPath);
   QFile::remove(temporaryPath);
   const std::u16string target = folder + phone::kDictionaryName;

@@ -10,23 +10,23 @@ namespace {
 constexpr int kRetryMs = 50;
 }  // namespace
 
-TStepGate::TStepGate(QObject* parent) : QObject(parent) {
+StepGate::StepGate(QObject* parent) : QObject(parent) {
   retry_.setSingleShot(true);
   retry_.setInterval(kRetryMs);
-  connect(&retry_, &QTimer::timeout, this, &TStepGate::RunPending);
+  connect(&retry_, &QTimer::timeout, this, &StepGate::RunPending);
 }
 
-bool TStepGate::Run(const std::function<void()>& step) {
+bool StepGate::Run(const std::function<void()>& step) {
   Request request{&step};
   std::unique_lock lock(lock_);
   if (closed_) return false;
   pending_.push_back(&request);
-  QMetaObject::invokeMethod(this, &TStepGate::RunPending, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &StepGate::RunPending, Qt::QueuedConnection);
   finished_.wait(lock, [&request] { return request.finished; });
   return request.ran;
 }
 
-void TStepGate::Close() {
+void StepGate::Close() {
   retry_.stop();
   std::lock_guard lock(lock_);
   closed_ = true;
@@ -35,11 +35,11 @@ void TStepGate::Close() {
   finished_.notify_all();
 }
 
-bool TStepGate::UserIsBusy() {
+bool StepGate::UserIsBusy() {
   return QApplication::activeModalWidget() || QApplication::activePopupWidget();
 }
 
-void TStepGate::RunPending() {
+void StepGate::RunPending() {
   if (running_) return;  // the running step tries again when it ends
   if (UserIsBusy()) {
     retry_.start();
@@ -60,7 +60,7 @@ void TStepGate::RunPending() {
 }
 
 // The worker may return, and its request vanish, as soon as the lock is released.
-void TStepGate::Finish(Request& request) {
+void StepGate::Finish(Request& request) {
   std::lock_guard lock(lock_);
   request.ran = true;
   request.finished = true;

@@ -11,9 +11,9 @@
 // Hands a worker's step to the user-interface thread and runs it there only at a quiet moment:
 // never inside a modal window or a popup menu of the program (their event loops would run it
 // in the middle of whatever the user is doing) and never while another step runs.
-class TStepGate : public QObject {
+class StepGate : public QObject {
  public:
-  explicit TStepGate(QObject* parent = nullptr);
+  explicit StepGate(QObject* parent = nullptr);
 
   // From a worker thread: runs `step` on the user-interface thread and waits until it has
   // returned. False when the gate closed first; the step then never runs.

@@ -5,7 +5,7 @@
 
 // What a phone transfer needs of the window it reports to; every call comes on the
 // user-interface thread.
-class TTransferHost {
+class TransferHost {
  public:
   virtual void SetStatusText(const QString& text) = 0;       // shows text in the status panel
   virtual void ShowSavedTitle(const QString& fileName) = 0;  // titles a just-written dictionary
@@ -13,5 +13,5 @@ class TTransferHost {
   virtual void ReadDictionary(const QString& path) = 0;  // replaces the dictionary by the file's
 
  protected:
-  ~TTransferHost() = default;
+  ~TransferHost() = default;
 };

@@ -40,19 +40,19 @@ QString RepairText(const phone::Repair& repair) {
 
 }  // namespace
 
-void Connected(TTransferHost& host, bool transferToPhone) {
+void Connected(TransferHost& host, bool transferToPhone) {
   host.SetStatusText(transferToPhone ? QStringLiteral("Sending Smartphone Dictionary...")
                                      : QStringLiteral("Receiving Smartphone Dictionary..."));
 }
 
-void ConnectionFailed(TTransferHost& host) {
+void ConnectionFailed(TransferHost& host) {
   host.SetStatusText(QStringLiteral("Connection to Smartphone Failed"));
   platform::ShowWarning(
       QStringLiteral("Failed to connect to Smartphone\r\nPlease check your connection or attach "
                      "your Smartphone if you have not done so already"));
 }
 
-bool Repaired(TTransferHost& host, const phone::Repair& repair) {
+bool Repaired(TransferHost& host, const phone::Repair& repair) {
   using Outcome = phone::Repair::Outcome;
   switch (repair.outcome) {
     case Outcome::Clean:
@@ -86,13 +86,13 @@ void LocalNotCreated() {
   platform::ShowMessage(QStringLiteral("Error: Could not create local file."));
 }
 
-void AllocationFailed(TTransferHost& host) {
+void AllocationFailed(TransferHost& host) {
   platform::ShowMessage(ErrorNumber(CeGetLastError()) +
                         QStringLiteral(": Could not allocate file buffer."));
   host.SetStatusText(QStringLiteral("Buffer allocation error :("));
 }
 
-void ReadFailed(TTransferHost& host) {
+void ReadFailed(TransferHost& host) {
   platform::ShowWarning(
       ErrorNumber(CeGetLastError()) + QStringLiteral(": Could not open Dictionary") +
       QStringLiteral("\r\n") +
@@ -101,13 +101,13 @@ void ReadFailed(TTransferHost& host) {
   host.SetStatusText(QStringLiteral("Failed to load Smartphone Dictionary"));
 }
 
-void LocalWriteFailed(TTransferHost& host) {
+void LocalWriteFailed(TransferHost& host) {
   platform::ShowMessage(ErrorNumber(platform::GetLastError()) +
                         QStringLiteral(": Could not write the local file."));
   host.SetStatusText(QStringLiteral("Failed to copy Smartphone Dictionary"));
 }
 
-void ReadShort(TTransferHost& host, std::uint32_t read, std::uint32_t size) {
+void ReadShort(TransferHost& host, std::uint32_t read, std::uint32_t size) {
   platform::ShowMessage(
       QStringLiteral("Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.\r\n"
                      "Nothing was loaded.")
@@ -116,7 +116,7 @@ void ReadShort(TTransferHost& host, std::uint32_t read, std::uint32_t size) {
   host.SetStatusText(QStringLiteral("Failed to load Smartphone Dictionary"));
 }
 
-void BackupFailed(TTransferHost& host) {
+void BackupFailed(TransferHost& host) {
   platform::ShowMessage(
       QStringLiteral("Error: Could not back up the dictionary on the Smartphone.\r\nNothing was "
                      "sent; the phone keeps its dictionary."));
@@ -131,7 +131,7 @@ void PhoneNotWritten() {
   platform::ShowMessage(QStringLiteral("Failed to Write Dictionary to Phone"));
 }
 
-void Interrupted(TTransferHost& host) {
+void Interrupted(TransferHost& host) {
   platform::ShowMessage(
       QStringLiteral("Error: The connection to the Smartphone was lost while its dictionary was "
                      "being replaced.\r\nThe next Open from Phone or Save to Phone puts back "
@@ -139,12 +139,12 @@ void Interrupted(TTransferHost& host) {
   host.SetStatusText(QStringLiteral("Transfer interrupted, Smartphone Dictionary not updated"));
 }
 
-void WrittenBack(TTransferHost& host) {
+void WrittenBack(TransferHost& host) {
   PhoneNotWritten();
   host.SetStatusText(QStringLiteral("Previous Smartphone Dictionary written back"));
 }
 
-void NotWrittenBack(TTransferHost& host, const QString& copy) {
+void NotWrittenBack(TransferHost& host, const QString& copy) {
   const QString cut = QStringLiteral(
       "Failed to Write Dictionary to Phone\r\nThe dictionary on the Smartphone "
       "may be incomplete");
@@ -154,7 +154,7 @@ void NotWrittenBack(TTransferHost& host, const QString& copy) {
   host.SetStatusText(QStringLiteral("Smartphone Dictionary may be incomplete"));
 }
 
-void Sent(TTransferHost& host) {
+void Sent(TransferHost& host) {
   host.ShowSavedTitle(host.CurrentFileName());
   host.SetStatusText(QStringLiteral("Dictionary updated on Smartphone"));
   platform::ShowInformation(QStringLiteral("Transfer complete!"));

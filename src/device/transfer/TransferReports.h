@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-class TTransferHost;
+class TransferHost;
 
 namespace phone {
 struct Repair;
@@ -16,30 +16,30 @@ struct Repair;
 namespace reports {
 
 // The connection.
-void Connected(TTransferHost& host, bool transferToPhone);
-void ConnectionFailed(TTransferHost& host);
+void Connected(TransferHost& host, bool transferToPhone);
+void ConnectionFailed(TransferHost& host);
 
 // The repair of an interrupted send, before either transfer; false when the transfer must
 // not go on.
-bool Repaired(TTransferHost& host, const phone::Repair& repair);
+bool Repaired(TransferHost& host, const phone::Repair& repair);
 
 // Receiving.
 void RemoteNotOpened();
 void LocalNotCreated();
-void AllocationFailed(TTransferHost& host);
-void ReadFailed(TTransferHost& host);
-void LocalWriteFailed(TTransferHost& host);
-void ReadShort(TTransferHost& host, std::uint32_t read, std::uint32_t size);
+void AllocationFailed(TransferHost& host);
+void ReadFailed(TransferHost& host);
+void LocalWriteFailed(TransferHost& host);
+void ReadShort(TransferHost& host, std::uint32_t read, std::uint32_t size);
 
 // Sending.
-void BackupFailed(TTransferHost& host);
+void BackupFailed(TransferHost& host);
 void PhoneNotCreated();
 void PhoneNotWritten();
-void Interrupted(TTransferHost& host);
+void Interrupted(TransferHost& host);
 // After a direct write failed: the phone's file was written back from its copy, or could not
 // be, and the copy is at `copy`.
-void WrittenBack(TTransferHost& host);
-void NotWrittenBack(TTransferHost& host, const QString& copy);
-void Sent(TTransferHost& host);
+void WrittenBack(TransferHost& host);
+void NotWrittenBack(TransferHost& host, const QString& copy);
+void Sent(TransferHost& host);
 
 }  // namespace reports

@@ -43,7 +43,7 @@ QStringList ParseFilter(const QString& filter) {
   return filters;
 }
 
-bool TFileDialog::Execute() {
+bool FileDialog::Execute() {
   const FileDialogRequest request{kind_, Title, Readable(FileName), ParseFilter(Filter)};
   const std::optional<QString> chosen =
       Chooser() ? Chooser()(request) : AskWithQFileDialog(request, parent_);

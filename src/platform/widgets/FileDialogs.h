@@ -31,9 +31,9 @@ QStringList ParseFilter(const QString& filter);
 
 // A file dialog whose preset file name is program state: Execute() offers FileName and,
 // when the user chooses, leaves the chosen path in it.
-class TFileDialog {
+class FileDialog {
  public:
-  TFileDialog(FileDialogKind kind, QWidget* parent) : kind_(kind), parent_(parent) {}
+  FileDialog(FileDialogKind kind, QWidget* parent) : kind_(kind), parent_(parent) {}
 
   QString FileName;
   QString Filter;
@@ -46,14 +46,14 @@ class TFileDialog {
   QWidget* parent_;
 };
 
-class TOpenDialog : public TFileDialog {
+class OpenDialog : public FileDialog {
  public:
-  explicit TOpenDialog(QWidget* parent) : TFileDialog(FileDialogKind::Open, parent) {}
+  explicit OpenDialog(QWidget* parent) : FileDialog(FileDialogKind::Open, parent) {}
 };
 
-class TSaveDialog : public TFileDialog {
+class SaveDialog : public FileDialog {
  public:
-  explicit TSaveDialog(QWidget* parent) : TFileDialog(FileDialogKind::Save, parent) {}
+  explicit SaveDialog(QWidget* parent) : FileDialog(FileDialogKind::Save, parent) {}
 };
 
 }  // namespace platform

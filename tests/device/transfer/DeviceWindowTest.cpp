@@ -101,8 +101,8 @@ QStringList DeviceWindowTest::PhoneFolder(const char* storage) const {
   return QDir(root + "/" + storage + "/Application Data/System").entryList(QDir::Files);
 }
 
-TPhoneTransfers* DeviceWindowTest::Transfers() const {
-  return form ? form->findChild<TPhoneTransfers*>() : nullptr;
+PhoneTransfers* DeviceWindowTest::Transfers() const {
+  return form ? form->findChild<PhoneTransfers*>() : nullptr;
 }
 
 QString DeviceWindowTest::TemporaryFile() const {
@@ -130,7 +130,7 @@ QStringList DeviceWindowTest::Backups() const {
 }
 
 void DeviceWindowTest::ClickOpenFromPhone() {
-  QTest::mouseClick(ToolBar1()->widgetForAction(Action("ToolButton4")), Qt::LeftButton);
+  QTest::mouseClick(toolBar()->widgetForAction(Action("ToolButton4")), Qt::LeftButton);
 }
 
 void DeviceWindowTest::ClickSaveToPhone() { Action("SaveonPhone1")->trigger(); }

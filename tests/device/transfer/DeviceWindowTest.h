@@ -9,7 +9,7 @@
 #include "support/ThreadCount.h"
 #include "support/WindowTest.h"
 
-class TPhoneTransfers;
+class PhoneTransfers;
 
 // The real window with a simulated phone: the phone's two dictionary folders live in the
 // test's temporary folder, and the simulator logs every call it receives. The user's runtime,
@@ -54,5 +54,5 @@ class DeviceWindowTest : public WindowTest {
 
  private:
   void UseFoldersOfThisTest();
-  TPhoneTransfers* Transfers() const;
+  PhoneTransfers* Transfers() const;
 };

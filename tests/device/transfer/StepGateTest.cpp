@@ -15,12 +15,12 @@
 namespace {
 
 // Runs `step` through the gate from a worker thread; the worker's answer lands in `ran`.
-std::thread RunFromWorker(TStepGate& gate, std::function<void()> step, std::atomic<int>& ran) {
+std::thread RunFromWorker(StepGate& gate, std::function<void()> step, std::atomic<int>& ran) {
   return std::thread([&gate, step = std::move(step), &ran] { ran = gate.Run(step) ? 1 : 0; });
 }
 
 TEST(StepGateTest, StepRunsOnTheUserInterfaceThreadAndTheWorkerWaitsForIt) {
-  TStepGate gate;
+  StepGate gate;
   std::atomic<int> ran{-1};
   QThread* stepThread = nullptr;
   std::thread worker = RunFromWorker(
@@ -32,7 +32,7 @@ TEST(StepGateTest, StepRunsOnTheUserInterfaceThreadAndTheWorkerWaitsForIt) {
 }
 
 TEST(StepGateTest, NoStepRunsInsideAModalWindow) {
-  TStepGate gate;
+  StepGate gate;
   std::atomic<int> ran{-1};
   bool stepRan = false;
   bool insideModal = false;
@@ -56,7 +56,7 @@ TEST(StepGateTest, NoStepRunsInsideAModalWindow) {
 }
 
 TEST(StepGateTest, ClosedGateRunsNothingAndLetsTheWorkersGo) {
-  TStepGate gate;
+  StepGate gate;
   std::atomic<int> ran{-1};
   bool stepRan = false;
   QDialog dialog;  // holds the step back until the gate has closed

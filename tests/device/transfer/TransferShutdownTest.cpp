@@ -43,7 +43,7 @@ TEST_F(TransferShutdownTest, ClosesAtRandomMomentsLeaveNothingBehind) {
   for (int i = 1; i <= 100; ++i) {
     qputenv("FAKE_RAPI_CONNECT_DELAY_MS", std::to_string(random() % 40).c_str());
     if (!form) {
-      form = std::make_unique<TForm1>();
+      form = std::make_unique<MainWindow>();
       form->show();
     }
     Type("w" + QString::number(i));

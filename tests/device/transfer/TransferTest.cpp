@@ -24,7 +24,7 @@
 #include <sstream>
 
 #include "DeviceWindowTest.h"
-#include "dictionary/DictionaryFile.h"
+#include "core/DictionaryFile.h"
 
 namespace {
 
@@ -125,8 +125,8 @@ TEST_F(TransferTest, SendWritesTheImageToThePhone) {
   const QString named = TempPath("mine.udb");
   SetCurrentFile(named);
   Type("hello");
-  Edit1()->setText(QString::fromUtf16(u"gr\u00fc\u00df"));  // beyond what key clicks type
-  QTest::keyClick(Edit1(), Qt::Key_Return);
+  newWordEdit()->setText(QString::fromUtf16(u"gr\u00fc\u00df"));  // beyond what key clicks type
+  QTest::keyClick(newWordEdit(), Qt::Key_Return);
 
   ClickSaveToPhone();
   EXPECT_EQ(Title(), "Quillix - * mine.udb");

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/EditWordDialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <limits>
+
+#include "app/TrackBar.h"
+#include "app/WordEditHost.h"
+#include "app/WordText.h"
+#include "core/Priority.h"
+#include "core/WordRules.h"
+#include "platform/widgets/CommandGuard.h"
+#include "platform/widgets/MessageBoxes.h"
+#include "platform/widgets/WindowFont.h"
+
+namespace {
+
+constexpr int kWarningAbovePriority = 15;
+constexpr int kMiddleTick = 8;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setGeometry(geometry);
+  return edit;
+}
+
+// Neither button may be pressed by Enter, so neither becomes the default.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QRect& geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(geometry);
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return button;
+}
+
+}  // namespace
+
+EditWordDialog::EditWordDialog(QWidget* owner, const WordEditHost& host)
+    : QDialog(owner,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      host_(host) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral(" Edit word"));
+  setModal(true);
+  setFixedSize(138, 125);
+  setFont(platform::WindowFont());
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+  setPalette(colours);
+  setAutoFillBackground(true);
+  BuildControls();
+  ConnectHandlers();
+  wordEdit->setFocus();
+}
+
+void EditWordDialog::BuildControls() {
+  wordLabel = MakeLabel(this, "Label1", QStringLiteral("Word"), 5, 5);
+  wordEdit = MakeEdit(this, "Edit1", QRect(41, 4, 87, 21));
+  // No length limit: a text too long for the dictionary is refused whole, never cut.
+  wordEdit->setMaxLength(std::numeric_limits<int>::max());
+  wordEdit->installEventFilter(this);
+  priorityLabel = MakeLabel(this, "Label2", QStringLiteral("Priority"), 4, 36);
+  priorityEdit = MakeEdit(this, "Edit2", QRect(41, 32, 27, 21));
+  priorityEdit->setReadOnly(true);
+  // Screen readers name the boxes and the slider by the captions beside them.
+  wordEdit->setAccessibleName(wordLabel->text());
+  priorityEdit->setAccessibleName(priorityLabel->text());
+
+  warningLabel = MakeLabel(this, "Label5", QStringLiteral("WARNING!"), 70, 35);
+  warningLabel->resize(65, 13);
+  QFont bold = warningLabel->font();
+  bold.setBold(true);
+  warningLabel->setFont(bold);
+  warningLabel->setStyleSheet(QStringLiteral("color: red"));
+  warningLabel->hide();
+
+  prioritySlider = new TrackBar(this);
+  prioritySlider->setObjectName(QStringLiteral("TrackBar1"));
+  prioritySlider->setGeometry(4, 56, 132, 24);
+  prioritySlider->setRange(t9::kLowestPriority, t9::kHighestPriority);
+  prioritySlider->setSingleStep(1);
+  prioritySlider->setAccessibleName(priorityLabel->text());
+  lowLabel = MakeLabel(this, "Label3", QStringLiteral("Low"), 5, 77);
+  highLabel = MakeLabel(this, "Label4", QStringLiteral("High"), 114, 77);
+
+  saveButton = MakeButton(this, "Button1", QStringLiteral("Save"), QRect(5, 95, 55, 25));
+  cancelButton = MakeButton(this, "Button2", QStringLiteral("Cancel"), QRect(78, 95, 55, 25));
+
+  positionEdit = MakeEdit(this, "Edit3", QRect(132, 55, 34, 21));
+  positionEdit->setFocusPolicy(Qt::NoFocus);
+  positionEdit->hide();
+
+  setTabOrder(wordEdit, priorityEdit);
+  setTabOrder(priorityEdit, prioritySlider);
+  setTabOrder(prioritySlider, saveButton);
+  setTabOrder(saveButton, cancelButton);
+}
+
+void EditWordDialog::ConnectHandlers() {
+  connect(prioritySlider, &QSlider::valueChanged, this,
+          platform::Guarded([this] { onPrioritySliderChanged(); }));
+  connect(priorityEdit, &QLineEdit::textChanged, this, platform::Guarded([this] { onPriorityEditChanged(); }));
+  connect(saveButton, &QPushButton::clicked, this, platform::Guarded([this] { onSaveClicked(); }));
+  connect(cancelButton, &QPushButton::clicked, this, platform::Guarded([this] { onCancelClicked(); }));
+}
+
+void EditWordDialog::LoadWord(const t9::T9Word& word, std::size_t position) {
+  loaded_ = word;
+  const int priority = t9::PriorityOfUsage(word.Usage);
+  wordEdit->setText(WordToQString(word.Text));
+  priorityEdit->setText(QString::number(priority));
+  prioritySlider->SetTick(kMiddleTick);
+  prioritySlider->setValue(priority);
+  positionEdit->setText(QString::number(position));
+}
+
+void EditWordDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  CentreOnOwner();
+  onShow();
+}
+
+// Placed once its frame is known, so the whole window sits over the main window's centre.
+void EditWordDialog::CentreOnOwner() {
+  QRect frame = frameGeometry();
+  frame.moveCenter(parentWidget()->frameGeometry().center());
+  move(frame.topLeft());
+}
+
+void EditWordDialog::onShow() {
+  OldText = loaded_.Text;
+  OldUsage = loaded_.Usage;
+}
+
+// Escape closes nothing here: only Cancel and the close box do.
+void EditWordDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool EditWordDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == wordEdit && event->type() == QEvent::KeyPress) {
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    if (typed.size() == 1) {
+      QChar key = typed.front();
+      if (!onWordKeyPress(key)) return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool EditWordDialog::onWordKeyPress(QChar& key) {
+  if (t9::IsReservedCharacter(key.unicode())) {
+    key = QChar(0);
+    return false;
+  }
+  return true;
+}
+
+void EditWordDialog::onPrioritySliderChanged() { priorityEdit->setText(QString::number(prioritySlider->value())); }
+
+void EditWordDialog::onPriorityEditChanged() { warningLabel->setVisible(priorityEdit->text().toInt() > kWarningAbovePriority); }
+
+void EditWordDialog::onSaveClicked() { CheckEdits(); }
+
+void EditWordDialog::onCancelClicked() { close(); }
+
+void EditWordDialog::CheckEdits() {
+  const DictionaryDocument::Replacement replacement = host_.ReplaceWord(
+      positionEdit->text().toULongLong(), WordFromQString(wordEdit->text()), priorityEdit->text().toInt());
+  switch (replacement.outcome) {
+    case DictionaryDocument::ReplaceOutcome::kDuplicate:
+      platform::ShowMessage(QStringLiteral("Word already exists!"));
+      break;
+    case DictionaryDocument::ReplaceOutcome::kNoRoom:
+      platform::ShowInformation(QStringLiteral(
+          "Not enough space in Dictionary to add a word of that length!\r\nPlease delete one or "
+          "more words and try again"));
+      // The old word is back at the end of the list; a further Save takes out that word.
+      positionEdit->setText(QString::number(replacement.position));
+      break;
+    case DictionaryDocument::ReplaceOutcome::kUnchanged:
+    case DictionaryDocument::ReplaceOutcome::kReplaced:
+      close();
+      break;
+  }
+}

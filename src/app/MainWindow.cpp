@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCollator>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QTreeView>
+
+#include "app/WordListModel.h"
+#include "app/AboutDialog.h"
+#include "core/Priority.h"
+#include "core/WordRules.h"
+#include "platform/widgets/CommandGuard.h"
+#include "platform/widgets/DrawnIcons.h"
+#include "platform/widgets/FilePaths.h"
+#include "platform/widgets/WindowFont.h"
+#include "platform/widgets/FileDrag.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Quillix");
+
+QString CountText(const char* prefix, std::size_t count) {
+  return QStringLiteral("%1%2 words").arg(QLatin1String(prefix)).arg(count);
+}
+
+}  // namespace
+
+// ---- construction ----------------------------------------------------------------------
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowIcon(platform::DrawnIcon(QStringLiteral("quillix")));
+  setFont(platform::WindowFont());
+  // The user's locale orders the words; the rows fold letter case before they collate, as
+  // the C locale's collation would otherwise let case decide.
+  collator_ = std::make_unique<QCollator>(QLocale());
+  collator_->setCaseSensitivity(Qt::CaseInsensitive);
+
+  BuildImageList();
+  BuildControls();
+  BuildToolBar();
+  BuildMenus();
+  BuildPopupMenu();
+  BuildDialogs();
+  fileDrag = new FileDrag(this);
+  fileDrag->setObjectName(QStringLiteral("FileDrag1"));
+  ConnectHandlers();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  onCreate();
+}
+
+MainWindow::~MainWindow() { onDestroy(); }
+
+template <typename Handler>
+void MainWindow::OnTriggered(QAction* action, Handler handler) {
+  connect(action, &QAction::triggered, this,
+          platform::Guarded([this, handler] { (this->*handler)(); }));
+}
+
+void MainWindow::ConnectHandlers() {
+  for (auto [action, handler] : std::initializer_list<std::pair<QAction*, void (MainWindow::*)()>>{
+           {newAction, &MainWindow::onNewTriggered},
+           {newButton, &MainWindow::onNewTriggered},
+           {openAction, &MainWindow::onOpenTriggered},
+           {openButton, &MainWindow::onOpenTriggered},
+           {openFromPhoneAction, &MainWindow::onOpenFromPhoneTriggered},
+           {openFromPhoneButton, &MainWindow::onOpenFromPhoneTriggered},
+           {saveAction, &MainWindow::onSaveTriggered},
+           {saveButton, &MainWindow::onSaveTriggered},
+           {saveAsAction, &MainWindow::onSaveAsTriggered},
+           {saveAsButton, &MainWindow::onSaveAsTriggered},
+           {saveToPhoneAction, &MainWindow::onSaveToPhoneTriggered},
+           {saveToPhoneButton, &MainWindow::onSaveToPhoneTriggered},
+           {resetPrioritiesButton, &MainWindow::onResetPrioritiesClicked},
+           {exitAction, &MainWindow::onExitTriggered},
+           {helpAction, &MainWindow::onHelpTriggered},
+           {aboutAction, &MainWindow::onAboutTriggered},
+           {editWordAction, &MainWindow::onEditWordTriggered},
+           {deleteWordAction, &MainWindow::onDeleteWordTriggered},
+           {resetPrioritiesAction, &MainWindow::onResetPrioritiesTriggered},
+           {selectAllAction, &MainWindow::onSelectAllTriggered}}) {
+    OnTriggered(action, handler);
+  }
+  connect(addWordButton, &QPushButton::clicked, this, platform::Guarded([this] { onAddWordClicked(); }));
+  connect(deleteCheckedButton, &QPushButton::clicked, this, platform::Guarded([this] { onDeleteCheckedClicked(); }));
+  connect(wordListView->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+    platform::RunGuarded([this, column] { onHeaderClicked(column); });
+  });
+  connect(popupMenu, &QMenu::aboutToShow, this, platform::Guarded([this] { onPopupMenuAboutToShow(); }));
+  connect(wordListView, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+    popupMenu->popup(wordListView->viewport()->mapToGlobal(point));
+  });
+  fileDrag->SetOnDrop([this](FileDrag*) { platform::RunGuarded([this] { onFilesDropped(); }); });
+}
+
+// ---- window texts ----------------------------------------------------------------------
+
+void MainWindow::SetTitle(const QString& title) { setWindowTitle(platform::Readable(title)); }
+
+void MainWindow::SetStatusText(const QString& text) { statusPanel->showMessage(text); }
+
+QString MainWindow::StatusText() const { return statusPanel->currentMessage(); }
+
+QString MainWindow::CurrentFileName() const {
+  return NamePart(platform::FromFileSystemPath(document_.CurrentFile()));
+}
+
+QString MainWindow::NamePart(const QString& path) { return QFileInfo(path).fileName(); }
+
+void MainWindow::ShowNewTitle() { SetTitle(kTitle); }
+
+void MainWindow::ShowSavedTitle(const QString& fileName) {
+  SetTitle(kTitle + QStringLiteral(" - ") + fileName);
+}
+
+void MainWindow::MarkUnsaved() { SetTitle(kTitle + QStringLiteral(" - * ") + CurrentFileName()); }
+
+void MainWindow::ShowWordCount(const char* prefix, std::size_t count) {
+  SetStatusText(CountText(prefix, count));
+}
+
+void MainWindow::SetSelectAllPending() {
+  selectAllAction->setText(QStringLiteral("Select All"));
+  SelectAllPending = true;
+}
+
+// ---- start and stop --------------------------------------------------------------------
+
+void MainWindow::onCreate() {
+  ShowNewTitle();
+  ShowWordCount("New Dictionary ", document_.Words().Count());
+  SortDescending = false;
+  SetSelectAllPending();
+  const QString helpPath = platform::FileBesideExecutable(QStringLiteral("QUILLIX.HLP"));
+  if (QFileInfo(helpPath).isFile()) {
+    helpFile_ = helpPath;
+  } else {
+    helpAction->setEnabled(false);
+  }
+}
+
+void MainWindow::onClose() {
+  if (helpWindow_) helpWindow_->close();
+}
+
+void MainWindow::onDestroy() {
+  rows_->Reset(nullptr, Collator());  // no row may outlive the words it shows
+  ClearList();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  KeepDiscarded();
+  onClose();
+  event->accept();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  if (!placed_) {
+    // Centre on the desktop the first time the window shows.
+    placed_ = true;
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+  QMainWindow::showEvent(event);
+}
+
+bool MainWindow::event(QEvent* event) {
+  // The status panel keeps its text until an operation replaces it; menu and toolbar
+  // hovering must not clear it.
+  if (event->type() == QEvent::StatusTip) return true;
+  return QMainWindow::event(event);
+}
+
+void MainWindow::onExitTriggered() { close(); }
+
+// ---- new-word box ----------------------------------------------------------------------
+
+bool MainWindow::onNewWordKeyPress(QChar& key) {
+  if (key == QLatin1Char('\r')) {
+    AddWordToList(newWordEdit->text(), t9::kBaseUsage);
+    key = QChar();
+  } else if (t9::IsReservedCharacter(key.unicode())) {
+    key = QChar();
+  }
+  return !key.isNull();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != newWordEdit || event->type() != QEvent::KeyPress) {
+    return QMainWindow::eventFilter(watched, event);
+  }
+  const auto* keyEvent = static_cast<QKeyEvent*>(event);
+  const bool enter = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
+  if (!enter && keyEvent->text().size() != 1) return false;
+  QChar key = enter ? QChar(QLatin1Char('\r')) : keyEvent->text().front();
+  bool passOn = true;
+  platform::RunGuarded([&] { passOn = onNewWordKeyPress(key); });
+  return !passOn;
+}
+
+void MainWindow::onAddWordClicked() { AddWordToList(newWordEdit->text(), t9::kBaseUsage); }
+
+// ---- help and about --------------------------------------------------------------------
+
+void MainWindow::onHelpTriggered() {
+  if (helpFile_.isEmpty()) return;
+  if (!helpWindow_) {
+    helpWindow_ = new QTextBrowser(this);
+    helpWindow_->setObjectName(QStringLiteral("HelpWindow"));
+    helpWindow_->setWindowFlag(Qt::Window);
+    helpWindow_->setWindowTitle(QStringLiteral("Quillix Help"));
+    helpWindow_->resize(480, 520);
+  }
+  helpWindow_->setSource(QUrl::fromLocalFile(helpFile_), QTextDocument::HtmlResource);
+  helpWindow_->show();
+  helpWindow_->raise();
+}
+
+void MainWindow::onAboutTriggered() {
+  AboutDialog box(this);
+  box.exec();
+}
+
+// ---- the list view ---------------------------------------------------------------------
+
+void MainWindow::RefreshWordList() {
+  rows_->Reset(&document_.Words(), Collator());
+  // Rows always come back in word order, whatever column was sorted last.
+  SortRows(WordListModel::kWordColumn);
+}
+
+void MainWindow::SortRows(int column) {
+  rows_->Sort([this, column](std::size_t position1, std::size_t position2) {
+    return CompareRows(position1, position2, column) < 0;
+  });
+}
+
+int MainWindow::CompareRows(std::size_t position1, std::size_t position2, int column) const {
+  const auto value = [this, column](std::size_t position) -> long long {
+    if (column == WordListModel::kWordColumn) return rows_->WordRank(position);
+    if (column == WordListModel::kPriorityColumn) return rows_->Priority(position);
+    return static_cast<long long>(position);  // the hidden column
+  };
+  const long long first = value(position1);
+  const long long second = value(position2);
+  const int result = first < second ? -1 : (first > second ? 1 : 0);
+  return SortDescending ? -result : result;
+}
+
+std::optional<std::size_t> MainWindow::SelectedPosition() const {
+  const QModelIndexList selected = wordListView->selectionModel()->selectedRows();
+  if (selected.isEmpty()) return std::nullopt;
+  return rows_->Position(selected.first().row());
+}

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/MainWindowControls.h"
+#include "document/DictionaryDocument.h"
+#include "device/transfer/TransferHost.h"
+#include "platform/widgets/FileDialogs.h"
+
+class QCollator;
+class QTextBrowser;
+class WordListModel;
+
+// The main window. It shows and drives the open dictionary, a DictionaryDocument; its
+// controls and handlers keep the designer's names, and tests find controls by them.
+class MainWindow : public QMainWindow, public TransferHost, private MainWindowControls {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  const DictionaryDocument& Document() const { return document_; }
+
+  // The window's working state.
+  bool SortDescending = false;
+  bool SelectAllPending = true;
+
+  // Window texts. The title names the dictionary's file: "Quillix" for a new dictionary,
+  // "Quillix - " + name once written, "Quillix - * " + name while changed or just loaded.
+  void SetTitle(const QString& title);
+  void ShowNewTitle();
+  void ShowSavedTitle(const QString& fileName) override;
+  void MarkUnsaved();  // title "Quillix - * " + current file name
+  void SetStatusText(const QString& text) override;
+  QString StatusText() const;
+  // The name part of the current file; empty when there is none.
+  QString CurrentFileName() const override;
+  void ShowWordCount(const char* prefix, std::size_t count);  // prefix + count + " words"
+  static QString NamePart(const QString& path);
+  void SetSelectAllPending();  // flag set, caption "Select All"
+
+  // The operations that the window's design names, each forwarding to the document.
+  bool AddWordToList(const QString& text, unsigned usage);
+  bool IsNewWord(const std::u16string& text) const;
+  bool CheckForOverflow(const QString& text) const;
+  void DeleteWordFromList();
+  static std::uint16_t RoundUsage(std::uint16_t usage);
+  void ResetAllToBase();
+  void ClearList();
+  void ReadDictionary(const QString& path) override;
+  bool CalcFileChecksum();
+  void PadFile(const QString& path);
+
+  // What a drop does with its files.
+  void OpenDroppedFiles(const QStringList& files);
+  // What Open does with the file chosen in its dialog, whatever the name; the command line
+  // opens its file this way too.
+  void OpenChosenFile(const QString& path);
+
+  // The list view.
+  void RefreshWordList();
+  // Compares the rows of two words, given by their positions in WordList.
+  int CompareRows(std::size_t position1, std::size_t position2, int column) const;
+  std::optional<std::size_t> SelectedPosition() const;  // the selected row's word
+
+  const QCollator& Collator() const { return *collator_; }
+  QTextBrowser* HelpWindow() const { return helpWindow_; }
+  QString HelpFile() const { return helpFile_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // The window-test fixture sets the current file and the save dialog's preset name, and
+  // runs the help command even while its menu item is disabled.
+  friend class WindowTest;
+
+  bool TransferToPhone = false;
+
+  platform::OpenDialog openDialog{this};
+  platform::SaveDialog saveDialog{this};
+  std::vector<QIcon> imageList;
+
+  // Handlers.
+  void onCreate();
+  bool onNewWordKeyPress(QChar& key);  // returns false when the key was swallowed
+  void onAddWordClicked();
+  void onHelpTriggered();
+  void onAboutTriggered();
+  void onExitTriggered();
+  void onClose();
+  void onDestroy();
+
+  void onNewTriggered();
+  void onOpenTriggered();
+  void onSaveTriggered();
+  void onSaveAsTriggered();
+  void onFilesDropped();
+  void SaveTo(const QString& path);  // checksums, then the file, as Save and Save As do
+  // Before New, Open, a drop, Open from Phone, a load or closing: keeps a copy of what they
+  // discard when it differs from what was last loaded or saved.
+  void KeepDiscarded();
+
+  void onHeaderClicked(int column);
+  void onPopupMenuAboutToShow();
+  void onEditWordTriggered();
+  void onDeleteWordTriggered();
+  void onResetPrioritiesTriggered();
+  void onResetPrioritiesClicked();
+  void onSelectAllTriggered();
+  void onDeleteCheckedClicked();
+
+  void onOpenFromPhoneTriggered();
+  void onSaveToPhoneTriggered();
+
+  // The pixel layout, built once by the constructor.
+  void BuildImageList();
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildControls();
+  void BuildPopupMenu();
+  void BuildDialogs();
+  QAction* AddToolButton(const char* name, const char* hint, int image);
+  QAction* AddToolSeparator(const char* name);
+  QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int image = -1);
+  template <typename Handler>
+  void OnTriggered(QAction* action, Handler handler);
+  void ConnectHandlers();
+  void SortRows(int column);
+
+  // What the window shows after the document answered.
+  bool ShowAdded(DictionaryDocument::AddOutcome outcome);
+  void ShowAppended();
+  // Answers the replacement it shows, for the Edit Word dialog.
+  DictionaryDocument::Replacement ShowReplacement(
+      const DictionaryDocument::Replacement& replacement);
+  void ShowChecksumsRefused();
+
+  DictionaryDocument document_;
+  std::vector<std::uint8_t> keptImage_;  // of the last copy of discarded changes
+  std::unique_ptr<QCollator> collator_;
+  WordListModel* rows_ = nullptr;  // the rows of wordListView
+  QTextBrowser* helpWindow_ = nullptr;
+  QString helpFile_;
+  bool placed_ = false;
+};

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Loading the open dictionary into the rows.
+#include <exception>
+#include <memory>
+
+#include "app/MainWindow.h"
+#include "platform/widgets/FilePaths.h"
+
+namespace {
+
+// About what showing a word takes (its sort key and its row), with room to spare. Qt does not
+// recover from running out of memory half-way through making rows, so a load asks first.
+constexpr std::size_t kRowBytes = 1024;
+
+void EnsureMemoryForRows(std::size_t rows) {
+  const std::unique_ptr<char[]> room(new char[rows * kRowBytes]);
+  volatile char* touched = room.get();  // keeps the request from being optimised away
+  *touched = 0;
+}
+
+}  // namespace
+
+void MainWindow::ReadDictionary(const QString& path) {
+  // The phone's dictionary arrives a while after its command; what was typed meanwhile goes.
+  KeepDiscarded();
+  MarkUnsaved();
+  const std::exception_ptr failure = document_.Load(platform::ToFileSystemPath(path), [this] {
+    EnsureMemoryForRows(document_.Words().Count());
+    RefreshWordList();
+  });
+  // Whatever failed, the window shows what a file that cannot be opened leaves: no words,
+  // no rows and the header it had.
+  if (failure) RefreshWordList();
+  ShowWordCount("Loaded ", document_.Header().WordCount);
+  if (failure) std::rethrow_exception(failure);
+}

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's pixel layout: its controls, toolbar, menus and dialogs, placed as the
+// window designer placed them.
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeView>
+#include <limits>
+
+#include "app/MainWindow.h"
+#include "app/WordListModel.h"
+#include "platform/widgets/DrawnIcons.h"
+
+namespace {
+
+constexpr int kClientWidth = 248;
+constexpr int kClientHeight = 382;
+
+const char* const kImageNames[] = {"open",       "new",    "save", "phone_open",
+                                   "phone_save", "saveas", "exit", "reset"};
+
+}  // namespace
+
+void MainWindow::BuildImageList() {
+  for (const char* name : kImageNames)
+    imageList.push_back(platform::DrawnIcon(QString::fromLatin1(name)));
+}
+
+void MainWindow::BuildControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client);
+
+  rows_ = new WordListModel(this);
+  wordListView = new QTreeView(client);
+  wordListView->setObjectName(QStringLiteral("ListView1"));
+  // Screen readers name each control by the caption or hint it shows.
+  wordListView->setAccessibleName(QStringLiteral("User Dictionary"));
+  wordListView->setGeometry(13, 29, 220, 247);
+  wordListView->setModel(rows_);
+  // Every row is one line of text: no row is measured, so no list action costs a layout
+  // per row.
+  wordListView->setUniformRowHeights(true);
+  // The columns keep their designed widths; the last one does not stretch to the edge.
+  wordListView->header()->setStretchLastSection(false);
+  wordListView->setColumnWidth(WordListModel::kWordColumn, 147);
+  wordListView->setColumnWidth(WordListModel::kPriorityColumn, 50);
+  wordListView->setRootIsDecorated(false);
+  wordListView->setSelectionMode(QAbstractItemView::SingleSelection);
+  wordListView->setSelectionBehavior(QAbstractItemView::SelectRows);
+  wordListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  wordListView->setContextMenuPolicy(Qt::CustomContextMenu);
+  wordListView->header()->setSectionsClickable(true);
+  wordListView->header()->setSectionsMovable(false);
+
+  newWordGroup = new QGroupBox(QStringLiteral("New Word Entry"), client);
+  newWordGroup->setObjectName(QStringLiteral("GroupBox1"));
+  newWordGroup->setGeometry(12, 279, 223, 48);
+  // Title on the frame line, as a framed box at this small size needs.
+  newWordGroup->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
+      "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+
+  newWordEdit = new QLineEdit(client);
+  newWordEdit->setObjectName(QStringLiteral("Edit1"));
+  newWordEdit->setAccessibleName(newWordGroup->title());
+  newWordEdit->setGeometry(16, 296, 212, 21);
+  // No length limit: a long paste reaches the word rules whole, never cut.
+  newWordEdit->setMaxLength(std::numeric_limits<int>::max());
+  newWordEdit->installEventFilter(this);
+  newWordEdit->setAcceptDrops(false);  // a dropped file opens; it must not land in the box as text
+
+  addWordButton = new QPushButton(QStringLiteral("Add word"), client);
+  addWordButton->setObjectName(QStringLiteral("Button4"));
+  addWordButton->setGeometry(15, 333, 75, 25);
+  addWordButton->setAutoDefault(false);
+
+  deleteCheckedButton = new QPushButton(QStringLiteral("Delete words"), client);
+  deleteCheckedButton->setObjectName(QStringLiteral("Button5"));
+  deleteCheckedButton->setGeometry(158, 334, 75, 25);
+  deleteCheckedButton->setAutoDefault(false);
+
+  statusPanel = new QStatusBar(client);
+  statusPanel->setObjectName(QStringLiteral("StatusBar1"));
+  statusPanel->setGeometry(0, 363, kClientWidth, 19);
+  statusPanel->setSizeGripEnabled(false);
+
+  setTabOrder(newWordEdit, addWordButton);
+  setTabOrder(addWordButton, wordListView);
+  setTabOrder(wordListView, deleteCheckedButton);
+}
+
+QAction* MainWindow::AddToolButton(const char* name, const char* hint, int image) {
+  QAction* action = toolBar->addAction(imageList[image], QString());
+  action->setObjectName(QLatin1String(name));
+  action->setToolTip(QLatin1String(hint));
+  QWidget* button = toolBar->widgetForAction(action);
+  button->setObjectName(QLatin1String(name));
+  button->setAccessibleName(action->toolTip());  // the button shows only its image
+  return action;
+}
+
+QAction* MainWindow::AddToolSeparator(const char* name) {
+  QAction* separator = toolBar->addSeparator();
+  separator->setObjectName(QLatin1String(name));
+  toolBar->widgetForAction(separator)->setObjectName(QLatin1String(name));
+  return separator;
+}
+
+void MainWindow::BuildToolBar() {
+  toolBar = new QToolBar(centralWidget());
+  toolBar->setObjectName(QStringLiteral("ToolBar1"));
+  toolBar->setGeometry(0, 0, kClientWidth, 29);
+  toolBar->setIconSize(QSize(16, 16));
+  toolBar->setMovable(false);
+  toolBar->setFloatable(false);
+  newButton = AddToolButton("ToolButton1", "New Dictionary", 1);
+  toolSeparator1 = AddToolSeparator("ToolButton2");
+  openButton = AddToolButton("ToolButton3", "Open Dictionary", 0);
+  openFromPhoneButton = AddToolButton("ToolButton4", "Open From Phone", 3);
+  toolSeparator2 = AddToolSeparator("ToolButton6");
+  saveButton = AddToolButton("ToolButton7", "Save", 2);
+  saveAsButton = AddToolButton("ToolButton8", "Save As", 5);
+  saveToPhoneButton = AddToolButton("ToolButton5", "Save to Phone", 4);
+  toolSeparator3 = AddToolSeparator("ToolButton10");
+  resetPrioritiesButton = AddToolButton("ToolButton9", "Reset Priority (All)", 7);
+}
+
+QAction* MainWindow::AddMenuItem(QMenu* menu, const char* name, const QString& caption, int image) {
+  QAction* action = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
+  action->setObjectName(QLatin1String(name));
+  if (image >= 0) action->setIcon(imageList[image]);
+  return action;
+}
+
+void MainWindow::BuildMenus() {
+  menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+  fileMenu = menuBar()->addMenu(QStringLiteral("File"));
+  fileMenu->setObjectName(QStringLiteral("File1"));
+  newAction = AddMenuItem(fileMenu, "New1", QStringLiteral("New"), 1);
+  openAction = AddMenuItem(fileMenu, "Open1", QStringLiteral("Open..."), 0);
+  openFromPhoneAction = AddMenuItem(fileMenu, "OpenfromPhone1", QStringLiteral("Open from Phone..."), 3);
+  fileSeparator1 = AddMenuItem(fileMenu, "N1", QStringLiteral("-"));
+  saveAction = AddMenuItem(fileMenu, "Save1", QStringLiteral("Save"), 2);
+  saveAsAction = AddMenuItem(fileMenu, "SaveAs1", QStringLiteral("Save As..."), 5);
+  saveToPhoneAction = AddMenuItem(fileMenu, "SaveonPhone1", QStringLiteral("Save to Phone..."), 4);
+  fileSeparator2 = AddMenuItem(fileMenu, "N2", QStringLiteral("-"));
+  exitAction = AddMenuItem(fileMenu, "Exit1", QStringLiteral("Exit"), 6);
+
+  optionsMenu = menuBar()->addMenu(QStringLiteral("Help"));
+  optionsMenu->setObjectName(QStringLiteral("Options1"));
+  helpAction = AddMenuItem(optionsMenu, "QuillixHelp1", QStringLiteral("Quillix Help"));
+  helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+  helpAction->setShortcutContext(Qt::ApplicationShortcut);
+  optionsSeparator = AddMenuItem(optionsMenu, "N3", QStringLiteral("-"));
+  aboutAction = AddMenuItem(optionsMenu, "About1", QStringLiteral("About.."));
+}
+
+void MainWindow::BuildPopupMenu() {
+  popupMenu = new QMenu(this);
+  popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
+  // Other commands address these by position, so the order is fixed.
+  editWordAction = AddMenuItem(popupMenu, "Edit2", QStringLiteral("Edit"));
+  deleteWordAction = AddMenuItem(popupMenu, "Delete1", QStringLiteral("Delete"));
+  resetPrioritiesAction =
+      AddMenuItem(popupMenu, "RestPriorityall1", QStringLiteral("Reset Priority (All)"));
+  selectAllAction = AddMenuItem(popupMenu, "SelectAll1", QStringLiteral("(De)Select All"));
+}
+
+void MainWindow::BuildDialogs() {
+  const QString filter = QStringLiteral("MS T9 Dictionary (*.udb)|*.udb|All Files (*.*)|*");
+  openDialog.Filter = filter;
+  saveDialog.Filter = filter;
+  saveDialog.Title = QStringLiteral("Save T9 Dictionary....");
+}

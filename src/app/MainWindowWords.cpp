@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The operations that the window's design names, each a forward to the document, and what
+// the window shows after the document answered.
+#include <QAction>
+#include <QLineEdit>
+
+#include "app/MainWindow.h"
+#include "app/WordListModel.h"
+#include "app/WordText.h"
+#include "core/Priority.h"
+#include "platform/widgets/FilePaths.h"
+#include "platform/widgets/MessageBoxes.h"
+
+using AddOutcome = DictionaryDocument::AddOutcome;
+using ReplaceOutcome = DictionaryDocument::ReplaceOutcome;
+
+// ---- the named operations ----------------------------------------------------------------
+
+bool MainWindow::AddWordToList(const QString& text, unsigned usage) {
+  return ShowAdded(document_.Add(WordFromQString(text), static_cast<std::uint16_t>(usage)));
+}
+
+bool MainWindow::IsNewWord(const std::u16string& text) const { return !document_.Contains(text); }
+
+bool MainWindow::CheckForOverflow(const QString& text) const {
+  return document_.Fits(WordFromQString(text));
+}
+
+void MainWindow::DeleteWordFromList() {
+  document_.RemoveEach(rows_->CheckedPositions());
+  ShowWordCount("Unsaved Changes... ", document_.Words().Count());
+  MarkUnsaved();
+  RefreshWordList();
+  SetSelectAllPending();
+}
+
+std::uint16_t MainWindow::RoundUsage(std::uint16_t usage) { return t9::RoundUsage(usage); }
+
+void MainWindow::ResetAllToBase() {
+  document_.ResetPriorities();
+  RefreshWordList();
+}
+
+void MainWindow::ClearList() { document_.Clear(); }
+
+bool MainWindow::CalcFileChecksum() {
+  if (document_.StampChecksums()) return true;
+  ShowChecksumsRefused();
+  return false;
+}
+
+void MainWindow::PadFile(const QString& path) {
+  document_.Save(platform::ToFileSystemPath(path));
+  ShowSavedTitle(NamePart(path));
+  ShowWordCount("File Saved, ", document_.Words().Count());
+}
+
+// ---- what the window shows -----------------------------------------------------------------
+
+bool MainWindow::ShowAdded(AddOutcome outcome) {
+  switch (outcome) {
+    case AddOutcome::kEmptyText:
+      return false;
+    case AddOutcome::kNothingLeft:
+      newWordEdit->clear();
+      return false;
+    case AddOutcome::kNoRoom:
+      platform::ShowInformation(
+          QStringLiteral("Not enough space in Dictionary to add word!\r\nPlease delete one or "
+                         "more words and try again"));
+      break;
+    case AddOutcome::kAdded:
+      ShowAppended();
+      break;
+    case AddOutcome::kDuplicate:
+      break;
+  }
+  ShowWordCount("Unsaved Changes... ", document_.Words().Count());
+  newWordEdit->clear();
+  return outcome == AddOutcome::kAdded;
+}
+
+void MainWindow::ShowAppended() {
+  MarkUnsaved();
+  RefreshWordList();
+  newWordEdit->clear();
+  SetSelectAllPending();
+}
+
+DictionaryDocument::Replacement MainWindow::ShowReplacement(
+    const DictionaryDocument::Replacement& replacement) {
+  if (replacement.outcome == ReplaceOutcome::kNoRoom) {
+    ShowAppended();  // the old word, back at the end
+    ShowWordCount("Unsaved Changes... ", document_.Words().Count());
+  } else if (replacement.outcome == ReplaceOutcome::kReplaced) {
+    // The old word is gone either way; an added word has rebuilt the rows already.
+    if (!ShowAdded(replacement.added)) RefreshWordList();
+  }
+  return replacement;
+}
+
+void MainWindow::ShowChecksumsRefused() {
+  platform::ShowMessage(QStringLiteral(
+      "Unable to calculate Priority Checksum\r\nPlease try deleting one or more words from the "
+      "dictionary, if this fails please send a copy of the dictionary and details of this error "
+      "to the contact address in the help file"));
+}

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/WordList.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "core/DictionaryHeader.h"
+#include "core/WordRules.h"
+
+namespace t9 {
+
+namespace {
+
+// Enough for the fullest 4096-byte dictionary without growing.
+constexpr std::size_t kFirstSlots = 2048;
+
+// Words are short: a multiply per code unit, then a mix, as the low bits choose the slot and
+// the high bits are kept as the slot's tag.
+std::uint64_t HashOf(std::u16string_view text) {
+  std::uint64_t hash = text.size();
+  for (char16_t unit : text) hash = (hash ^ unit) * 0x100000001B3ULL;
+  hash ^= hash >> 32;
+  hash *= 0x9E3779B97F4A7C15ULL;
+  return hash ^ (hash >> 29);
+}
+
+std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+}  // namespace
+
+const T9Word& WordList::Append(std::uint16_t usage, std::u16string text) {
+  Reserve(records_.size() + 1);
+  const std::uint64_t hash = HashOf(text);
+  return Insert(EmptySlot(hash), hash, usage, std::move(text));
+}
+
+const T9Word* WordList::AppendIfNew(std::uint16_t usage, std::u16string text) {
+  Reserve(records_.size() + 1);
+  const std::uint64_t hash = HashOf(text);
+  const Probe probe = Find(text, hash);
+  return probe.found ? nullptr : &Insert(probe.slot, hash, usage, std::move(text));
+}
+
+const T9Word& WordList::Insert(std::size_t slot, std::uint64_t hash, std::uint16_t usage,
+                               std::u16string text) {
+  auto record = std::make_unique<T9Word>();
+  record->Usage = usage;
+  record->LastIndex = static_cast<std::uint16_t>(text.size() - 1);
+  record->Text = std::move(text);
+  imageBytes_ += EntryBytes(record->Text.size());
+  records_.push_back(std::move(record));
+  slots_[slot] = {static_cast<std::uint32_t>(records_.size()), TagOf(hash)};
+  return *records_.back();
+}
+
+void WordList::RemoveAt(std::size_t index) {
+  const T9Word& record = At(index);
+  Unindex(index);
+  imageBytes_ -= EntryBytes(record.Text.size());
+  records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(index));
+  // The records after it moved up by one.
+  for (Slot& slot : slots_) {
+    if (slot.place > index + 1) --slot.place;
+  }
+}
+
+void WordList::RemoveEach(const std::vector<std::size_t>& positions) {
+  auto next = positions.begin();
+  std::size_t kept = 0;
+  for (std::size_t position = 0; position < records_.size(); ++position) {
+    if (next != positions.end() && *next == position) {
+      while (next != positions.end() && *next == position) ++next;
+      imageBytes_ -= EntryBytes(records_[position]->Text.size());
+      records_[position].reset();
+    } else {
+      if (kept != position) records_[kept] = std::move(records_[position]);
+      ++kept;
+    }
+  }
+  records_.resize(kept);
+  Reindex(slots_.size());
+}
+
+void WordList::Clear() {
+  while (!records_.empty()) records_.pop_back();
+  // An emptied list holds no memory for the words it had.
+  records_.shrink_to_fit();
+  slots_ = std::vector<Slot>();
+  imageBytes_ = kHeaderBytes;
+}
+
+void WordList::SetAllUsages(std::uint16_t usage) {
+  for (auto& record : records_) record->Usage = usage;
+}
+
+void WordList::Reserve(std::size_t count) {
+  if (2 * count > slots_.size()) Reindex(std::max(kFirstSlots, std::bit_ceil(2 * count)));
+}
+
+bool WordList::Contains(std::u16string_view text) const {
+  return !slots_.empty() && Find(text, HashOf(text)).found;
+}
+
+WordList::Probe WordList::Find(std::u16string_view text, std::uint64_t hash) const {
+  const std::uint32_t tag = TagOf(hash);
+  std::size_t slot = hash & Mask();
+  for (; slots_[slot].place != 0; slot = (slot + 1) & Mask()) {
+    if (slots_[slot].tag == tag && records_[slots_[slot].place - 1]->Text == text)
+      return {slot, true};
+  }
+  return {slot, false};
+}
+
+std::size_t WordList::EmptySlot(std::uint64_t hash) const {
+  std::size_t slot = hash & Mask();
+  while (slots_[slot].place != 0) slot = (slot + 1) & Mask();
+  return slot;
+}
+
+// Empties the record's slot, then moves up each later slot of the run whose home the hole
+// lies on the way to, so that every look-up still finds what it looks for.
+void WordList::Unindex(std::size_t position) {
+  const std::uint64_t hash = HashOf(records_[position]->Text);
+  std::size_t hole = hash & Mask();
+  while (slots_[hole].place != position + 1) hole = (hole + 1) & Mask();
+  for (std::size_t i = (hole + 1) & Mask(); slots_[i].place != 0; i = (i + 1) & Mask()) {
+    const std::size_t home = HashOf(records_[slots_[i].place - 1]->Text) & Mask();
+    if (((i - home) & Mask()) >= ((i - hole) & Mask())) {
+      slots_[hole] = slots_[i];
+      hole = i;
+    }
+  }
+  slots_[hole] = {};
+}
+
+void WordList::Reindex(std::size_t slots) {
+  slots_.assign(slots, Slot{});
+  for (std::size_t position = 0; position < records_.size(); ++position) {
+    const std::uint64_t hash = HashOf(records_[position]->Text);
+    slots_[EmptySlot(hash)] = {static_cast<std::uint32_t>(position + 1), TagOf(hash)};
+  }
+}
+
+}  // namespace t9

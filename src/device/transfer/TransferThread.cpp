@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "device/transfer/TransferThread.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "device/transfer/PhoneFiles.h"
+#include "device/transfer/PhoneRepair.h"
+#include "device/transfer/ReceiveFromPhone.h"
+#include "device/transfer/SendToPhone.h"
+#include "device/transfer/StepGate.h"
+#include "device/transfer/TransferReports.h"
+#include "platform/system/EventWait.h"
+#include "platform/widgets/FilePaths.h"
+
+namespace {
+
+const QString kFolderTemplate = QStringLiteral("quillix-XXXXXX");
+
+// Beside the program when its folder takes one, else in the user's runtime or cache folder.
+// Made afresh and open to the user alone, so nobody else can put a file or a link in it.
+std::unique_ptr<QTemporaryDir> MakeOwnFolder() {
+  auto folder = std::make_unique<QTemporaryDir>(platform::FileBesideExecutable(kFolderTemplate));
+  for (const auto location : {QStandardPaths::RuntimeLocation, QStandardPaths::CacheLocation}) {
+    if (folder->isValid()) return folder;
+    const QString base = QStandardPaths::writableLocation(location);
+    if (base.isEmpty() || !QDir().mkpath(base)) continue;
+    folder = std::make_unique<QTemporaryDir>(base + QLatin1Char('/') + kFolderTemplate);
+  }
+  return folder->isValid() ? std::move(folder) : nullptr;
+}
+
+}  // namespace
+
+TransferThread::TransferThread(TransferHost& host, StepGate& gate, bool transferToPhone)
+    : host_(host), gate_(gate), transferToPhone_(transferToPhone), folder_(MakeOwnFolder()) {}
+
+QString TransferThread::TemporaryPath() const {
+  return folder_ ? folder_->filePath(QStringLiteral("pmst9.udb")) : QString();
+}
+
+void TransferThread::RemoveTemporaryFile() const {
+  const QString path = TemporaryPath();
+  if (!path.isEmpty() && QFile::exists(path)) QFile::remove(path);
+}
+
+void TransferThread::Execute() {
+  connectionRequest_.size = sizeof connectionRequest_;
+  CeRapiInitEx(&connectionRequest_);
+  waitResult_ = platform::WaitForSingleObject(connectionRequest_.event, kConnectionTimeoutMs);
+  if (waitResult_ != platform::WaitObject0 || connectionRequest_.result < 0) {
+    CeRapiUninit();
+    gate_.Run([this] { ReportConnectionFailure(); });
+    return;
+  }
+  // A gate closed with the window runs no step; the connection ends all the same. The repair
+  // is a step of its own, so that the window shows what it put right before the copy begins.
+  bool repaired = false;
+  gate_.Run([this, &repaired] { repaired = Repair(); });
+  if (repaired) gate_.Run([this] { transferToPhone_ ? SendToPhone() : ReceiveFromPhone(); });
+  CeRapiUninit();
+}
+
+// Whatever an interrupted send left is put right before the dictionary is opened, so that a
+// receive never creates an empty dictionary where the real one only moved aside.
+bool TransferThread::Repair() {
+  reports::Connected(host_, transferToPhone_);
+  phoneFolder_ = phone::DictionaryFolder();
+  return reports::Repaired(host_, phone::RepairInterruptedReplace(phoneFolder_));
+}
+
+void TransferThread::ReceiveFromPhone() {
+  transfer::ReceiveFromPhone(host_, phoneFolder_, TemporaryPath());
+}
+
+void TransferThread::SendToPhone() { transfer::SendToPhone(host_, phoneFolder_, TemporaryPath()); }
+
+void TransferThread::ReportConnectionFailure() {
+  reports::ConnectionFailed(host_);
+  RemoveTemporaryFile();
+}

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/DictionaryDocument.h"
+
+#include <new>
+#include <system_error>
+#include <utility>
+
+#include "core/DictionaryFile.h"
+#include "core/Priority.h"
+#include "core/WordRules.h"
+#include "storage/DictionaryStorage.h"
+
+namespace {
+
+// Whether anything has the name `path`, a dangling link included; what cannot be checked is
+// taken to be there.
+bool Exists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() !=
+         std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
+DictionaryDocument::DictionaryDocument() : lastImage_(StampedImage()) {}
+
+DictionaryDocument::AddOutcome DictionaryDocument::Add(std::u16string_view text,
+                                                       std::uint16_t usage) {
+  if (text.empty()) return AddOutcome::kEmptyText;
+  const std::u16string cleaned = t9::CleanWord(text);
+  if (cleaned.empty()) return AddOutcome::kNothingLeft;
+  std::u16string lowered = t9::LowerWord(cleaned);
+  if (Contains(lowered)) return AddOutcome::kDuplicate;
+  if (!Fits(lowered)) return AddOutcome::kNoRoom;
+  Append(usage, std::move(lowered));
+  return AddOutcome::kAdded;
+}
+
+DictionaryDocument::Replacement DictionaryDocument::Replace(std::size_t position,
+                                                            std::u16string_view text,
+                                                            int priority) {
+  const t9::T9Word old = words_.At(position);
+  if (text == old.Text && priority == t9::PriorityOfUsage(old.Usage)) {
+    return {ReplaceOutcome::kUnchanged};
+  }
+  if (text != old.Text && Contains(text)) return {ReplaceOutcome::kDuplicate};
+  RemoveAt(position);
+  // The room test measures the text as given, before the cleaning that adding applies.
+  if (!Fits(text)) {
+    Append(old.Usage, old.Text);
+    return {ReplaceOutcome::kNoRoom, AddOutcome::kEmptyText, words_.Count() - 1};
+  }
+  return {ReplaceOutcome::kReplaced, Add(text, t9::UsageOfPriority(priority))};
+}
+
+void DictionaryDocument::Append(std::uint16_t usage, std::u16string text) {
+  current_ = &words_.Append(usage, std::move(text));
+}
+
+void DictionaryDocument::ForgetCurrentAt(std::size_t position) {
+  if (current_ == &words_.At(position)) current_ = nullptr;
+}
+
+void DictionaryDocument::RemoveAt(std::size_t position) {
+  ForgetCurrentAt(position);
+  words_.RemoveAt(position);
+}
+
+void DictionaryDocument::RemoveEach(const std::vector<std::size_t>& positions) {
+  for (std::size_t position : positions) ForgetCurrentAt(position);
+  words_.RemoveEach(positions);
+}
+
+void DictionaryDocument::ResetPriorities() { words_.SetAllUsages(t9::kBaseUsage); }
+
+void DictionaryDocument::Clear() {
+  current_ = nullptr;
+  words_.Clear();
+}
+
+void DictionaryDocument::StartNew() {
+  Clear();
+  currentFile_.clear();
+  lastImage_ = StampedImage();
+}
+
+void DictionaryDocument::PickCurrent(std::size_t position) { current_ = &words_.At(position); }
+
+bool DictionaryDocument::Fits(std::u16string_view text) const {
+  return t9::FitsInDictionary(words_, text);
+}
+
+bool DictionaryDocument::StampChecksums() {
+  t9::DictionaryHeader stamped = header_;
+  const bool fits = t9::StampTotals(stamped, words_).fits();
+  // A refused save keeps the checksums the header had; only the count follows the list.
+  header_.WordCount = stamped.WordCount;
+  if (fits) header_ = stamped;
+  return fits;
+}
+
+std::vector<std::uint8_t> DictionaryDocument::Image() const {
+  return t9::EncodeImage(header_, words_);
+}
+
+// Checksums follow from the words, so comparing stamped images compares what the user edits.
+std::vector<std::uint8_t> DictionaryDocument::StampedImage() const {
+  t9::DictionaryHeader stamped = header_;
+  t9::StampTotals(stamped, words_);
+  return t9::EncodeImage(stamped, words_);
+}
+
+std::exception_ptr DictionaryDocument::Load(const std::filesystem::path& path,
+                                            const std::function<void()>& show) {
+  Clear();
+  const t9::DictionaryHeader previous = header_;
+  std::exception_ptr failure;
+  try {
+    storage::ReadDictionaryFile(path, header_, words_);
+    show();
+  } catch (const std::bad_alloc&) {
+    failure = std::make_exception_ptr(storage::NotEnoughMemoryError(path));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    header_ = previous;
+    Clear();
+  }
+  // A file that is there but could not be read in full must not be written over by a plain
+  // Save; writing one that is not there loses nothing.
+  unreadFile_ = failure && Exists(path) ? path : std::filesystem::path();
+  lastImage_ = StampedImage();
+  return failure;
+}
+
+void DictionaryDocument::Save(const std::filesystem::path& path) {
+  WriteImageTo(path);
+  currentFile_ = path;
+  if (path.native() == unreadFile_.native()) unreadFile_.clear();
+  lastImage_ = StampedImage();
+}
+
+void DictionaryDocument::WriteImageTo(const std::filesystem::path& path) const {
+  storage::WriteDictionaryFile(path, header_, words_);
+}
+
+bool DictionaryDocument::SaveNeedsName() const {
+  return currentFile_.empty() || currentFile_.native() == unreadFile_.native();
+}
+
+bool DictionaryDocument::Unsaved() const { return StampedImage() != lastImage_; }

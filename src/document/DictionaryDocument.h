@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/DictionaryHeader.h"
+#include "core/T9Word.h"
+#include "core/WordList.h"
+
+// The dictionary being edited, without any window: its words and header, the word last added
+// or picked for editing, and the file it belongs to. Every rule of the dictionary applies
+// here; the windows only show what the operations answer.
+class DictionaryDocument {
+ public:
+  enum class AddOutcome {
+    kEmptyText,    // nothing was given
+    kNothingLeft,  // the cleaning left no character
+    kDuplicate,
+    kNoRoom,
+    kAdded,
+  };
+  enum class ReplaceOutcome { kUnchanged, kDuplicate, kNoRoom, kReplaced };
+  struct Replacement {
+    ReplaceOutcome outcome;
+    AddOutcome added = AddOutcome::kEmptyText;  // after kReplaced: what adding the text answered
+    std::size_t position = 0;  // after kNoRoom: where the old word stands now, at the end
+  };
+
+  DictionaryDocument();
+
+  // Cleans and lowers `text`, then appends it with `usage` unless it is a duplicate or the
+  // image has no room for it; an appended word becomes the current word.
+  AddOutcome Add(std::u16string_view text, std::uint16_t usage);
+  // Puts `text` at `priority` in place of the word at `position` by taking that word out and
+  // adding the new form at the end. A duplicate changes nothing; a text without room puts the
+  // old word back, unchanged, at the end of the list.
+  Replacement Replace(std::size_t position, std::u16string_view text, int priority);
+  void RemoveAt(std::size_t position);
+  void RemoveEach(const std::vector<std::size_t>& positions);  // ascending
+  void ResetPriorities();
+  void Clear();
+  // An empty dictionary without a file, with nothing unsaved; the header keeps its values.
+  void StartNew();
+  void PickCurrent(std::size_t position);
+
+  bool Contains(std::u16string_view text) const { return words_.Contains(text); }
+  // True when a word of this text still leaves the image below its 4096 bytes.
+  bool Fits(std::u16string_view text) const;
+  // True when the image fits the phone's file, which holds no more than 4096 bytes.
+  bool FitsOnPhone() const { return words_.ImageBytes() <= t9::kImageBytes; }
+
+  const t9::WordList& Words() const { return words_; }
+  const t9::DictionaryHeader& Header() const { return header_; }
+  const t9::T9Word* CurrentWord() const { return current_; }
+
+  // Sets the header's count and checksums from the words; when the checksums do not fit,
+  // only the count changes and the answer is false.
+  bool StampChecksums();
+  std::vector<std::uint8_t> Image() const;
+  // The image as a save writes it: count and checksums stamped from the words.
+  std::vector<std::uint8_t> StampedImage() const;
+
+  // Replaces the words and the header by the file's, then runs `show`. When either fails the
+  // words are gone, the header is what it was, the file counts as unread, and the failure
+  // (a storage::FileError where memory ran out) is the answer; otherwise the answer is empty.
+  std::exception_ptr Load(const std::filesystem::path& path, const std::function<void()>& show);
+  // Writes the image to `path`, which becomes the current file. Throws storage::FileError.
+  void Save(const std::filesystem::path& path);
+  // Writes the image to `path` and changes nothing else. Throws storage::FileError.
+  void WriteImageTo(const std::filesystem::path& path) const;
+
+  const std::filesystem::path& CurrentFile() const { return currentFile_; }
+  void SetCurrentFile(std::filesystem::path path) { currentFile_ = std::move(path); }
+  // True when there is no current file, or it is the one whose last load failed: what could
+  // not be read in full must not be written over without the user naming it.
+  bool SaveNeedsName() const;
+  // True when the words or the header differ from what was last loaded or saved.
+  bool Unsaved() const;
+
+ private:
+  void Append(std::uint16_t usage, std::u16string text);
+  void ForgetCurrentAt(std::size_t position);
+
+  t9::WordList words_;
+  t9::DictionaryHeader header_;
+  const t9::T9Word* current_ = nullptr;  // never a released record
+  std::filesystem::path currentFile_;
+  std::filesystem::path unreadFile_;     // the file whose last load failed, until written again
+  std::vector<std::uint8_t> lastImage_;  // stamped, as last loaded or saved
+};

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a dictionary by its path, on this system's own file calls: the bytes arrive whole,
+// and what cannot be read as a file throws an error that names it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/DictionaryFile.h"
+#include "storage/DictionaryStorage.h"
+#include "storage/FileError.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+// A ten-byte header, then "hi" at usage 24; the fill after the last entry may be left out.
+const std::vector<char> kHi = {0x00, 0x10, 0x3F, 0x10, 0x01, 0x00, 0x18, 0x00, 0x01,
+                               0x00, 0x18, 0x00, 0x01, 0x00, 'h',  0x00, 'i',  0x00};
+
+TEST(ReadDictionaryFile, ReadsTheFileAtThePath) {
+  TemporaryFolder folder;
+  const std::filesystem::path path = folder.path() / "hi.udb";
+  std::ofstream(path, std::ios::binary).write(kHi.data(), static_cast<std::streamsize>(kHi.size()));
+  t9::DictionaryHeader header;
+  t9::WordList words;
+  storage::ReadDictionaryFile(path, header, words);
+  ASSERT_EQ(words.Count(), 1u);
+  EXPECT_EQ(words.At(0).Text, u"hi");
+  EXPECT_EQ(words.At(0).Usage, 24);
+}
+
+TEST(ReadDictionaryFile, MissingFileOrFolderThrowsNamingIt) {
+  TemporaryFolder folder;
+  for (const std::filesystem::path& path : {folder.path() / "missing.udb", folder.path()}) {
+    t9::DictionaryHeader header;
+    t9::WordList words;
+    try {
+      storage::ReadDictionaryFile(path, header, words);
+      ADD_FAILURE() << path << " was read";
+    } catch (const storage::FileError& error) {
+      EXPECT_NE(std::string(error.what()).find(path.filename().string()), std::string::npos)
+          << error.what();
+    }
+  }
+}
+
+}  // namespace
