@@ -8,7 +8,7 @@ Every quoted include names its header by its path from the src folder, so the fo
 path is the layer it comes from (a folder is a target). Rules:
   - a quoted include names a file that exists under src/;
   - nothing outside app/ includes a header of app/;
-  - dictionary/ includes only its own headers;
+  - core/ includes only its own headers;
   - the Qt-free layers (the core, the system part of the platform layer and the storage on it,
     the device binding, the document beneath the window) include no Qt header and nothing
     from a layer that needs Qt;
@@ -21,7 +21,7 @@ from pathlib import Path
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 QT_HEADER = re.compile(r"^Qt|^Q[A-Z]")
-QT_FREE = ("dictionary", "platform/system", "platform/storage", "device/rapi", "app/document")
+QT_FREE = ("core", "platform/system", "storage", "device/rapi", "document")
 
 
 def layer(path):
@@ -44,7 +44,7 @@ def faults_of(source, kind, name, root):
     there = layer(name)
     if within(there, ("app",)) and not within(here, ("app",)):
         yield f"{source} includes {name} of the application"
-    if within(here, ("dictionary",)) and not within(there, ("dictionary",)):
+    if within(here, ("core",)) and not within(there, ("core",)):
         yield f"{source} of the core includes {name}"
     if within(here, QT_FREE) and not within(there, QT_FREE):
         yield f"{source} needs no Qt but includes {name}, which does"
