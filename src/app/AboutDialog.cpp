@@ -40,12 +40,13 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
   QFont bold = productName->font();
   bold.setBold(true);
   productName->setFont(bold);
-  versionLabel = MakeLabel(panel, "Version", QStringLiteral(QUILLIX_VERSION), QRect(60, 23, 110, 15));
+  versionLabel =
+      MakeLabel(panel, "Version", QStringLiteral(QUILLIX_VERSION), QRect(60, 23, 110, 15));
   creditsLabel = MakeLabel(panel, "Credits", QStringLiteral("T9 user dictionary editor"),
-                      QRect(12, 42, 165, 15));
+                           QRect(12, 42, 165, 15));
   creditsLabel->setAlignment(Qt::AlignHCenter);
-  teamLabel = MakeLabel(panel, "Label1", QStringLiteral("Made by the Quillix team"),
-                     QRect(8, 60, 172, 15));
+  teamLabel =
+      MakeLabel(panel, "Label1", QStringLiteral("Made by the Quillix team"), QRect(8, 60, 172, 15));
 
   okButton = new QPushButton(QStringLiteral("OK"), this);
   okButton->setObjectName(QStringLiteral("OKButton"));

@@ -113,9 +113,11 @@ void EditWordDialog::BuildControls() {
 void EditWordDialog::ConnectHandlers() {
   connect(prioritySlider, &QSlider::valueChanged, this,
           platform::Guarded([this] { onPrioritySliderChanged(); }));
-  connect(priorityEdit, &QLineEdit::textChanged, this, platform::Guarded([this] { onPriorityEditChanged(); }));
+  connect(priorityEdit, &QLineEdit::textChanged, this,
+          platform::Guarded([this] { onPriorityEditChanged(); }));
   connect(saveButton, &QPushButton::clicked, this, platform::Guarded([this] { onSaveClicked(); }));
-  connect(cancelButton, &QPushButton::clicked, this, platform::Guarded([this] { onCancelClicked(); }));
+  connect(cancelButton, &QPushButton::clicked, this,
+          platform::Guarded([this] { onCancelClicked(); }));
 }
 
 void EditWordDialog::LoadWord(const t9::T9Word& word, std::size_t position) {
@@ -175,17 +177,22 @@ bool EditWordDialog::onWordKeyPress(QChar& key) {
   return true;
 }
 
-void EditWordDialog::onPrioritySliderChanged() { priorityEdit->setText(QString::number(prioritySlider->value())); }
+void EditWordDialog::onPrioritySliderChanged() {
+  priorityEdit->setText(QString::number(prioritySlider->value()));
+}
 
-void EditWordDialog::onPriorityEditChanged() { warningLabel->setVisible(priorityEdit->text().toInt() > kWarningAbovePriority); }
+void EditWordDialog::onPriorityEditChanged() {
+  warningLabel->setVisible(priorityEdit->text().toInt() > kWarningAbovePriority);
+}
 
 void EditWordDialog::onSaveClicked() { CheckEdits(); }
 
 void EditWordDialog::onCancelClicked() { close(); }
 
 void EditWordDialog::CheckEdits() {
-  const DictionaryDocument::Replacement replacement = host_.ReplaceWord(
-      positionEdit->text().toULongLong(), WordFromQString(wordEdit->text()), priorityEdit->text().toInt());
+  const DictionaryDocument::Replacement replacement =
+      host_.ReplaceWord(positionEdit->text().toULongLong(), WordFromQString(wordEdit->text()),
+                        priorityEdit->text().toInt());
   switch (replacement.outcome) {
     case DictionaryDocument::ReplaceOutcome::kDuplicate:
       platform::ShowMessage(QStringLiteral("Word already exists!"));

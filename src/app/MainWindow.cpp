@@ -18,15 +18,15 @@
 #include <QTextBrowser>
 #include <QTreeView>
 
-#include "app/WordListModel.h"
 #include "app/AboutDialog.h"
+#include "app/WordListModel.h"
 #include "core/Priority.h"
 #include "core/WordRules.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/DrawnIcons.h"
+#include "platform/widgets/FileDrag.h"
 #include "platform/widgets/FilePaths.h"
 #include "platform/widgets/WindowFont.h"
-#include "platform/widgets/FileDrag.h"
 
 namespace {
 
@@ -96,12 +96,15 @@ void MainWindow::ConnectHandlers() {
            {selectAllAction, &MainWindow::onSelectAllTriggered}}) {
     OnTriggered(action, handler);
   }
-  connect(addWordButton, &QPushButton::clicked, this, platform::Guarded([this] { onAddWordClicked(); }));
-  connect(deleteCheckedButton, &QPushButton::clicked, this, platform::Guarded([this] { onDeleteCheckedClicked(); }));
+  connect(addWordButton, &QPushButton::clicked, this,
+          platform::Guarded([this] { onAddWordClicked(); }));
+  connect(deleteCheckedButton, &QPushButton::clicked, this,
+          platform::Guarded([this] { onDeleteCheckedClicked(); }));
   connect(wordListView->header(), &QHeaderView::sectionClicked, this, [this](int column) {
     platform::RunGuarded([this, column] { onHeaderClicked(column); });
   });
-  connect(popupMenu, &QMenu::aboutToShow, this, platform::Guarded([this] { onPopupMenuAboutToShow(); }));
+  connect(popupMenu, &QMenu::aboutToShow, this,
+          platform::Guarded([this] { onPopupMenuAboutToShow(); }));
   connect(wordListView, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
     popupMenu->popup(wordListView->viewport()->mapToGlobal(point));
   });

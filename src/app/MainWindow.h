@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/MainWindowControls.h"
-#include "document/DictionaryDocument.h"
 #include "device/transfer/TransferHost.h"
+#include "document/DictionaryDocument.h"
 #include "platform/widgets/FileDialogs.h"
 
 class QCollator;

@@ -27,10 +27,14 @@ struct MainWindowControls {
   // Menu items (menu bar and popup) and toolbar buttons.
   QMenu* fileMenu = nullptr;
   QMenu* optionsMenu = nullptr;
-  QAction *newAction = nullptr, *openAction = nullptr, *openFromPhoneAction = nullptr, *fileSeparator1 = nullptr;
-  QAction *saveAction = nullptr, *saveAsAction = nullptr, *saveToPhoneAction = nullptr, *fileSeparator2 = nullptr;
-  QAction *exitAction = nullptr, *helpAction = nullptr, *optionsSeparator = nullptr, *aboutAction = nullptr;
-  QAction *editWordAction = nullptr, *deleteWordAction = nullptr, *resetPrioritiesAction = nullptr, *selectAllAction = nullptr;
+  QAction *newAction = nullptr, *openAction = nullptr, *openFromPhoneAction = nullptr,
+          *fileSeparator1 = nullptr;
+  QAction *saveAction = nullptr, *saveAsAction = nullptr, *saveToPhoneAction = nullptr,
+          *fileSeparator2 = nullptr;
+  QAction *exitAction = nullptr, *helpAction = nullptr, *optionsSeparator = nullptr,
+          *aboutAction = nullptr;
+  QAction *editWordAction = nullptr, *deleteWordAction = nullptr, *resetPrioritiesAction = nullptr,
+          *selectAllAction = nullptr;
   QAction *newButton = nullptr, *toolSeparator1 = nullptr, *openButton = nullptr,
           *openFromPhoneButton = nullptr, *saveToPhoneButton = nullptr, *toolSeparator2 = nullptr,
           *saveButton = nullptr, *saveAsButton = nullptr, *resetPrioritiesButton = nullptr,

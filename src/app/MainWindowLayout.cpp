@@ -146,7 +146,8 @@ void MainWindow::BuildMenus() {
   fileMenu->setObjectName(QStringLiteral("File1"));
   newAction = AddMenuItem(fileMenu, "New1", QStringLiteral("New"), 1);
   openAction = AddMenuItem(fileMenu, "Open1", QStringLiteral("Open..."), 0);
-  openFromPhoneAction = AddMenuItem(fileMenu, "OpenfromPhone1", QStringLiteral("Open from Phone..."), 3);
+  openFromPhoneAction =
+      AddMenuItem(fileMenu, "OpenfromPhone1", QStringLiteral("Open from Phone..."), 3);
   fileSeparator1 = AddMenuItem(fileMenu, "N1", QStringLiteral("-"));
   saveAction = AddMenuItem(fileMenu, "Save1", QStringLiteral("Save"), 2);
   saveAsAction = AddMenuItem(fileMenu, "SaveAs1", QStringLiteral("Save As..."), 5);

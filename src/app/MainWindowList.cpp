@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 
-#include "app/MainWindow.h"
-#include "app/WordListModel.h"
 #include "app/EditWordDialog.h"
+#include "app/MainWindow.h"
 #include "app/WordEditHost.h"
+#include "app/WordListModel.h"
 
 void MainWindow::onHeaderClicked(int column) {
   SortDescending = !SortDescending;

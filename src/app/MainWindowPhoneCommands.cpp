@@ -2,11 +2,11 @@
 // The File menu's phone commands: each starts one transfer, which reports back to this
 // window. One transfer runs at a time.
 #include "app/MainWindow.h"
-#include "device/transfer/PhoneTransfers.h"
 #include "core/DictionaryHeader.h"
-#include "storage/FileError.h"
+#include "device/transfer/PhoneTransfers.h"
 #include "platform/widgets/FilePaths.h"
 #include "platform/widgets/MessageBoxes.h"
+#include "storage/FileError.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/TrackBar.h"
 #include "app/EditWordDialog.h"
+#include "app/TrackBar.h"
 #include "core/DictionaryFile.h"
 #include "core/Priority.h"
 #include "support/WindowTest.h"
@@ -131,7 +131,8 @@ TEST_F(EditWordTest, SaveWithoutEditsLeavesEverythingAsItWas) {
   const QString title = Title();
   const QString status = Status();
   for (const QString& caption : {QString("Hello"), QString::fromUtf16(u"\u65E5\u672C\u8A9E")}) {
-    EXPECT_TRUE(Edit(caption, [&](EditWordDialog& dialog) { Save(dialog); })) << caption.toStdString();
+    EXPECT_TRUE(Edit(caption, [&](EditWordDialog& dialog) { Save(dialog); }))
+        << caption.toStdString();
     EXPECT_EQ(Words(), words);
     EXPECT_EQ(Usages(), usages);
     EXPECT_EQ(Title(), title);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "document/DictionaryDocument.h"
 #include "core/Priority.h"
+#include "document/DictionaryDocument.h"
 #include "storage/FileError.h"
 #include "support/DictionaryBytes.h"
 #include "support/TemporaryFolder.h"

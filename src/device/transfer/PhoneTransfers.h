@@ -4,9 +4,9 @@
 #include <QObject>
 #include <memory>
 
-#include "device/transfer/TransferThread.h"
 #include "device/transfer/StepGate.h"
 #include "device/transfer/TransferHost.h"
+#include "device/transfer/TransferThread.h"
 
 class QWidget;
 

@@ -4,12 +4,12 @@
 #include <QFile>
 #include <string>
 
+#include "core/DictionaryHeader.h"
 #include "device/transfer/Backups.h"
 #include "device/transfer/PhoneFiles.h"
 #include "device/transfer/TransferReports.h"
-#include "core/DictionaryHeader.h"
-#include "storage/FileError.h"
 #include "platform/widgets/FilePaths.h"
+#include "storage/FileError.h"
 
 namespace transfer {
 
