@@ -144,6 +144,8 @@ class MainWindow : public QMainWindow, public TransferHost, private MainWindowCo
   DictionaryDocument::Replacement ShowReplacement(
       const DictionaryDocument::Replacement& replacement);
   void ShowChecksumsRefused();
+  // Rows for the words just loaded; when there is no memory for them, the load is dropped.
+  DictionaryDocument::FileOutcome ShowLoadedRows();
 
   DictionaryDocument document_;
   std::vector<std::uint8_t> keptImage_;  // of the last copy of discarded changes

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the open dictionary into the rows.
-#include <exception>
 #include <memory>
+#include <new>
 
 #include "app/MainWindow.h"
 #include "platform/widgets/FilePaths.h"
@@ -24,13 +24,21 @@ void MainWindow::ReadDictionary(const QString& path) {
   // The phone's dictionary arrives a while after its command; what was typed meanwhile goes.
   KeepDiscarded();
   MarkUnsaved();
-  const std::exception_ptr failure = document_.Load(platform::ToFileSystemPath(path), [this] {
-    EnsureMemoryForRows(document_.Words().Count());
-    RefreshWordList();
-  });
+  DictionaryDocument::FileOutcome failure = document_.Load(platform::ToFileSystemPath(path));
+  if (!failure) failure = ShowLoadedRows();
   // Whatever failed, the window shows what a file that cannot be opened leaves: no words,
   // no rows and the header it had.
   if (failure) RefreshWordList();
   ShowWordCount("Loaded ", document_.Header().WordCount);
-  if (failure) std::rethrow_exception(failure);
+  if (failure) throw *failure;
+}
+
+DictionaryDocument::FileOutcome MainWindow::ShowLoadedRows() {
+  try {
+    EnsureMemoryForRows(document_.Words().Count());
+    RefreshWordList();
+  } catch (const std::bad_alloc&) {
+    return document_.DropLoaded();
+  }
+  return std::nullopt;
 }

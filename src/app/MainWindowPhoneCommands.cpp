@@ -56,7 +56,8 @@ void MainWindow::onSaveToPhoneTriggered() {
         "the user's runtime or cache folder.");
   }
   // The temporary file is not the dictionary's file: the dictionary stays unsaved.
-  document_.WriteImageTo(platform::ToFileSystemPath(transfer->TemporaryPath()));
+  if (auto failure = document_.WriteImageTo(platform::ToFileSystemPath(transfer->TemporaryPath())))
+    throw *failure;
   MarkUnsaved();
   SetStatusText(kConnecting);
   TransferToPhone = true;

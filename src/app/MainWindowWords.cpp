@@ -50,7 +50,7 @@ bool MainWindow::CalcFileChecksum() {
 }
 
 void MainWindow::PadFile(const QString& path) {
-  document_.Save(platform::ToFileSystemPath(path));
+  if (auto failure = document_.Save(platform::ToFileSystemPath(path))) throw *failure;
   ShowSavedTitle(NamePart(path));
   ShowWordCount("File Saved, ", document_.Words().Count());
 }

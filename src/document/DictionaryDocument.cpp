@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/DictionaryDocument.h"
 
-#include <new>
 #include <system_error>
 #include <utility>
 
@@ -110,39 +109,52 @@ std::vector<std::uint8_t> DictionaryDocument::StampedImage() const {
   return t9::EncodeImage(stamped, words_);
 }
 
-std::exception_ptr DictionaryDocument::Load(const std::filesystem::path& path,
-                                            const std::function<void()>& show) {
+DictionaryDocument::FileOutcome DictionaryDocument::Load(const std::filesystem::path& path) {
   Clear();
-  const t9::DictionaryHeader previous = header_;
-  std::exception_ptr failure;
+  headerBeforeLoad_ = header_;
+  loadedFile_ = path;
+  FileOutcome failure;
   try {
     storage::ReadDictionaryFile(path, header_, words_);
-    show();
-  } catch (const std::bad_alloc&) {
-    failure = std::make_exception_ptr(storage::NotEnoughMemoryError(path));
-  } catch (...) {
-    failure = std::current_exception();
+  } catch (const storage::FileError& error) {
+    failure = error;
   }
-  if (failure) {
-    header_ = previous;
+  EndLoad(failure.has_value());
+  return failure;
+}
+
+storage::FileError DictionaryDocument::DropLoaded() {
+  EndLoad(true);
+  return storage::NotEnoughMemoryError(loadedFile_);
+}
+
+void DictionaryDocument::EndLoad(bool failed) {
+  if (failed) {
+    header_ = headerBeforeLoad_;
     Clear();
   }
   // A file that is there but could not be read in full must not be written over by a plain
   // Save; writing one that is not there loses nothing.
-  unreadFile_ = failure && Exists(path) ? path : std::filesystem::path();
+  unreadFile_ = failed && Exists(loadedFile_) ? loadedFile_ : std::filesystem::path();
   lastImage_ = StampedImage();
-  return failure;
 }
 
-void DictionaryDocument::Save(const std::filesystem::path& path) {
-  WriteImageTo(path);
+DictionaryDocument::FileOutcome DictionaryDocument::Save(const std::filesystem::path& path) {
+  if (FileOutcome failure = WriteImageTo(path)) return failure;
   currentFile_ = path;
   if (path.native() == unreadFile_.native()) unreadFile_.clear();
   lastImage_ = StampedImage();
+  return std::nullopt;
 }
 
-void DictionaryDocument::WriteImageTo(const std::filesystem::path& path) const {
-  storage::WriteDictionaryFile(path, header_, words_);
+DictionaryDocument::FileOutcome DictionaryDocument::WriteImageTo(
+    const std::filesystem::path& path) const {
+  try {
+    storage::WriteDictionaryFile(path, header_, words_);
+  } catch (const storage::FileError& error) {
+    return error;
+  }
+  return std::nullopt;
 }
 
 bool DictionaryDocument::SaveNeedsName() const {

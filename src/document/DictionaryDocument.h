@@ -3,9 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "core/DictionaryHeader.h"
 #include "core/T9Word.h"
 #include "core/WordList.h"
+#include "storage/FileError.h"
 
 // The dictionary being edited, without any window: its words and header, the word last added
 // or picked for editing, and the file it belongs to. Every rule of the dictionary applies
@@ -28,6 +28,8 @@ class DictionaryDocument {
     kAdded,
   };
   enum class ReplaceOutcome { kUnchanged, kDuplicate, kNoRoom, kReplaced };
+  // What a file operation answers: nothing on success, else the error naming file and reason.
+  using FileOutcome = std::optional<storage::FileError>;
   struct Replacement {
     ReplaceOutcome outcome;
     AddOutcome added = AddOutcome::kEmptyText;  // after kReplaced: what adding the text answered
@@ -68,14 +70,16 @@ class DictionaryDocument {
   // The image as a save writes it: count and checksums stamped from the words.
   std::vector<std::uint8_t> StampedImage() const;
 
-  // Replaces the words and the header by the file's, then runs `show`. When either fails the
-  // words are gone, the header is what it was, the file counts as unread, and the failure
-  // (a storage::FileError where memory ran out) is the answer; otherwise the answer is empty.
-  std::exception_ptr Load(const std::filesystem::path& path, const std::function<void()>& show);
-  // Writes the image to `path`, which becomes the current file. Throws storage::FileError.
-  void Save(const std::filesystem::path& path);
-  // Writes the image to `path` and changes nothing else. Throws storage::FileError.
-  void WriteImageTo(const std::filesystem::path& path) const;
+  // Replaces the words and the header by the file's. When that fails the words are gone, the
+  // header is what it was before, and the file counts as unread.
+  FileOutcome Load(const std::filesystem::path& path);
+  // Drops what the last Load brought as a failed load does, for words that cannot be shown
+  // (no memory for their rows); answers the error that names the file.
+  storage::FileError DropLoaded();
+  // Writes the image to `path`, which becomes the current file.
+  FileOutcome Save(const std::filesystem::path& path);
+  // Writes the image to `path` and changes nothing else.
+  FileOutcome WriteImageTo(const std::filesystem::path& path) const;
 
   const std::filesystem::path& CurrentFile() const { return currentFile_; }
   void SetCurrentFile(std::filesystem::path path) { currentFile_ = std::move(path); }
@@ -88,11 +92,14 @@ class DictionaryDocument {
  private:
   void Append(std::uint16_t usage, std::u16string text);
   void ForgetCurrentAt(std::size_t position);
+  void EndLoad(bool failed);
 
   t9::WordList words_;
   t9::DictionaryHeader header_;
   const t9::T9Word* current_ = nullptr;  // never a released record
   std::filesystem::path currentFile_;
-  std::filesystem::path unreadFile_;     // the file whose last load failed, until written again
+  std::filesystem::path unreadFile_;  // the file whose last load failed, until written again
+  std::filesystem::path loadedFile_;  // the file of the last load
+  t9::DictionaryHeader headerBeforeLoad_;
   std::vector<std::uint8_t> lastImage_;  // stamped, as last loaded or saved
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <fstream>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -32,7 +32,7 @@ class DictionaryDocumentTest : public ::testing::Test {
   void LoadWords(const std::vector<udb::Word>& words) {
     const std::filesystem::path path = Write("words.udb", udb::OracleImageOf(words));
     document.SetCurrentFile(path);
-    ASSERT_FALSE(document.Load(path, [] {}));
+    ASSERT_FALSE(document.Load(path));
   }
   std::vector<std::u16string> Texts() const {
     std::vector<std::u16string> texts;
@@ -142,7 +142,7 @@ TEST_F(DictionaryDocumentTest, UnsavedFollowsTheWordsAgainstTheLastLoadOrSave) {
   ASSERT_EQ(document.Add(u"gamma", t9::kBaseUsage), AddOutcome::kAdded);
   ASSERT_TRUE(document.StampChecksums());
   const std::filesystem::path target = folder.path() / "saved.udb";
-  document.Save(target);
+  ASSERT_FALSE(document.Save(target));
   EXPECT_FALSE(document.Unsaved());
   EXPECT_EQ(document.CurrentFile(), target);
   EXPECT_EQ(Read(target), udb::OracleImage({u"alpha", u"gamma"}));
@@ -157,11 +157,13 @@ TEST_F(DictionaryDocumentTest, WriteImageToChangesNeitherFileNorState) {
   ASSERT_TRUE(document.StampChecksums());
   const std::filesystem::path loaded = document.CurrentFile();
   const std::filesystem::path copy = folder.path() / "copy.udb";
-  document.WriteImageTo(copy);
+  ASSERT_FALSE(document.WriteImageTo(copy));
   EXPECT_EQ(Read(copy), udb::OracleImage({u"alpha", u"beta"}));
   EXPECT_EQ(document.CurrentFile(), loaded);
   EXPECT_TRUE(document.Unsaved());
-  EXPECT_THROW(document.WriteImageTo(copy / "inside.udb"), storage::FileError);
+  const auto refused = document.WriteImageTo(copy / "inside.udb");
+  ASSERT_TRUE(refused);
+  EXPECT_THAT(refused->what(), ::testing::StartsWith("Cannot save file \""));
 }
 
 // A load that fails, in the file or in showing its words, leaves no words, the header it had,
@@ -171,19 +173,19 @@ TEST_F(DictionaryDocumentTest, FailedLoadKeepsTheHeaderAndMarksTheFileUnread) {
   const t9::DictionaryHeader before = document.Header();
   const std::filesystem::path spoilt = Write("spoilt.udb", udb::Header(1234, 7, 1));
   document.SetCurrentFile(spoilt);
-  const std::exception_ptr failure = document.Load(spoilt, [] { throw std::bad_alloc(); });
-  ASSERT_TRUE(failure);
-  EXPECT_THROW(std::rethrow_exception(failure), storage::FileError);
+  // The file reads whole, but its words find no room in the window.
+  ASSERT_FALSE(document.Load(spoilt));
+  EXPECT_THAT(document.DropLoaded().what(), ::testing::HasSubstr("not enough memory"));
   EXPECT_TRUE(document.Words().Empty());
   EXPECT_EQ(document.Header().LeadValue, before.LeadValue);
   EXPECT_EQ(document.Header().Checksum, before.Checksum);
   EXPECT_TRUE(document.SaveNeedsName());
 
-  document.Save(spoilt);
+  ASSERT_FALSE(document.Save(spoilt));
   EXPECT_FALSE(document.SaveNeedsName());  // written again, it is whole
 
   // Writing a file that is not there loses nothing, so it needs no name either.
-  EXPECT_TRUE(document.Load(folder.path() / "missing.udb", [] {}));
+  EXPECT_TRUE(document.Load(folder.path() / "missing.udb"));
   document.SetCurrentFile(folder.path() / "missing.udb");
   EXPECT_FALSE(document.SaveNeedsName());
 }
