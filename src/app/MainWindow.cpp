@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCollator>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -108,6 +109,7 @@ void MainWindow::ConnectHandlers() {
   connect(wordListView, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
     popupMenu->popup(wordListView->viewport()->mapToGlobal(point));
   });
+  wordListView->installEventFilter(this);
   fileDrag->SetOnDrop([this](FileDrag*) { platform::RunGuarded([this] { onFilesDropped(); }); });
 }
 
@@ -206,7 +208,31 @@ bool MainWindow::onNewWordKeyPress(QChar& key) {
   return !key.isNull();
 }
 
+// Shift+F10 is the keyboard's context-menu key where there is no Menu key; both open the
+// popup at the current row. Escape closes the help window.
+bool MainWindow::IsKeyboardPopup(QObject* watched, QEvent* event) const {
+  if (watched != wordListView) return false;
+  if (event->type() == QEvent::ContextMenu)
+    return static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  return key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+}
+
+bool MainWindow::IsHelpEscape(QObject* watched, QEvent* event) const {
+  return watched == helpWindow_ && event->type() == QEvent::KeyPress &&
+         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (IsKeyboardPopup(watched, event)) {
+    PopUpAtCurrentRow();
+    return true;
+  }
+  if (IsHelpEscape(watched, event)) {
+    helpWindow_->close();
+    return true;
+  }
   if (watched != newWordEdit || event->type() != QEvent::KeyPress) {
     return QMainWindow::eventFilter(watched, event);
   }
@@ -231,6 +257,7 @@ void MainWindow::onHelpTriggered() {
     helpWindow_->setWindowFlag(Qt::Window);
     helpWindow_->setWindowTitle(QStringLiteral("Quillix Help"));
     helpWindow_->resize(480, 520);
+    helpWindow_->installEventFilter(this);
   }
   helpWindow_->setSource(QUrl::fromLocalFile(helpFile_), QTextDocument::HtmlResource);
   helpWindow_->show();

@@ -136,6 +136,10 @@ class MainWindow : public QMainWindow, public TransferHost, private MainWindowCo
   void OnTriggered(QAction* action, Handler handler);
   void ConnectHandlers();
   void SortRows(int column);
+  // The popup as the keyboard opens it: at the current row, which it selects when no row is.
+  void PopUpAtCurrentRow();
+  bool IsKeyboardPopup(QObject* watched, QEvent* event) const;
+  bool IsHelpEscape(QObject* watched, QEvent* event) const;
 
   // What the window shows after the document answered.
   bool ShowAdded(DictionaryDocument::AddOutcome outcome);

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QTreeView>
 
 #include "app/EditWordDialog.h"
 #include "app/MainWindow.h"
@@ -58,3 +61,15 @@ void MainWindow::onSelectAllTriggered() {
 }
 
 void MainWindow::onDeleteCheckedClicked() { DeleteWordFromList(); }
+
+void MainWindow::PopUpAtCurrentRow() {
+  QModelIndex current = wordListView->currentIndex();
+  if (!current.isValid() && rows_->rowCount() > 0) current = rows_->index(0, 0);
+  if (current.isValid() && !SelectedPosition()) {
+    wordListView->selectionModel()->setCurrentIndex(
+        current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+  const QRect row = wordListView->visualRect(current);
+  const QPoint at = current.isValid() ? row.bottomLeft() : QPoint();
+  popupMenu->popup(wordListView->viewport()->mapToGlobal(at));
+}

@@ -22,4 +22,14 @@ TEST_F(HelpTest, F1ShowsTheHelpFileAndClosingTheWindowClosesIt) {
   EXPECT_FALSE(help->isVisible());
 }
 
+TEST_F(HelpTest, EscapeClosesTheHelpWindow) {
+  RunHelpCommand();
+  QTextBrowser* help = form->HelpWindow();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(help->isVisible());
+  QTest::keyClick(help, Qt::Key_Escape);
+  EXPECT_FALSE(help->isVisible());
+  EXPECT_TRUE(form->isVisible());
+}
+
 }  // namespace
