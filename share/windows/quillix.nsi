@@ -6,6 +6,7 @@
 ; so that the uninstaller removes exactly what was installed and nothing the user put there.
 Unicode true
 Target amd64-unicode
+!include FileFunc.nsh
 !include LogicLib.nsh
 
 !define PROG_ID "Quillix.Dictionary"
@@ -49,6 +50,8 @@ FunctionEnd
 Section "Quillix"
   !include "${FILES}/install.nsh"
   WriteUninstaller "$INSTDIR\uninstall.exe"
+  ; No working folder: a folder of the program's is no place for the user's files.
+  StrCpy $OUTDIR ""
   CreateShortcut "$SMPROGRAMS\Quillix.lnk" "$INSTDIR\quillix.exe"
 
   ; .udb files open in Quillix; the type they had before comes back on uninstall.
@@ -70,6 +73,10 @@ Section "Quillix"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  ; The size that Settings > Apps shows, in KiB.
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" "$0"
   !insertmacro TellExplorer
 SectionEnd
 

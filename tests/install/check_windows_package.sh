@@ -59,8 +59,17 @@ before="$(traces)"
 "$wine" "$installer" /S </dev/null >"$folder/install.log" 2>&1 || fail "the installer failed"
 installed="$WINEPREFIX/drive_c/Program Files/Quillix"
 [ -f "$installed/quillix.exe" ] || fail "nothing installed in C:\\Program Files\\Quillix"
-[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quillix.lnk" ] ||
+shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quillix.lnk"
+if [ -f "$shortcut" ]; then
+  start_in="$(python3 "$here/shortcut_working_folder.py" "$shortcut")" ||
+    fail "the Start-menu entry cannot be read"
+  [ -z "$start_in" ] || fail "the Start-menu entry starts in $start_in"
+else
   fail "no Start-menu entry"
+fi
+"$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillix' /v EstimatedSize \
+  </dev/null 2>/dev/null | tr -d '\r' | grep -qE 'EstimatedSize\s+REG_DWORD\s+0x0*[1-9a-f]' ||
+  fail "the uninstall entry has no size"
 query() { "$wine" reg query "$1" /ve </dev/null 2>/dev/null | tr -d '\r'; }
 query 'HKCR\.udb' | grep -q 'Quillix\.Dictionary' || fail ".udb is not Quillix's file type"
 query 'HKCR\Quillix.Dictionary\shell\open\command' |

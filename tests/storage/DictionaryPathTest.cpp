@@ -46,4 +46,22 @@ TEST(ReadDictionaryFile, MissingFileOrFolderThrowsNamingIt) {
   }
 }
 
+// A path spelt with forward slashes, as Qt spells every path, shows the system's separators.
+TEST(ReadDictionaryFile, MessageShowsTheSystemsSeparators) {
+  TemporaryFolder folder;
+  const std::string generic = (folder.path() / "sub" / "missing.udb").generic_string();
+  std::string shown = generic;
+  for (char& c : shown)
+    if (c == '/') c = static_cast<char>(std::filesystem::path::preferred_separator);
+  t9::DictionaryHeader header;
+  t9::WordList words;
+  try {
+    storage::ReadDictionaryFile(generic, header, words);
+  } catch (const storage::FileError& error) {
+    EXPECT_NE(std::string(error.what()).find('"' + shown + '"'), std::string::npos) << error.what();
+    return;
+  }
+  ADD_FAILURE() << generic << " was read";
+}
+
 }  // namespace

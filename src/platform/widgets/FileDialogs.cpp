@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/FileDialogs.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 
 #include "platform/widgets/FilePaths.h"
 
@@ -14,6 +17,24 @@ FileChooser& Chooser() {
   return chooser;
 }
 
+bool IsWithin(const QString& folder, const QString& root) {
+  if (root.isEmpty()) return false;
+  const QString relative = QDir(root).relativeFilePath(folder);
+  return relative == QLatin1String(".") ||
+         (!relative.startsWith(QLatin1String("..")) && QDir::isRelativePath(relative));
+}
+
+// The program's own folder and the system's are no place to look for the user's files, yet a
+// Start-menu entry may start the program in either: a dialog that would open there opens in
+// the user's documents instead.
+void LeaveProgramAndSystemFolders(QFileDialog& dialog) {
+  const QString folder = dialog.directory().absolutePath();
+  if (IsWithin(folder, QCoreApplication::applicationDirPath()) ||
+      IsWithin(folder, qEnvironmentVariable("SystemRoot"))) {
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  }
+}
+
 std::optional<QString> AskWithQFileDialog(const FileDialogRequest& request, QWidget* parent) {
   QFileDialog dialog(parent, request.title);
   const bool saving = request.kind == FileDialogKind::Save;
@@ -23,6 +44,7 @@ std::optional<QString> AskWithQFileDialog(const FileDialogRequest& request, QWid
   dialog.setOption(QFileDialog::ReadOnly, false);
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   dialog.setNameFilters(request.filters);
+  LeaveProgramAndSystemFolders(dialog);
   dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
