@@ -24,8 +24,13 @@
 //   FAKE_RAPI_LOG               file to which every call appends one line; "%p" in it stands
 //                               for the process id, so each process keeps its own log
 //
+// A phone file is read-only while its local file lacks the owner's write permission (set it
+// with chmod): it is then neither deleted nor opened for writing, and CeSetFileAttributes
+// sets or clears it.
+//
 // Built with FAKE_RAPI_WITHOUT_QUERIES, it does not export CeGetFileSize and CeGetVersionEx;
-// built with FAKE_RAPI_WITHOUT_FILE_MOVES, it does not export CeMoveFile and CeDeleteFile;
+// built with FAKE_RAPI_WITHOUT_FILE_MOVES, it does not export CeMoveFile, CeDeleteFile and
+// CeSetFileAttributes;
 // built with FAKE_RAPI_WITHOUT_FILE_SEARCH, it does not export CeFindFirstFile,
 // CeFindNextFile, CeFindClose and CeGetFileAttributes.
 
@@ -218,6 +223,15 @@ int DescriptorOf(HANDLE file) {
   return found == files.end() ? -1 : found->second;
 }
 
+// Checked by the mode bits themselves, as a test run by root would write any file.
+bool IsReadOnly(const std::string& local) {
+  std::error_code error;
+  const auto status = std::filesystem::status(local, error);
+  return !error && std::filesystem::is_regular_file(status) &&
+         (status.permissions() & std::filesystem::perms::owner_write) ==
+             std::filesystem::perms::none;
+}
+
 // Called with filesLock held.
 void RecordOpenFiles() {
   const std::string path = Setting("FAKE_RAPI_OPEN_FILES");
@@ -245,7 +259,9 @@ std::map<std::uintptr_t, std::vector<std::filesystem::path>> searches;  // handl
 std::uintptr_t nextSearch = 0x8000;
 
 std::uint32_t AttributesOf(const std::filesystem::path& path) {
-  return std::filesystem::is_directory(path) ? 0x10 : 0x80;
+  if (std::filesystem::is_directory(path)) return 0x10;
+  return IsReadOnly(path.string()) ? platform::FileAttributeReadOnly
+                                   : platform::FileAttributeNormal;
 }
 
 void Describe(const std::filesystem::path& path, TCeFindData* found) {
@@ -327,6 +343,10 @@ FAKE_RAPI_EXPORT HANDLE RAPI_CALL CeCreateFile(const char16_t* path, std::uint32
   if (!Enter("CeCreateFile " + PhonePath(local) + " " + Hex(access) + " " + Hex(shareMode) + " " +
              Hex(disposition) + " " + Hex(attributes)) ||
       InjectedFailure("CeCreateFile", local)) {
+    return INVALID_HANDLE_VALUE;
+  }
+  if ((access & platform::GenericWrite) && IsReadOnly(local)) {
+    lastError = kErrorAccessDenied;
     return INVALID_HANDLE_VALUE;
   }
   const int fd = fake::OpenFile(local, OpenFlags(access, disposition));
@@ -421,12 +441,35 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeDeleteFile(const char16_t* path) {
   const std::string local = ToLocalPath(path);
   if (!Enter("CeDeleteFile " + PhonePath(local)) || InjectedFailure("CeDeleteFile", local))
     return 0;
+  if (IsReadOnly(local)) {
+    lastError = kErrorAccessDenied;
+    return 0;
+  }
   std::error_code error;
   if (!std::filesystem::remove(local, error)) {
     lastError = error ? kErrorAccessDenied : kErrorFileNotFound;
     return 0;
   }
   return !Lies("CeDeleteFile", local);
+}
+
+FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeSetFileAttributes(const char16_t* path,
+                                                            std::uint32_t attributes) {
+  const std::string local = ToLocalPath(path);
+  if (!Enter("CeSetFileAttributes " + PhonePath(local) + " " + Hex(attributes)) ||
+      InjectedFailure("CeSetFileAttributes", local)) {
+    return 0;
+  }
+  std::error_code error;
+  std::filesystem::permissions(local, std::filesystem::perms::owner_write,
+                               attributes & platform::FileAttributeReadOnly
+                                   ? std::filesystem::perm_options::remove
+                                   : std::filesystem::perm_options::add,
+                               error);
+  if (error)
+    lastError =
+        error == std::errc::no_such_file_or_directory ? kErrorFileNotFound : kErrorAccessDenied;
+  return !error;
 }
 
 #endif

@@ -189,3 +189,7 @@ std::int32_t CeFindClose(HANDLE search) {
 std::uint32_t CeGetFileAttributes(const char16_t* path) {
   return CallEntry<SlotOf("CeGetFileAttributes")>(std::uint32_t{0xFFFFFFFF}, path);
 }
+
+std::int32_t CeSetFileAttributes(const char16_t* path, std::uint32_t attributes) {
+  return CallEntry<SlotOf("CeSetFileAttributes")>(std::int32_t{0}, path, attributes);
+}

@@ -36,3 +36,5 @@ std::int32_t CeFindNextFile(HANDLE search, TCeFindData* found);
 std::int32_t CeFindClose(HANDLE search);
 // The attributes of a file; 0xFFFFFFFF when it cannot be read, CeGetLastError telling why.
 std::uint32_t CeGetFileAttributes(const char16_t* path);
+// Sets the attributes of a file; FileAttributeNormal clears the others, read-only among them.
+std::int32_t CeSetFileAttributes(const char16_t* path, std::uint32_t attributes);

@@ -3,8 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "platform/widgets/StampedCopies.h"
 
@@ -26,6 +29,21 @@ void Tighten(const QDir& folder) {
   }
 }
 
+platform::StampedCopies Family() { return {Folder(), QStringLiteral("mst9"), kKept}; }
+
+bool ReadWhole(const QString& path, QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  bytes = file.readAll();
+  return file.error() == QFileDevice::NoError;
+}
+
+// What the folder held when it was read may have changed since.
+bool Holds(const QString& path, const QByteArray& dictionary) {
+  QByteArray there;
+  return ReadWhole(path, there) && there == dictionary;
+}
+
 }  // namespace
 
 QString Folder() {
@@ -33,10 +51,54 @@ QString Folder() {
          QStringLiteral("/backups");
 }
 
-QString Keep(const QByteArray& dictionary) {
-  Tighten(QDir(Folder()));
-  return platform::KeepStampedCopy({Folder(), QStringLiteral("mst9"), kKept},
-                                   QStringLiteral("mst9"), dictionary);
+Shelf::Shelf() {
+  const QDir folder(Folder());
+  Tighten(folder);
+  for (const QString& name : platform::StampedCopiesIn(Family())) {
+    QByteArray bytes;
+    if (ReadWhole(folder.filePath(name), bytes)) copies_.emplace_back(name, bytes);
+  }
 }
+
+// Only a copy whose bytes a newer copy also holds may go; one whose bytes could not be read
+// is never taken for such a copy.
+Shelf::~Shelf() {
+  QSet<QString> duplicates;
+  QSet<QByteArray> newer;
+  for (auto copy = copies_.rbegin(); copy != copies_.rend(); ++copy) {
+    if (newer.contains(copy->second)) {
+      duplicates.insert(copy->first);
+    } else {
+      newer.insert(copy->second);
+    }
+  }
+  platform::RotateStampedCopies(Family(), made_,
+                                [&](const QString& name) { return !duplicates.contains(name); });
+}
+
+QString Shelf::Keep(const QByteArray& dictionary) {
+  const QString path = platform::WriteStampedCopy(Family(), QStringLiteral("mst9"), dictionary);
+  if (path.isEmpty()) return {};
+  const QDir folder(Folder());
+  // An older copy of these bytes goes; one that no longer holds them is no longer known, and
+  // so never taken for a duplicate.
+  std::erase_if(copies_, [&](const auto& copy) {
+    if (copy.second != dictionary) return false;
+    const QString older = folder.filePath(copy.first);
+    return !Holds(older, dictionary) || QFile::remove(older);
+  });
+  copies_.emplace_back(QFileInfo(path).fileName(), dictionary);
+  made_ << copies_.back().first;
+  return path;
+}
+
+QString Shelf::Hold(const QByteArray& dictionary) {
+  const auto copy = std::find_if(copies_.begin(), copies_.end(),
+                                 [&](const auto& known) { return known.second == dictionary; });
+  const QString path = copy == copies_.end() ? QString() : QDir(Folder()).filePath(copy->first);
+  return !path.isEmpty() && Holds(path, dictionary) ? path : Keep(dictionary);
+}
+
+QString Keep(const QByteArray& dictionary) { return Shelf().Keep(dictionary); }
 
 }  // namespace backups

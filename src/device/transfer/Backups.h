@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
 
 // Copies of what the phone held before each send, kept in the user's data folder so that a
 // user who sent the wrong dictionary can open the one before. They hold what the phone's
@@ -14,10 +17,31 @@ inline constexpr int kKept = 20;
 // The folder of the copies: "backups" in the program's data folder.
 QString Folder();
 
-// Writes a new copy named by the date and time ("mst9-2026-12-21_14-05-09-123.udb") and
-// removes the oldest copies so named beyond kKept, never the new one; files of any other name
-// are left alone. The path of the new copy, or empty when it could not be written whole;
-// nothing half-written is left then.
+// The copies as one transfer finds and adds to them. Each dictionary is kept once, whatever
+// its name: copies are told apart by their bytes. When it ends, the oldest copies beyond
+// kKept go, but never one it made nor the newest copy of any dictionary, so a dictionary that
+// is nowhere else any more is never lost to the count.
+class Shelf {
+ public:
+  Shelf();
+  ~Shelf();
+  Shelf(const Shelf&) = delete;
+  Shelf& operator=(const Shelf&) = delete;
+
+  // Writes a new copy named by the date and time ("mst9-2026-12-21_14-05-09-123.udb"); older
+  // copies of the same bytes then go. The path of the new copy, or empty when it could not be
+  // written whole; nothing half-written is left then.
+  QString Keep(const QByteArray& dictionary);
+  // A copy that holds these bytes: one already there, read again to be sure, or else a new
+  // one as Keep makes it; empty when there is none.
+  QString Hold(const QByteArray& dictionary);
+
+ private:
+  std::vector<std::pair<QString, QByteArray>> copies_;  // name and bytes, oldest first
+  QStringList made_;
+};
+
+// One copy as a send makes it, with the rotation after it.
 QString Keep(const QByteArray& dictionary);
 
 }  // namespace backups

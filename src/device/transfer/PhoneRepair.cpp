@@ -3,14 +3,18 @@
 
 #include <QString>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
+#include "device/rapi/rapi.h"
 #include "device/transfer/Backups.h"
 #include "device/transfer/PhoneFiles.h"
 
 namespace phone {
 
 namespace {
+
+constexpr std::uint32_t kNoAttributes = 0xFFFFFFFF;
 
 bool IsDictionary(const FoundFile& file) {
   return QString::fromStdU16String(file.name).compare(QString::fromStdU16String(kDictionaryName),
@@ -37,13 +41,22 @@ const FoundFile* LatestAside(const std::vector<FoundFile>& leftovers) {
   return latest;
 }
 
-// A leftover is removed only once what it holds is safe in the backups; an empty one holds
-// nothing to keep.
-bool Clear(const std::u16string& path) {
+// Windows CE deletes no read-only file; ours get that attribute only from a dictionary that
+// was read-only before it moved aside.
+bool Removed(const std::u16string& path) {
+  if (Deleted(path)) return true;
+  const std::uint32_t attributes = CeGetFileAttributes(path.c_str());
+  return attributes != kNoAttributes && (attributes & platform::FileAttributeReadOnly) &&
+         CeSetFileAttributes(path.c_str(), platform::FileAttributeNormal) && Deleted(path);
+}
+
+// A leftover is removed only while a copy of its bytes is in the backups; an empty one holds
+// nothing to keep. A dictionary already there is not copied again.
+bool Clear(const std::u16string& path, backups::Shelf& shelf) {
   QByteArray bytes;
   if (ReadWholeFile(path, bytes) != FileResult::Read) return false;
-  if (!bytes.isEmpty() && backups::Keep(bytes).isEmpty()) return false;
-  return Deleted(path);
+  if (!bytes.isEmpty() && shelf.Hold(bytes).isEmpty()) return false;
+  return Removed(path);
 }
 
 }  // namespace
@@ -70,8 +83,9 @@ Repair RepairInterruptedReplace(const std::u16string& folder) {
     }
     std::erase_if(leftovers, [&](const FoundFile& file) { return file.name == repair.putBack; });
   }
+  backups::Shelf shelf;
   for (const FoundFile& file : leftovers)
-    ++(Clear(folder + file.name) ? repair.cleared : repair.left);
+    ++(Clear(folder + file.name, shelf) ? repair.cleared : repair.left);
   return repair;
 }
 

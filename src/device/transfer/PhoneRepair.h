@@ -5,14 +5,14 @@
 
 // Puts right what an interrupted send left in the phone's dictionary folder, before a
 // transfer opens the dictionary: a dictionary moved aside goes back in place, and every other
-// file of an interrupted replace is copied into the backups, then removed.
+// file of an interrupted replace is removed once a copy of its bytes is in the backups.
 namespace phone {
 
 struct Repair {
   enum class Outcome { Clean, Repaired, NotLooked, NotPutBack };
   Outcome outcome = Outcome::Clean;
   std::u16string putBack;  // the name the dictionary came back from, or the one it sits under
-  int cleared = 0;         // leftovers copied to the backups and removed
+  int cleared = 0;         // leftovers in the backups and removed
   int left = 0;            // leftovers that stay on the phone, not safely copied or removed
 };
 

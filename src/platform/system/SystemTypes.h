@@ -21,6 +21,7 @@ inline constexpr std::uint32_t CreateAlways = 2;
 inline constexpr std::uint32_t OpenExisting = 3;
 inline constexpr std::uint32_t OpenAlways = 4;
 inline constexpr std::uint32_t TruncateExisting = 5;
+inline constexpr std::uint32_t FileAttributeReadOnly = 0x01;
 inline constexpr std::uint32_t FileAttributeNormal = 0x80;
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
@@ -33,39 +34,49 @@ bool Write(const QString& path, const QByteArray& bytes) {
          file.write(bytes) == bytes.size() && file.commit();
 }
 
-// Oldest first by stamp; the new copy is left out, so it always counts as the newest.
-QStringList StampedCopiesBut(const QDir& folder, const QString& names, const QString& newest) {
-  const QRegularExpression stamped(QStringLiteral("^(?:%1)-(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-"
-                                                  "\\d\\d-\\d{3})\\.udb$")
-                                       .arg(names));
-  QList<std::pair<QDateTime, QString>> copies;
-  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
-    const QRegularExpressionMatch match = stamped.match(name);
-    if (match.hasMatch() && name != newest)
-      copies.append({QDateTime::fromString(match.captured(1), kStampFormat), name});
-  }
-  std::sort(copies.begin(), copies.end());
-  QStringList sorted;
-  for (const auto& copy : copies) sorted << copy.second;
-  return sorted;
-}
-
-void RemoveOldest(const StampedCopies& copies, const QDir& folder, const QString& newest) {
-  const QStringList older = StampedCopiesBut(folder, copies.names, newest);
-  for (qsizetype i = 0; i + copies.kept <= older.size(); ++i)
-    QFile::remove(folder.filePath(older[i]));
-}
-
 }  // namespace
 
-QString KeepStampedCopy(const StampedCopies& copies, const QString& name, const QByteArray& bytes) {
+QString WriteStampedCopy(const StampedCopies& copies, const QString& name,
+                         const QByteArray& bytes) {
   const QDir folder(copies.folder);
   if (!folder.exists() && !QDir().mkpath(folder.path())) return {};
   QFile::setPermissions(folder.path(), kFolderMode);
-  const QString copy = NewName(folder, name);
-  if (!Write(folder.filePath(copy), bytes)) return {};
-  RemoveOldest(copies, folder, copy);
-  return folder.filePath(copy);
+  const QString copy = folder.filePath(NewName(folder, name));
+  return Write(copy, bytes) ? copy : QString();
+}
+
+QStringList StampedCopiesIn(const StampedCopies& copies) {
+  const QRegularExpression stamped(QStringLiteral("^(?:%1)-(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-"
+                                                  "\\d\\d-\\d{3})\\.udb$")
+                                       .arg(copies.names));
+  QList<std::pair<QDateTime, QString>> found;
+  for (const QString& name : QDir(copies.folder).entryList(QDir::Files | QDir::Hidden)) {
+    const QRegularExpressionMatch match = stamped.match(name);
+    if (match.hasMatch())
+      found.append({QDateTime::fromString(match.captured(1), kStampFormat), name});
+  }
+  std::sort(found.begin(), found.end());
+  QStringList sorted;
+  for (const auto& copy : found) sorted << copy.second;
+  return sorted;
+}
+
+void RotateStampedCopies(const StampedCopies& copies, const QStringList& newest,
+                         const std::function<bool(const QString&)>& spared) {
+  QStringList older = StampedCopiesIn(copies);
+  older.removeIf([&](const QString& name) { return newest.contains(name); });
+  const QDir folder(copies.folder);
+  const qsizetype beyond = std::min(older.size(), older.size() + newest.size() - copies.kept);
+  for (qsizetype i = 0; i < beyond; ++i) {
+    if (!spared(older[i])) QFile::remove(folder.filePath(older[i]));
+  }
+}
+
+QString KeepStampedCopy(const StampedCopies& copies, const QString& name, const QByteArray& bytes) {
+  const QString copy = WriteStampedCopy(copies, name, bytes);
+  if (copy.isEmpty()) return {};
+  RotateStampedCopies(copies, {QFileInfo(copy).fileName()}, [](const QString&) { return false; });
+  return copy;
 }
 
 }  // namespace platform

@@ -53,4 +53,8 @@ TEST(RapiMissingTest, EveryOperationGivesItsFallback) {
   EXPECT_EQ(CeGetFileAttributes(u"\\x"), 0xFFFFFFFFu);
 }
 
+TEST(RapiMissingTest, SettingAttributesGivesItsFallback) {
+  EXPECT_EQ(CeSetFileAttributes(u"\\x", platform::FileAttributeNormal), 0);
+}
+
 }  // namespace

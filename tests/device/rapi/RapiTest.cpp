@@ -194,4 +194,24 @@ TEST_F(RapiTest, SearchAndAttributesReachTheDevice) {
   EXPECT_EQ(CeGetLastError(), 2u);
 }
 
+// A read-only file is neither deleted nor written; clearing the attribute lets it go.
+TEST_F(RapiTest, ReadOnlyAttributeIsSetAndClearedOnTheDevice) {
+  ASSERT_TRUE(RapiOffers("CeSetFileAttributes"));
+  std::ofstream(root.path() / "a.udb") << "kept";
+  EXPECT_NE(CeSetFileAttributes(u"\\a.udb", platform::FileAttributeReadOnly), 0);
+  EXPECT_EQ(CeGetFileAttributes(u"\\a.udb"), platform::FileAttributeReadOnly);
+  EXPECT_EQ(CeDeleteFile(u"\\a.udb"), 0);
+  EXPECT_EQ(CeGetLastError(), 5u);
+  EXPECT_EQ(Create(u"\\a.udb", platform::GenericWrite, platform::CreateAlways),
+            platform::INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CeGetLastError(), 5u);
+  EXPECT_TRUE(std::filesystem::exists(root.path() / "a.udb"));
+
+  EXPECT_NE(CeSetFileAttributes(u"\\a.udb", platform::FileAttributeNormal), 0);
+  EXPECT_EQ(CeGetFileAttributes(u"\\a.udb"), platform::FileAttributeNormal);
+  EXPECT_NE(CeDeleteFile(u"\\a.udb"), 0);
+  EXPECT_EQ(CeSetFileAttributes(u"\\a.udb", platform::FileAttributeNormal), 0);
+  EXPECT_EQ(CeGetLastError(), 2u);
+}
+
 }  // namespace
