@@ -2,6 +2,7 @@
 #include "document/DictionaryDocument.h"
 
 #include <new>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -81,6 +82,7 @@ void DictionaryDocument::Clear() {
 void DictionaryDocument::StartNew() {
   Clear();
   currentFile_.clear();
+  known_ = {};
   lastImage_ = StampedImage();
 }
 
@@ -116,7 +118,7 @@ std::exception_ptr DictionaryDocument::Load(const std::filesystem::path& path,
   const t9::DictionaryHeader previous = header_;
   std::exception_ptr failure;
   try {
-    storage::ReadDictionaryFile(path, header_, words_);
+    known_ = storage::ReadDictionaryFile(path, header_, words_);
     show();
   } catch (const std::bad_alloc&) {
     failure = std::make_exception_ptr(storage::NotEnoughMemoryError(path));
@@ -126,6 +128,8 @@ std::exception_ptr DictionaryDocument::Load(const std::filesystem::path& path,
   if (failure) {
     header_ = previous;
     Clear();
+    // A file that was not there is known: one that appears later is another program's.
+    known_ = Exists(path) ? storage::FileVersion{} : storage::NoFileAt(path);
   }
   // A file that is there but could not be read in full must not be written over by a plain
   // Save; writing one that is not there loses nothing.
@@ -135,7 +139,8 @@ std::exception_ptr DictionaryDocument::Load(const std::filesystem::path& path,
 }
 
 void DictionaryDocument::Save(const std::filesystem::path& path) {
-  WriteImageTo(path);
+  if (path.native() == known_.path.native()) KeepOtherVersion();
+  known_ = storage::WriteDictionaryFile(path, header_, words_);
   currentFile_ = path;
   if (path.native() == unreadFile_.native()) unreadFile_.clear();
   lastImage_ = StampedImage();
@@ -143,6 +148,17 @@ void DictionaryDocument::Save(const std::filesystem::path& path) {
 
 void DictionaryDocument::WriteImageTo(const std::filesystem::path& path) const {
   storage::WriteDictionaryFile(path, header_, words_);
+}
+
+// What another program wrote is kept as discarded changes are, silently, before it is
+// written over.
+void DictionaryDocument::KeepOtherVersion() const {
+  const std::optional<std::vector<std::uint8_t>> other = storage::OtherVersion(known_);
+  if (other && !(keeper_ && keeper_(known_.path, *other))) {
+    throw storage::FileFailure(storage::FileAction::Save, known_.path,
+                               "Another program has changed it, and a copy of its version "
+                               "could not be kept.");
+  }
 }
 
 bool DictionaryDocument::SaveNeedsName() const {

@@ -14,6 +14,7 @@
 #include "core/DictionaryHeader.h"
 #include "core/T9Word.h"
 #include "core/WordList.h"
+#include "storage/DictionaryStorage.h"
 
 // The dictionary being edited, without any window: its words and header, the word last added
 // or picked for editing, and the file it belongs to. Every rule of the dictionary applies
@@ -33,6 +34,10 @@ class DictionaryDocument {
     AddOutcome added = AddOutcome::kEmptyText;  // after kReplaced: what adding the text answered
     std::size_t position = 0;  // after kNoRoom: where the old word stands now, at the end
   };
+
+  // Keeps a copy of `bytes`, the content of `file`; answers whether it could.
+  using VersionKeeper = std::function<bool(const std::filesystem::path& file,
+                                           const std::vector<std::uint8_t>& bytes)>;
 
   DictionaryDocument();
 
@@ -72,8 +77,12 @@ class DictionaryDocument {
   // words are gone, the header is what it was, the file counts as unread, and the failure
   // (a storage::FileError where memory ran out) is the answer; otherwise the answer is empty.
   std::exception_ptr Load(const std::filesystem::path& path, const std::function<void()>& show);
-  // Writes the image to `path`, which becomes the current file. Throws storage::FileError.
+  // Writes the image to `path`, which becomes the current file. Where `path` is the file last
+  // read or written and another program has written it since, that program's version goes to
+  // the keeper first. Throws storage::FileError, also where that version could not be kept.
   void Save(const std::filesystem::path& path);
+  // Where Save keeps what another program wrote; without a keeper such a file is not saved.
+  void KeepOtherVersionsWith(VersionKeeper keeper) { keeper_ = std::move(keeper); }
   // Writes the image to `path` and changes nothing else. Throws storage::FileError.
   void WriteImageTo(const std::filesystem::path& path) const;
 
@@ -88,6 +97,7 @@ class DictionaryDocument {
  private:
   void Append(std::uint16_t usage, std::u16string text);
   void ForgetCurrentAt(std::size_t position);
+  void KeepOtherVersion() const;
 
   t9::WordList words_;
   t9::DictionaryHeader header_;
@@ -95,4 +105,6 @@ class DictionaryDocument {
   std::filesystem::path currentFile_;
   std::filesystem::path unreadFile_;     // the file whose last load failed, until written again
   std::vector<std::uint8_t> lastImage_;  // stamped, as last loaded or saved
+  storage::FileVersion known_;           // the file as last loaded or saved
+  VersionKeeper keeper_;
 };
