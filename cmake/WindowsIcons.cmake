@@ -40,8 +40,9 @@ function(quillix_draw_icons target folder)
 endfunction()
 
 # quillix_add_program_resources(<executable> <svg>): the executable's first icon, which
-# Explorer and the taskbar show, and its version, which Explorer's properties and the task
-# manager show.
+# Explorer and the taskbar show, its version, which Explorer's properties and the task
+# manager show, and its manifest: version 6 of the common controls, so that they follow the
+# desktop's style, and long paths, which Windows then gives the program where it allows them.
 function(quillix_add_program_resources target svg)
   quillix_render_svg(${svg} program pngs ${QUILLIX_PROGRAM_ICON_SIZES})
   set(ico ${QUILLIX_DRAWN_DIR}/quillix.ico)
@@ -51,10 +52,28 @@ function(quillix_add_program_resources target svg)
   add_custom_command(OUTPUT ${ico}
     COMMAND ${QUILLIX_ICOTOOL} -c -o ${ico} ${entries}
     DEPENDS ${pngs} VERBATIM)
+  set(manifest ${QUILLIX_DRAWN_DIR}/quillix.manifest)
+  file(WRITE ${manifest}
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\n"
+    "  <assemblyIdentity type=\"win32\" name=\"Quillix\" version=\"${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0\"/>\n"
+    "  <dependency>\n"
+    "    <dependentAssembly>\n"
+    "      <assemblyIdentity type=\"win32\" name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"\n"
+    "        processorArchitecture=\"*\" publicKeyToken=\"6595b64144ccf1df\" language=\"*\"/>\n"
+    "    </dependentAssembly>\n"
+    "  </dependency>\n"
+    "  <application xmlns=\"urn:schemas-microsoft-com:asm.v3\">\n"
+    "    <windowsSettings>\n"
+    "      <longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true</longPathAware>\n"
+    "    </windowsSettings>\n"
+    "  </application>\n"
+    "</assembly>\n")
   set(script ${QUILLIX_DRAWN_DIR}/quillix.rc)
   set(version ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},0,0)
   string(CONCAT resources
     "1 ICON \"${ico}\"\n"
+    "1 24 \"${manifest}\"\n"
     "1 VERSIONINFO FILEVERSION ${version} PRODUCTVERSION ${version}\n"
     "BEGIN\n"
     "  BLOCK \"StringFileInfo\"\n"
@@ -75,6 +94,6 @@ function(quillix_add_program_resources target svg)
     "  END\n"
     "END\n")
   file(WRITE ${script} "${resources}")
-  set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS ${ico})
+  set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS "${ico};${manifest}")
   target_sources(${target} PRIVATE ${script})
 endfunction()

@@ -21,6 +21,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/WordListModel.h"
+#include "app/unsaved/UnsavedCopies.h"
 #include "core/Priority.h"
 #include "core/WordRules.h"
 #include "platform/widgets/CommandGuard.h"
@@ -51,6 +52,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   // the C locale's collation would otherwise let case decide.
   collator_ = std::make_unique<QCollator>(QLocale());
   collator_->setCaseSensitivity(Qt::CaseInsensitive);
+  // What another program wrote to the file being saved goes where discarded changes go.
+  document_.KeepOtherVersionsWith([](const std::filesystem::path& file, const auto& bytes) {
+    return !unsaved::Keep(file, bytes).isEmpty();
+  });
 
   BuildImageList();
   BuildControls();

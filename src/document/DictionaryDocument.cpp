@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/DictionaryDocument.h"
 
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -17,6 +18,17 @@ bool Exists(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::symlink_status(path, error).type() !=
          std::filesystem::file_type::not_found;
+}
+
+// Runs a call of the storage, answering the file error it throws.
+template <typename Call>
+DictionaryDocument::FileOutcome Attempt(Call call) {
+  try {
+    call();
+  } catch (const storage::FileError& error) {
+    return error;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -80,6 +92,7 @@ void DictionaryDocument::Clear() {
 void DictionaryDocument::StartNew() {
   Clear();
   currentFile_.clear();
+  known_ = {};
   lastImage_ = StampedImage();
 }
 
@@ -113,12 +126,8 @@ DictionaryDocument::FileOutcome DictionaryDocument::Load(const std::filesystem::
   Clear();
   headerBeforeLoad_ = header_;
   loadedFile_ = path;
-  FileOutcome failure;
-  try {
-    storage::ReadDictionaryFile(path, header_, words_);
-  } catch (const storage::FileError& error) {
-    failure = error;
-  }
+  const FileOutcome failure =
+      Attempt([&] { known_ = storage::ReadDictionaryFile(path, header_, words_); });
   EndLoad(failure.has_value());
   return failure;
 }
@@ -132,6 +141,8 @@ void DictionaryDocument::EndLoad(bool failed) {
   if (failed) {
     header_ = headerBeforeLoad_;
     Clear();
+    // A file that was not there is known: one that appears later is another program's.
+    known_ = Exists(loadedFile_) ? storage::FileVersion{} : storage::NoFileAt(loadedFile_);
   }
   // A file that is there but could not be read in full must not be written over by a plain
   // Save; writing one that is not there loses nothing.
@@ -140,7 +151,13 @@ void DictionaryDocument::EndLoad(bool failed) {
 }
 
 DictionaryDocument::FileOutcome DictionaryDocument::Save(const std::filesystem::path& path) {
-  if (FileOutcome failure = WriteImageTo(path)) return failure;
+  if (path.native() == known_.path.native()) {
+    if (FileOutcome refused = KeepOtherVersion()) return refused;
+  }
+  if (FileOutcome failure =
+          Attempt([&] { known_ = storage::WriteDictionaryFile(path, header_, words_); })) {
+    return failure;
+  }
   currentFile_ = path;
   if (path.native() == unreadFile_.native()) unreadFile_.clear();
   lastImage_ = StampedImage();
@@ -149,12 +166,17 @@ DictionaryDocument::FileOutcome DictionaryDocument::Save(const std::filesystem::
 
 DictionaryDocument::FileOutcome DictionaryDocument::WriteImageTo(
     const std::filesystem::path& path) const {
-  try {
-    storage::WriteDictionaryFile(path, header_, words_);
-  } catch (const storage::FileError& error) {
-    return error;
-  }
-  return std::nullopt;
+  return Attempt([&] { storage::WriteDictionaryFile(path, header_, words_); });
+}
+
+// What another program wrote is kept as discarded changes are, silently, before it is
+// written over.
+DictionaryDocument::FileOutcome DictionaryDocument::KeepOtherVersion() const {
+  const std::optional<std::vector<std::uint8_t>> other = storage::OtherVersion(known_);
+  if (!other || (keeper_ && keeper_(known_.path, *other))) return std::nullopt;
+  return storage::FileFailure(storage::FileAction::Save, known_.path,
+                              "Another program has changed it, and a copy of its version "
+                              "could not be kept.");
 }
 
 bool DictionaryDocument::SaveNeedsName() const {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "core/DictionaryHeader.h"
 #include "core/T9Word.h"
 #include "core/WordList.h"
+#include "storage/DictionaryStorage.h"
 #include "storage/FileError.h"
 
 // The dictionary being edited, without any window: its words and header, the word last added
@@ -35,6 +37,10 @@ class DictionaryDocument {
     AddOutcome added = AddOutcome::kEmptyText;  // after kReplaced: what adding the text answered
     std::size_t position = 0;  // after kNoRoom: where the old word stands now, at the end
   };
+
+  // Keeps a copy of `bytes`, the content of `file`; answers whether it could.
+  using VersionKeeper = std::function<bool(const std::filesystem::path& file,
+                                           const std::vector<std::uint8_t>& bytes)>;
 
   DictionaryDocument();
 
@@ -76,8 +82,12 @@ class DictionaryDocument {
   // Drops what the last Load brought as a failed load does, for words that cannot be shown
   // (no memory for their rows); answers the error that names the file.
   storage::FileError DropLoaded();
-  // Writes the image to `path`, which becomes the current file.
+  // Writes the image to `path`, which becomes the current file. Where `path` is the file last
+  // read or written and another program has written it since, that program's version goes to
+  // the keeper first; where it cannot be kept, nothing is written.
   FileOutcome Save(const std::filesystem::path& path);
+  // Where Save keeps what another program wrote; without a keeper such a file is not saved.
+  void KeepOtherVersionsWith(VersionKeeper keeper) { keeper_ = std::move(keeper); }
   // Writes the image to `path` and changes nothing else.
   FileOutcome WriteImageTo(const std::filesystem::path& path) const;
 
@@ -93,6 +103,7 @@ class DictionaryDocument {
   void Append(std::uint16_t usage, std::u16string text);
   void ForgetCurrentAt(std::size_t position);
   void EndLoad(bool failed);
+  FileOutcome KeepOtherVersion() const;
 
   t9::WordList words_;
   t9::DictionaryHeader header_;
@@ -102,4 +113,6 @@ class DictionaryDocument {
   std::filesystem::path loadedFile_;  // the file of the last load
   t9::DictionaryHeader headerBeforeLoad_;
   std::vector<std::uint8_t> lastImage_;  // stamped, as last loaded or saved
+  storage::FileVersion known_;           // the file as last loaded or saved
+  VersionKeeper keeper_;
 };

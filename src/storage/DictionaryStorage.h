@@ -1,28 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "core/DictionaryHeader.h"
 #include "core/WordList.h"
 #include "storage/FileError.h"
+#include "platform/system/FileStamp.h"
 
 // Dictionary files on disk: the core decodes and encodes, the system part of the platform
 // reads and writes, and this joins the two and words every failure the same way.
 namespace storage {
 
+// A file as Quillix last read or wrote it, to tell whether another program has written it
+// since.
+struct FileVersion {
+  std::filesystem::path path;                      // empty: no file is known
+  std::optional<platform::FileStamp> stamp;        // nothing: there was no file of that name
+  std::chrono::system_clock::time_point taken;     // when the stamp was taken
+  std::optional<std::vector<std::uint8_t>> bytes;  // nothing: not known whole
+};
+
+// A file known to be missing.
+FileVersion NoFileAt(const std::filesystem::path& path);
+
+// What the file `known` names holds now, where that is not the version known (another
+// program wrote or replaced it, or made it where there was none); nothing where it is that
+// version or is gone. Throws FileError where it changed but cannot be read.
+std::optional<std::vector<std::uint8_t>> OtherVersion(const FileVersion& known);
+
 // Loads the dictionary file at `path`, replacing `header` and `words` only when it succeeds.
 // Only a regular file is opened, and opening never waits on anything but the disk. A file
 // that ends early is no error; a file that cannot be opened or read, or that needs more
 // memory than there is, throws FileError naming the file and the reason, and whatever was
-// read is dropped.
-void ReadDictionaryFile(const std::filesystem::path& path, t9::DictionaryHeader& header,
-                        t9::WordList& words);
+// read is dropped. Answers the version it read.
+FileVersion ReadDictionaryFile(const std::filesystem::path& path, t9::DictionaryHeader& header,
+                               t9::WordList& words);
 
 // Writes the image of `header` (as held) and `words` as the whole file at `path`, replacing
-// it only once complete; throws FileError naming the file and the reason.
-void WriteDictionaryFile(const std::filesystem::path& path, const t9::DictionaryHeader& header,
-                         const t9::WordList& words);
+// it only once complete; throws FileError naming the file and the reason. Answers the version
+// it wrote.
+FileVersion WriteDictionaryFile(const std::filesystem::path& path,
+                                const t9::DictionaryHeader& header, const t9::WordList& words);
 
 // The error of a load of `path` that ran out of memory, for whatever holds its words.
 FileError NotEnoughMemoryError(const std::filesystem::path& path);

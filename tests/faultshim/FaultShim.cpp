@@ -8,6 +8,8 @@
 //   FAULTSHIM_SYNC    "<errno>": fsync and fdatasync fail
 //   FAULTSHIM_RENAME  "<errno>": a rename onto such a path fails
 //   FAULTSHIM_TMPFILE "<errno>": opening an unnamed file (O_TMPFILE) fails, wherever it is
+//   FAULTSHIM_CHOWN   "<errno>": fchown fails, as on a file system that keeps no owners
+//   FAULTSHIM_TRUNCATE "<errno>": ftruncate fails
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -92,6 +94,18 @@ int open(const char* path, int flags, ...) {
   const int error = RequestedError("FAULTSHIM_TMPFILE");
   if (error != 0 && (flags & O_TMPFILE) == O_TMPFILE) return Fail(error);
   return next(path, flags, mode);
+}
+
+int fchown(int fd, uid_t owner, gid_t group) {
+  static auto* const next = Next<int(int, uid_t, gid_t)>("fchown");
+  const int error = RequestedError("FAULTSHIM_CHOWN");
+  return error != 0 && TargetedDescriptor(fd) ? Fail(error) : next(fd, owner, group);
+}
+
+int ftruncate(int fd, off_t length) {
+  static auto* const next = Next<int(int, off_t)>("ftruncate");
+  const int error = RequestedError("FAULTSHIM_TRUNCATE");
+  return error != 0 && TargetedDescriptor(fd) ? Fail(error) : next(fd, length);
 }
 
 int rename(const char* from, const char* to) {

@@ -19,6 +19,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 
 namespace fixtures {
 
@@ -195,6 +197,51 @@ std::optional<std::string> RunInChild(const std::function<std::string()>& step, 
   ::waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return answer;
+}
+
+#endif
+
+#ifndef _WIN32
+
+namespace {
+
+// Runs a shell command quietly; answers whether it succeeded.
+bool Run(const std::string& command) {
+  return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+bool MountedOn(const fs::path& folder) {
+  struct stat inside {
+  }, above{};
+  return ::stat(folder.c_str(), &inside) == 0 &&
+         ::stat(folder.parent_path().c_str(), &above) == 0 && inside.st_dev != above.st_dev;
+}
+
+}  // namespace
+
+FatMount::FatMount(fs::path folder) : folder_(std::move(folder)) {
+  const fs::path image = folder_.string() + ".img";
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+    unavailable_ = "this machine offers no /dev/fuse";
+  } else if (!Run("command -v fusefat") ||
+             !Run("PATH=$PATH:/usr/sbin:/sbin command -v mkfs.vfat")) {
+    unavailable_ = "fusefat or mkfs.vfat is not installed (scripts/install-deps.sh installs them)";
+  } else if (!Run("truncate -s 4M " + Quoted(image)) ||
+             !Run("PATH=$PATH:/usr/sbin:/sbin mkfs.vfat " + Quoted(image)) ||
+             !Run("fusefat -o rw+ " + Quoted(image) + " " + Quoted(folder_)) ||
+             !MountedOn(folder_)) {
+    unavailable_ = "fusefat could not mount an image here";
+  }
+}
+
+FatMount::~FatMount() {
+  if (unavailable_.empty() &&
+      !Run("fusermount3 -u " + Quoted(folder_) + " || fusermount -u " + Quoted(folder_)))
+    Run("umount -l " + Quoted(folder_));
 }
 
 #endif

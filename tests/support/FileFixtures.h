@@ -83,6 +83,25 @@ std::optional<std::string> RunInChild(const std::function<std::string()>& step,
                                       RunAs as = RunAs::ThisUser);
 
 #ifndef _WIN32
+// A FAT file system, as on a memory card, made in an image beside `folder` and mounted on
+// `folder` through FUSE: it keeps no owners, offers no unnamed files, refuses some length
+// changes and ignores letter case in names. Unmounted when it goes.
+class FatMount {
+ public:
+  explicit FatMount(std::filesystem::path folder);
+  ~FatMount();
+  FatMount(const FatMount&) = delete;
+  FatMount& operator=(const FatMount&) = delete;
+
+  // Why nothing could be mounted (no /dev/fuse, no fusefat); empty when it is mounted.
+  const std::string& Unavailable() const { return unavailable_; }
+  const std::filesystem::path& Path() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::string unavailable_;
+};
+
 // The user and group that an unprivileged child runs as.
 unsigned UnprivilegedUser();
 unsigned UnprivilegedGroup();

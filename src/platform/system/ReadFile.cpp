@@ -6,6 +6,8 @@
 #include <io.h>
 #include <share.h>
 #include <sys/stat.h>
+
+#include "platform/system/WindowsPath.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,7 +26,8 @@ const std::string kNotRegular = "It is not a regular file.";
 #ifdef _WIN32
 
 // Answers the descriptor, or -1 with `failure` set.
-int OpenRegular(const std::filesystem::path& path, std::optional<std::string>& failure) {
+int OpenRegular(const std::filesystem::path& given, std::optional<std::string>& failure) {
+  const std::filesystem::path path = ForFileCalls(given);
   struct _stat64 info {};
   if (_wstat64(path.c_str(), &info) != 0) {
     failure = SystemReason(errno);
@@ -93,8 +96,10 @@ std::string SystemReason(int error) {
   return std::error_code(error, std::generic_category()).message();
 }
 
-RegularFileReader::RegularFileReader(const std::filesystem::path& path) {
+RegularFileReader::RegularFileReader(const std::filesystem::path& path, std::size_t keepUpTo)
+    : keepUpTo_(keepUpTo) {
   fd_ = OpenRegular(path, openFailure_);
+  if (fd_ >= 0) stamp_ = StampOfDescriptor(fd_);
 }
 
 RegularFileReader::~RegularFileReader() {
@@ -112,7 +117,24 @@ RegularFileReader::int_type RegularFileReader::underflow() {
   if (got < 0) readError_ = errno != 0 ? errno : EIO;
   if (got <= 0) return traits_type::eof();
   setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+  Keep(static_cast<std::size_t>(got));
   return traits_type::to_int_type(buffer_[0]);
+}
+
+void RegularFileReader::Keep(std::size_t count) {
+  if (tooLong_) return;
+  if (kept_.size() + count > keepUpTo_) {
+    tooLong_ = true;
+    kept_ = {};
+    return;
+  }
+  kept_.insert(kept_.end(), buffer_.data(), buffer_.data() + count);
+}
+
+std::optional<std::vector<std::uint8_t>> RegularFileReader::WholeContent() {
+  while (!tooLong_ && underflow() != traits_type::eof()) setg(egptr(), egptr(), egptr());
+  if (fd_ < 0 || tooLong_ || readError_ != 0) return std::nullopt;
+  return kept_;
 }
 
 }  // namespace platform

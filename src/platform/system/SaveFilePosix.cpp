@@ -165,12 +165,21 @@ bool MatchAttributes(const std::filesystem::path&, int) { return true; }
 
 #endif
 
+// Gives the replacement the old file's owner and group. A file system that keeps no owners
+// (FAT, many FUSE mounts) refuses the call even where the new file already has them; nothing
+// is lost then.
+bool GiveOwner(int fd, const struct stat& original) {
+  if (::fchown(fd, original.st_uid, original.st_gid) == 0) return true;
+  if (errno != ENOSYS && errno != EPERM) return false;
+  struct stat now {};
+  return ::fstat(fd, &now) == 0 && now.st_uid == original.st_uid && now.st_gid == original.st_gid;
+}
+
 // Gives the replacement everything that made the old file the user's: owner, group, extended
 // attributes (ACLs among them) and mode bits, and answers whether all of it took. Changing the
 // owner clears the set-id bits and an ACL sets the group bits, so the mode comes last.
 bool TakeOverIdentity(int fd, const std::filesystem::path& target, const struct stat& original) {
-  if (::fchown(fd, original.st_uid, original.st_gid) != 0 || !MatchAttributes(target, fd))
-    return false;
+  if (!GiveOwner(fd, original) || !MatchAttributes(target, fd)) return false;
   const mode_t mode = original.st_mode & 07777;
   // Some file systems refuse any mode change, even to the mode the file already has.
   static_cast<void>(::fchmod(fd, mode));
@@ -357,6 +366,24 @@ void FlushFolder(const std::filesystem::path& target) {
   }
 }
 
+// Gives the file the length `size`, cutting it only where it is longer: some file systems
+// (FAT through FUSE) refuse any other length change. A refusal counts only where the file is
+// still not of that length. Answers the error, 0 when the length is right.
+int CutTo(int fd, off_t size) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return errno;
+  if (now.st_size <= size) return 0;
+  const int refused = ::ftruncate(fd, size) == 0 ? 0 : errno;
+  return refused != 0 && (::fstat(fd, &now) != 0 || now.st_size != size) ? refused : 0;
+}
+
+// After a failed write: the overwritten start of the file goes back, and the file its old
+// length. What cannot be put back is not reported: the save's failure is what the user hears.
+void PutBack(int fd, std::span<const std::uint8_t> start, off_t length) {
+  WriteFromStart(fd, start);
+  static_cast<void>(CutTo(fd, length));
+}
+
 // For a file that a new one cannot replace without loss. The space is taken first, so a
 // full disk stops the save before the old content is touched; should a write still fail (a
 // file size limit, a failing disk), what it overwrote is put back.
@@ -375,33 +402,64 @@ void WriteInPlace(const std::filesystem::path& target, std::span<const std::uint
   if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) Fail(reserved);
   const Written written = WriteFromStart(file.Get(), bytes);
   if (written.count < bytes.size()) {
-    WriteFromStart(file.Get(), std::span(old).first(std::min(written.count, old.size())));
-    const bool restored = ::ftruncate(file.Get(), info.st_size) == 0;
-    static_cast<void>(restored);  // the failure of the save is what the user hears of
+    PutBack(file.Get(), std::span(old).first(std::min(written.count, old.size())), info.st_size);
     FailShortWrite(written, bytes.size());
   }
-  if (::ftruncate(file.Get(), size) != 0) Fail(errno);
+  if (const int refused = CutTo(file.Get(), size)) {
+    PutBack(file.Get(), old, info.st_size);
+    Fail(refused);
+  }
   if (::fsync(file.Get()) != 0) Fail(errno);
   file.Close();
 }
 
+bool SameLettersIgnoringCase(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// The existing target under the name its folder lists: a file system that ignores letter case
+// (FAT) finds "MST9.UDB" by "mst9.udb", and a rename to the name as given would respell it.
+// Such a file system may number the file anew for each spelling, so the listed file is known
+// by its size and modification time.
+std::filesystem::path SpeltAsOnDisk(const std::filesystem::path& target,
+                                    const struct stat& original) {
+  const std::string given = target.filename().string();
+  std::optional<std::string> listed;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(target), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name == given) return target;
+    struct stat info {};
+    if (!listed && SameLettersIgnoringCase(name, given) &&
+        ::stat(entry.path().c_str(), &info) == 0 && info.st_size == original.st_size &&
+        info.st_mtim.tv_sec == original.st_mtim.tv_sec &&
+        info.st_mtim.tv_nsec == original.st_mtim.tv_nsec)
+      listed = name;
+  }
+  return listed ? target.parent_path() / *listed : target;
+}
+
 void Save(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  const std::filesystem::path target = ResolveLinks(path);
+  const std::filesystem::path resolved = ResolveLinks(path);
   struct stat original {};
-  const bool exists = ::stat(target.c_str(), &original) == 0;
+  const bool exists = ::stat(resolved.c_str(), &original) == 0;
   if (!exists && errno != ENOENT) Fail(errno);
   if (exists && !S_ISREG(original.st_mode)) FailNotRegular();
   // A file this process may not write is not replaced either.
-  if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
+  if (exists && ::faccessat(AT_FDCWD, resolved.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
+  const std::filesystem::path target = exists ? SpeltAsOnDisk(resolved, original) : resolved;
 
   // A second name would keep the old content, so such a file is always written in place.
   const bool replaceable = !exists || original.st_nlink == 1;
   if (replaceable && ReplaceWhole(target, exists ? &original : nullptr, bytes)) {
-    RemoveAbandoned(target);
     FlushFolder(target);
   } else {
     WriteInPlace(target, bytes);
   }
+  RemoveAbandoned(target);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // ReplaceFileW (which also keeps its streams and creation time). Where that would lose
 // something (a second name, an owner this user may not give) or is refused, the target is
 // written in place, its space reserved first and its old bytes put back should a write fail.
+// Long paths take the extended form, and the file keeps the name its folder lists.
 #include <windows.h>
 // after windows.h, which it needs
 #include <aclapi.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/system/SaveFile.h"
+#include "platform/system/WindowsPath.h"
 
 namespace platform {
 
@@ -201,7 +203,7 @@ Failure WriteTemporary(Temporary& temporary, std::span<const std::uint8_t> bytes
 }
 
 std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
+  const std::u8string text = AsUserSees(path).u8string();
   return {text.begin(), text.end()};
 }
 
@@ -260,15 +262,25 @@ Failure SaveOverFile(const fs::path& target, std::span<const std::uint8_t> bytes
   return Replace(target, temporary, bytes);
 }
 
+// The existing target under the name its folder lists, letter case included: Windows finds
+// "MST9.UDB" by "mst9.udb", and a replacement under the name as given would respell it.
+fs::path SpeltAsOnDisk(const fs::path& target) {
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW(target.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return target;
+  FindClose(search);
+  return target.parent_path() / found.cFileName;
+}
+
 }  // namespace
 
 std::optional<std::string> SaveFileContents(const std::filesystem::path& path,
                                             std::span<const std::uint8_t> bytes) {
-  const fs::path target = Resolved(path);
+  const fs::path target = ForFileCalls(Resolved(path));
   if (auto refused = RefusedTarget(target)) return refused;
   if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES)
     return SaveNewFile(target, bytes);
-  return SaveOverFile(target, bytes);
+  return SaveOverFile(SpeltAsOnDisk(target), bytes);
 }
 
 }  // namespace platform

@@ -45,8 +45,8 @@ std::string Tree(const fs::path& folder) {
 class SaveFileTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    for (const char* name :
-         {"FAULTSHIM_PATH", "FAULTSHIM_SYNC", "FAULTSHIM_RENAME", "FAULTSHIM_TMPFILE"})
+    for (const char* name : {"FAULTSHIM_PATH", "FAULTSHIM_SYNC", "FAULTSHIM_RENAME",
+                             "FAULTSHIM_TMPFILE", "FAULTSHIM_CHOWN", "FAULTSHIM_TRUNCATE"})
       unsetenv(name);
   }
 
@@ -548,6 +548,97 @@ TEST_F(SaveFileTest, ASaveRemovesOnlyWhatKilledSavesOfTheSameFileLeft) {
   EXPECT_EQ(fixtures::ReadAll(path), kNew);
   EXPECT_EQ(Tree(folder.Path()),
             "x.udb x.udb.backup x.udb.quillix-InUse9 x.udb.quillix-short y.udb.quillix-Ab3dE9");
+}
+
+// ---- file systems that keep no owners or refuse length changes -----------------------------
+
+// As a FAT card through FUSE answers: fchown "not implemented" or "not permitted" even for the
+// owner the file already has, ftruncate "not permitted".
+struct NoOwnersCase {
+  const char* name;
+  const char* chownError;  // the fault shim's error numbers, or nullptr
+  const char* truncateError;
+  bool secondName;      // a hard link, so that the file is written in place
+  const char* content;  // what is saved over kOld
+  const char* failure;  // nullptr when the save succeeds
+};
+
+void PrintTo(const NoOwnersCase& c, std::ostream* out) { *out << c.name; }
+
+class SaveFileNoOwnersTest : public SaveFileTest,
+                             public ::testing::WithParamInterface<NoOwnersCase> {};
+
+TEST_P(SaveFileNoOwnersTest, SavesWhereNothingIsLostAndFailsOnlyWhereTheFileIsNotTheNewContent) {
+  const NoOwnersCase& c = GetParam();
+  const fs::path path = folder / "x.udb";
+  fixtures::WriteAll(path, kOld);
+  fs::permissions(path, fs::perms(0600));  // what the new file gets
+  if (c.secondName) fs::create_hard_link(path, folder / "y.udb");
+  fixtures::WriteAll(folder / "x.udb.quillix-Ab3dE9", "left by a killed save");
+  const ino_t inode = Inode(path);
+  setenv("FAULTSHIM_PATH", folder.Path().c_str(), 1);
+  if (c.chownError) setenv("FAULTSHIM_CHOWN", c.chownError, 1);
+  if (c.truncateError) setenv("FAULTSHIM_TRUNCATE", c.truncateError, 1);
+
+  const std::optional<std::string> failure = Save(path, c.content);
+
+  EXPECT_EQ(failure.value_or("saved"), c.failure ? c.failure : "saved");
+  EXPECT_EQ(fixtures::ReadAll(path), c.failure ? kOld : c.content);
+  EXPECT_EQ(Inode(path) == inode, c.secondName) << "replaced by a rename unless it has two names";
+  // A failed save leaves the leftover to the next one.
+  const std::string leftover = c.failure ? " x.udb.quillix-Ab3dE9" : "";
+  EXPECT_EQ(Tree(folder.Path()), "x.udb" + leftover + (c.secondName ? " y.udb" : ""));
+}
+
+const std::string kLonger = kOld + " and then some";
+
+INSTANTIATE_TEST_SUITE_P(
+    NoOwners, SaveFileNoOwnersTest,
+    ::testing::Values(NoOwnersCase{"ChownNotImplemented", "38", nullptr, false, kNew.c_str(),
+                                   nullptr},
+                      NoOwnersCase{"ChownNotPermitted", "1", nullptr, false, kNew.c_str(), nullptr},
+                      NoOwnersCase{"NoOwnersNoTruncation", "38", "1", false, kNew.c_str(), nullptr},
+                      NoOwnersCase{"InPlaceLongerWithoutTruncation", nullptr, "1", true,
+                                   kLonger.c_str(), nullptr},
+                      NoOwnersCase{"InPlaceSameLengthWithoutTruncation", nullptr, "1", true,
+                                   kOld.c_str(), nullptr},
+                      NoOwnersCase{"InPlaceShorterWithoutTruncation", nullptr, "1", true,
+                                   kNew.c_str(), "Operation not permitted"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where the owner would change, a refused fchown still means "not without loss".
+TEST_F(SaveFileTest, AnotherUsersFileStaysTheirsWhereTheOwnerCannotBeGiven) {
+  if (!fixtures::RunningAsRoot()) GTEST_SKIP() << "needs root to give the file to user 1000";
+  const fs::path path = folder / "x.udb";
+  fixtures::WriteAll(path, kOld);
+  ASSERT_EQ(chown(path.c_str(), 1000, 1000), 0);
+  const ino_t inode = Inode(path);
+  setenv("FAULTSHIM_PATH", folder.Path().c_str(), 1);
+  setenv("FAULTSHIM_CHOWN", "1", 1);
+
+  EXPECT_EQ(Save(path, kNew), std::nullopt);
+
+  struct stat after {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(fixtures::ReadAll(path), kNew);
+  EXPECT_EQ(after.st_uid, 1000u);
+  EXPECT_EQ(after.st_ino, inode);
+}
+
+// A real FAT file system: the file keeps its name as listed, whatever spelling it is saved by,
+// and what a killed save left goes.
+TEST_F(SaveFileTest, OnAFatCardTheListedNameStaysAndLeftoversGo) {
+  fixtures::FatMount card(folder / "card");
+  if (!card.Unavailable().empty()) GTEST_SKIP() << card.Unavailable();
+  fixtures::WriteAll(card.Path() / "MST9.UDB", kOld);
+  fixtures::WriteAll(card.Path() / "MST9.UDB.quillix-Ab3dE9", "left by a killed save");
+
+  for (const char* spelling : {"mst9.udb", "Mst9.Udb", "MST9.UDB"}) {
+    const std::string content = kNew + spelling;
+    EXPECT_EQ(Save(card.Path() / spelling, content), std::nullopt) << spelling;
+    EXPECT_EQ(fixtures::ReadAll(card.Path() / "MST9.UDB"), content) << spelling;
+    EXPECT_EQ(Tree(card.Path()), "MST9.UDB") << spelling;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "SaveText.h"
+#include "platform/system/WindowsPath.h"
 #include "support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
@@ -181,5 +182,82 @@ INSTANTIATE_TEST_SUITE_P(Held, SaveFileHeldTest,
                                                     FILE_SHARE_READ | FILE_SHARE_WRITE, true},
                                            HeldCase{"SharesReadingOnly", FILE_SHARE_READ, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- names as the folder lists them, and paths beyond the old limit ------------------------
+
+TEST_F(SaveFileWindowsTest, TheFileKeepsItsListedNameWhateverSpellingSavesIt) {
+  WriteAll(folder.path() / "MST9.UDB", kOld);
+
+  for (const char* spelling : {"mst9.udb", "Mst9.Udb", "MST9.UDB"}) {
+    const std::string content = kNew + spelling;
+    EXPECT_EQ(Save(folder.path() / spelling, content), std::nullopt) << spelling;
+    EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"MST9.UDB"}) << spelling;
+    EXPECT_EQ(Contents(folder.path() / "MST9.UDB"), content) << spelling;
+  }
+}
+
+// The extended form of a full path, which every file call takes whatever its length.
+fs::path Extended(const fs::path& path) { return L"\\\\?\\" + path.native(); }
+
+// The names in a folder of an extended path, which the standard library does not list.
+std::vector<std::wstring> ListedNames(const fs::path& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW((folder / L"*").c_str(), &found);
+  for (bool more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileW(search, &found)) {
+    if (std::wstring(found.cFileName) != L"." && std::wstring(found.cFileName) != L"..")
+      names.push_back(found.cFileName);
+  }
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
+  return names;
+}
+
+// A folder of more than 300 characters, and in it a file saved new, then saved over, by its
+// plain path.
+TEST_F(SaveFileWindowsTest, AFileBeyondThe260CharacterLimitIsSavedNewAndOver) {
+  fs::path deep = fs::absolute(folder.path());
+  while (deep.native().size() < 300) {
+    deep /= std::wstring(60, L'd');
+    ASSERT_TRUE(CreateDirectoryW(Extended(deep).c_str(), nullptr)) << GetLastError();
+  }
+  const fs::path file = deep / "mst9.udb";
+
+  EXPECT_EQ(Save(file, kOld), std::nullopt);
+  EXPECT_EQ(Contents(Extended(file)), kOld);
+  EXPECT_EQ(Save(file, kNew), std::nullopt);
+  EXPECT_EQ(Contents(Extended(file)), kNew);
+  EXPECT_EQ(ListedNames(Extended(deep)), std::vector<std::wstring>{L"mst9.udb"});
+}
+
+// The form each path takes in the file calls: plain while a temporary name beside it stays
+// within 259 characters, extended past that, from the full path the system makes of it.
+struct PathFormCase {
+  const char* name;
+  std::wstring given;
+  std::wstring used;
+};
+
+void PrintTo(const PathFormCase& c, std::ostream* out) { *out << c.name; }
+
+class PathFormTest : public ::testing::TestWithParam<PathFormCase> {};
+
+TEST_P(PathFormTest, IsExtendedOnlyPastTheLimit) {
+  EXPECT_EQ(platform::ForFileCalls(GetParam().given).native(), GetParam().used);
+}
+
+// "C:\" and a name of `length` characters in all.
+std::wstring OnDriveC(std::size_t length) { return L"C:\\" + std::wstring(length - 3, L'n'); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, PathFormTest,
+    ::testing::Values(PathFormCase{"Short", L"C:\\a\\mst9.udb", L"C:\\a\\mst9.udb"},
+                      PathFormCase{"JustWithinTheLimit", OnDriveC(244), OnDriveC(244)},
+                      PathFormCase{"JustPastTheLimit", OnDriveC(245), L"\\\\?\\" + OnDriveC(245)},
+                      PathFormCase{"LongWithDotsAndSlashes", L"C:/a/../" + OnDriveC(300).substr(3),
+                                   L"\\\\?\\" + OnDriveC(300)},
+                      PathFormCase{"LongOnAShare", L"\\\\server\\share\\" + std::wstring(300, L'n'),
+                                   L"\\\\?\\UNC\\server\\share\\" + std::wstring(300, L'n')},
+                      PathFormCase{"AlreadyExtended", L"\\\\?\\C:\\a", L"\\\\?\\C:\\a"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/system/FileStamp.h"
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+
+#include "platform/system/WindowsPath.h"
+#else
+#include <sys/stat.h>
+#endif
+
+namespace platform {
+
+#ifdef _WIN32
+
+namespace {
+
+// Windows counts 100-nanosecond ticks from 1601.
+constexpr std::int64_t kTicksFrom1601To1970 = 116444736000000000;
+
+std::optional<FileStamp> StampOfHandle(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
+  const auto join = [](DWORD high, DWORD low) {
+    return (static_cast<std::uint64_t>(high) << 32) | low;
+  };
+  const auto ticks = static_cast<std::int64_t>(
+      join(information.ftLastWriteTime.dwHighDateTime, information.ftLastWriteTime.dwLowDateTime));
+  return FileStamp{information.dwVolumeSerialNumber,
+                   join(information.nFileIndexHigh, information.nFileIndexLow),
+                   join(information.nFileSizeHigh, information.nFileSizeLow),
+                   (ticks - kTicksFrom1601To1970) * 100};
+}
+
+}  // namespace
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+  // Asking for no access at all opens even a file that another program holds without sharing.
+  const HANDLE file = CreateFileW(ForFileCalls(path).c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  const std::optional<FileStamp> stamp = StampOfHandle(file);
+  CloseHandle(file);
+  return stamp;
+}
+
+std::optional<FileStamp> StampOfDescriptor(int fd) {
+  const auto file = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  return StampOfHandle(file);
+}
+
+#else
+
+namespace {
+
+FileStamp StampOfInformation(const struct stat& information) {
+  return FileStamp{static_cast<std::uint64_t>(information.st_dev),
+                   static_cast<std::uint64_t>(information.st_ino),
+                   static_cast<std::uint64_t>(information.st_size),
+                   static_cast<std::int64_t>(information.st_mtim.tv_sec) * 1000000000 +
+                       information.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+  struct stat information {};
+  if (::stat(path.c_str(), &information) != 0) return std::nullopt;
+  return StampOfInformation(information);
+}
+
+std::optional<FileStamp> StampOfDescriptor(int fd) {
+  struct stat information {};
+  if (::fstat(fd, &information) != 0) return std::nullopt;
+  return StampOfInformation(information);
+}
+
+#endif
+
+}  // namespace platform
