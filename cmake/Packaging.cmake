@@ -34,5 +34,20 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/share/debian/changelog changelog_head LIMIT_C
 if(NOT changelog_head MATCHES "^quillix \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "share/debian/changelog has no entry for version ${PROJECT_VERSION} on top")
 endif()
+# CHANGELOG.md keeps in step: its newest entry is this version, dated as the Debian one
+# ("## 1.2 - 2026-12-21" beside " -- name <mail>  Mon, 21 Dec 2026 12:00:00 +0000").
+file(STRINGS ${PROJECT_SOURCE_DIR}/share/debian/changelog changelog_signature
+     REGEX "^ -- " LIMIT_COUNT 1)
+string(REGEX MATCH ", ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9]+) " _ "${changelog_signature}")
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months "${CMAKE_MATCH_2}" month)
+math(EXPR month "101 + ${month}")  # 1-based, after a digit that is cut off below
+string(SUBSTRING ${month} 1 2 month)
+set(changelog_date "${CMAKE_MATCH_3}-${month}-${CMAKE_MATCH_1}")
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md changelog_newest REGEX "^## " LIMIT_COUNT 1)
+if(NOT changelog_newest STREQUAL "## ${PROJECT_VERSION} - ${changelog_date}")
+  message(FATAL_ERROR "CHANGELOG.md has no entry \"## ${PROJECT_VERSION} - ${changelog_date}\" "
+                      "on top, as share/debian/changelog has")
+endif()
 
 include(CPack)

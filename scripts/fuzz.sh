@@ -12,7 +12,8 @@ seconds="${1:-60}"
 "$root/scripts/install-deps.sh" clang-14 libclang-rt-14-dev
 
 cmake -S "$root" -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUILLIX_BUILD_FUZZERS=ON -DCMAKE_CXX_COMPILER=clang++-14
+  -DQUILLIX_BUILD_FUZZERS=ON -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DQUILLIX_WERROR="${QUILLIX_WERROR:-OFF}"
 cmake --build "$build" -j"$(nproc)" --target load_fuzzer roundtrip_fuzzer
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

@@ -18,9 +18,11 @@ qt="$("$root/scripts/windows-qt.sh" | tail -n1)"
 "$root/scripts/install-deps.sh" --only cmake ninja-build googletest g++-mingw-w64-x86-64-posix \
   wine wine64 fonts-wine librsvg2-bin icoutils fonts-liberation2 xvfb xauth xdotool
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-qt.cmake" \
-  -DQUILLIX_QT_PREFIX="$qt" -DQUILLIX_WITH_QT=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(build_jobs)"
+# The mingw preset of CMakePresets.json: Ninja, cmake/mingw-w64-qt.cmake, Qt on, RelWithDebInfo.
+cd "$root"
+cmake --preset mingw -DQUILLIX_QT_PREFIX="$qt" \
+  -DQUILLIX_WERROR="${QUILLIX_WERROR:-OFF}" >/dev/null
+cmake --build --preset mingw -j"$(build_jobs)"
 $build_only && exit 0
 
 start_display
@@ -39,5 +41,4 @@ export WINEPATH="$path" WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGIN
 # The offscreen platform reads its fonts from one folder.
 export WINEQT_QPA_FONTDIR="$(windows_path /usr/share/fonts/truetype/liberation2)"
 
-cd "$build"
-ctest --output-on-failure -j"$(build_jobs)" --timeout 120 "$@"
+ctest --preset mingw -j"$(build_jobs)" "$@"

@@ -29,7 +29,8 @@ prefix_ready=$!
 
 build_for() {  # folder, architecture
   cmake -S "$root" -B "$1" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
-    -DQUILLIX_MINGW_ARCH="$2" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    -DQUILLIX_MINGW_ARCH="$2" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUILLIX_WERROR="${QUILLIX_WERROR:-OFF}" >/dev/null
   cmake --build "$1" -j"$(nproc)"
 }
 build_for "$build" x86_64

@@ -20,7 +20,8 @@ name="quillix-$version-win64"
 rm -rf "$build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-qt.cmake" \
   -DQUILLIX_QT_PREFIX="$qt" -DQUILLIX_WITH_QT=ON -DCMAKE_BUILD_TYPE=Release \
-  -DQUILLIX_BUILD_TESTS=OFF >/dev/null
+  -DQUILLIX_BUILD_TESTS=OFF \
+  -DQUILLIX_WERROR="${QUILLIX_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j"$(build_jobs)"
 
 stage="$build/stage/$name"

@@ -205,10 +205,12 @@ void HungryForWords(const QString& path) {
   ASSERT_TRUE(written);
 }
 
-// 65,535 one-unit words: a few megabytes as words, ten times that as rows.
+// 65,535 distinct two-unit words: a few megabytes as words, ten times that as rows. Their units
+// are CJK ideographs, inside the Basic Multilingual Plane and clear of the surrogates.
 void HungryForRows(const QString& path) {
   QByteArray file = udb::Header(4096, 15, 65535);
-  for (unsigned i = 0; i < 65535; ++i) file += udb::Entry(24, QString(QChar(0x4E00 + i)));
+  for (unsigned i = 0; i < 65535; ++i)
+    file += udb::Entry(24, QString(QChar(0x4E00 + i / 256)) + QChar(0x4E00 + i % 256));
   QFile out(path);
   ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
   ASSERT_EQ(out.write(file), file.size());

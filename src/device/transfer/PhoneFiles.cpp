@@ -39,7 +39,7 @@ std::u16string FreeName(const std::u16string& folder, const char16_t* suffix) {
       u"mst9-" + QString::number(QCoreApplication::applicationPid()).toStdU16String();
   for (int n = 1; n <= kNamesTried; ++n) {
     const std::u16string name =
-        process + (n == 1 ? u"" : u"-" + QString::number(n).toStdU16String()) + suffix;
+        process + (n == 1 ? u"" : QStringLiteral("-%1").arg(n).toStdU16String()) + suffix;
     if (Look(folder + name) == Presence::Absent) return name;
   }
   return {};

@@ -42,7 +42,9 @@ void DeviceWindowTest::UseFoldersOfThisTest() {
   for (const auto location : {QStandardPaths::AppDataLocation, QStandardPaths::CacheLocation}) {
     const QString path = QStandardPaths::writableLocation(location);
     // These folders outlive the test: an earlier one may have left a file where one goes.
-    if (QFileInfo(path).isFile()) ASSERT_TRUE(QFile::remove(path)) << path.toStdString();
+    if (QFileInfo(path).isFile()) {
+      ASSERT_TRUE(QFile::remove(path)) << path.toStdString();
+    }
     ASSERT_TRUE(QDir(path).removeRecursively()) << path.toStdString();
   }
 }

@@ -260,7 +260,7 @@ class TransferShortReadTest : public TransferRepairTest,
 TEST_P(TransferShortReadTest, ReadsTheWholeFileOrNothing) {
   const ReadCase& c = GetParam();
   std::vector<std::u16string> texts;
-  for (int i = 0; i < 200; ++i) texts.push_back(u"w" + QString::number(i).toStdU16String());
+  for (int i = 0; i < 200; ++i) texts.push_back(QStringLiteral("w%1").arg(i).toStdU16String());
   std::vector<udb::Word> words;
   for (const auto& text : texts) words.push_back({text.c_str(), 24});
   const QByteArray phone = udb::OracleImageOf(words);

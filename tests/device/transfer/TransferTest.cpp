@@ -38,12 +38,6 @@ const QString kConnectionFailure = QStringLiteral(
 #ifdef _WIN32
 // Steps that need such a limit skip there with this reason.
 constexpr char kNoLimits[] = "Windows has no limit on a process's file sizes or address space";
-#else
-rlim_t AddressSpaceInUse() {
-  rlim_t pages = 0;
-  std::ifstream("/proc/self/statm") >> pages;
-  return pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
-}
 #endif
 
 // A phone dictionary, written independently of the program's own encoder.
@@ -361,12 +355,14 @@ TEST_F(TransferTest, PhoneSizeTooLargeToHoldIsReportedNotFatal) {
 #else
   WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
   qputenv("FAKE_RAPI_REPORTED_SIZE", "4294967294");
-  // Caps this process's address space at 1 GiB beyond what it uses, far below what the
-  // reported size needs.
+  // Caps this process's address space at 1 GiB beyond what it uses (its pages, as the kernel
+  // counts them), far below what the reported size needs.
+  rlim_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
   rlimit limit{};
   ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
   const rlimit saved = limit;
-  limit.rlim_cur = AddressSpaceInUse() + (rlim_t{1} << 30);
+  limit.rlim_cur = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 30);
   ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
   Type("desk");
 

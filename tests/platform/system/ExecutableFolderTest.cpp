@@ -42,7 +42,7 @@ TEST(ExecutableFolder, IsTheRealFolderWhenStartedThroughALink) {
   const fs::path link = folder / "linked-program";
   fs::create_symlink(fs::read_symlink("/proc/self/exe"), link);
 
-  const std::string printed = Output("'" + link.string() + "' --print-folder");
+  const std::string printed = Output("'" + link.native() + "' --print-folder");
 
   fs::remove_all(folder);
   EXPECT_EQ(fs::path(printed), kBinaryFolder);
