@@ -9,8 +9,8 @@
 
 #include "core/DictionaryHeader.h"
 #include "core/WordList.h"
-#include "storage/FileError.h"
 #include "platform/system/FileStamp.h"
+#include "storage/FileError.h"
 
 // Dictionary files on disk: the core decodes and encodes, the system part of the platform
 // reads and writes, and this joins the two and words every failure the same way.
