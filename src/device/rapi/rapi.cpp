@@ -9,6 +9,10 @@
 
 #include "platform/system/DynamicLibrary.h"
 
+#ifdef __linux__
+#include "device/rapi/SynceAdapter.h"
+#endif
+
 namespace {
 
 // Every entry point the table holds, in the order in which it is filled.
@@ -97,6 +101,26 @@ void FillEntries(platform::LibraryHandle handle) {
     entries[i] = platform::FindEntryPoint(handle, kEntryNames[i].data());
 }
 
+// RAPI.DLL first, a user's own or the tests' simulator; on Linux then SynCE's library, whose
+// differences its adapter hides behind the same table. Null when neither loads.
+platform::LibraryHandle LoadAndFill() {
+  platform::LibraryHandle handle = platform::LoadDynamicLibrary("RAPI.DLL");
+  if (IsLoadedHandle(handle)) {
+    FillEntries(handle);
+    return handle;
+  }
+#ifdef __linux__
+  handle = platform::LoadDynamicLibrary(synce::kLibraryName);
+  if (IsLoadedHandle(handle)) {
+    synce::Bind(handle);
+    for (std::size_t i = 0; i < kEntryNames.size(); ++i)
+      entries[i] = synce::EntryFor(kEntryNames[i]);
+    return handle;
+  }
+#endif
+  return nullptr;
+}
+
 template <std::size_t Slot, typename Result, typename... Args>
 Result CallEntry(Result fallback, Args... args) {
   if (!EnsureRapiLoaded() || !entries[Slot]) return fallback;
@@ -112,9 +136,8 @@ bool EnsureRapiLoaded() {
   if (library.load(std::memory_order_acquire)) return true;
   std::lock_guard lock(loading);
   if (library.load(std::memory_order_relaxed)) return true;
-  platform::LibraryHandle handle = platform::LoadDynamicLibrary("RAPI.DLL");
-  if (!IsLoadedHandle(handle)) return false;  // stays unloaded; the next call tries again
-  FillEntries(handle);
+  platform::LibraryHandle handle = LoadAndFill();
+  if (!handle) return false;  // stays unloaded; the next call tries again
   library.store(handle, std::memory_order_release);
   return true;
 }

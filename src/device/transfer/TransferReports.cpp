@@ -52,6 +52,34 @@ void ConnectionFailed(TransferHost& host) {
                      "your Smartphone if you have not done so already"));
 }
 
+void LibraryMissing(TransferHost& host) {
+  host.SetStatusText(QStringLiteral("Smartphone library missing"));
+#ifdef _WIN32
+  platform::ShowWarning(
+      QStringLiteral("The Smartphone library RAPI.DLL was not found\r\nPlease install your "
+                     "Smartphone's desktop sync software (ActiveSync, or Windows Mobile Device "
+                     "Center)"));
+#else
+  platform::ShowWarning(
+      QStringLiteral("The Smartphone library was not found\r\nPlease install SynCE, which "
+                     "provides libsynce.so.0; Quillix Help, \"Working with the phone\", tells "
+                     "how"));
+#endif
+}
+
+void PhoneLocked(TransferHost& host) {
+  host.SetStatusText(QStringLiteral("Smartphone locked"));
+#ifdef _WIN32
+  platform::ShowWarning(
+      QStringLiteral("The Smartphone is locked\r\nPlease unlock it on the phone, or give its "
+                     "password when the sync software asks, and try again"));
+#else
+  platform::ShowWarning(
+      QStringLiteral("The Smartphone is locked\r\nPlease unlock it with synce-unlock and try "
+                     "again"));
+#endif
+}
+
 bool Repaired(TransferHost& host, const phone::Repair& repair) {
   using Outcome = phone::Repair::Outcome;
   switch (repair.outcome) {

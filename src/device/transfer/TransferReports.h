@@ -18,6 +18,10 @@ namespace reports {
 // The connection.
 void Connected(TransferHost& host, bool transferToPhone);
 void ConnectionFailed(TransferHost& host);
+// In place of the connection report: no device library could be loaded at all, or the phone
+// answered that it is locked.
+void LibraryMissing(TransferHost& host);
+void PhoneLocked(TransferHost& host);
 
 // The repair of an interrupted send, before either transfer; false when the transfer must
 // not go on.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "device/rapi/rapi.h"
 #include "device/transfer/PhoneFiles.h"
 #include "device/transfer/PhoneRepair.h"
 #include "device/transfer/ReceiveFromPhone.h"
@@ -77,6 +78,14 @@ void TransferThread::ReceiveFromPhone() {
 void TransferThread::SendToPhone() { transfer::SendToPhone(host_, phoneFolder_, TemporaryPath()); }
 
 void TransferThread::ReportConnectionFailure() {
-  reports::ConnectionFailed(host_);
+  // HRESULT_FROM_WIN32(ERROR_INVALID_PASSWORD): the phone asks for its password first.
+  constexpr auto kPhoneLocked = static_cast<std::int32_t>(0x80070056);
+  if (!EnsureRapiLoaded()) {
+    reports::LibraryMissing(host_);
+  } else if (waitResult_ == platform::WaitObject0 && connectionRequest_.result == kPhoneLocked) {
+    reports::PhoneLocked(host_);
+  } else {
+    reports::ConnectionFailed(host_);
+  }
   RemoveTemporaryFile();
 }

@@ -32,6 +32,20 @@ void DeviceWindowTest::SetUp() {
   ASSERT_GE(threadsAtStart, 1) << "this system does not tell the threads of a process";
   QObject::connect(form->findChild<QStatusBar*>("StatusBar1"), &QStatusBar::messageChanged,
                    [this](const QString& text) { statuses << text; });
+  SkipWhereTheLibraryCannot();
+}
+
+// A registration against a device library names the cases of the suite that its library
+// cannot pass by its nature, and why; its own cases cover the same ground.
+void DeviceWindowTest::SkipWhereTheLibraryCannot() {
+#ifdef DEVICE_CASES_NOT_HERE
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  if ((":" + std::string(DEVICE_CASES_NOT_HERE) + ":").find(":" + name + ":") !=
+      std::string::npos) {
+    GTEST_SKIP() << DEVICE_CASES_NOT_HERE_WHY;
+  }
+#endif
 }
 
 #ifdef _WIN32

@@ -54,5 +54,6 @@ class DeviceWindowTest : public WindowTest {
 
  private:
   void UseFoldersOfThisTest();
+  void SkipWhereTheLibraryCannot();
   PhoneTransfers* Transfers() const;
 };

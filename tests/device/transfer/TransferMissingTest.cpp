@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Without the device library both phone commands fail at once with the connection report.
+// Without any device library both phone commands fail at once and say what to install.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -9,6 +9,16 @@
 namespace {
 
 using platform::MessageKind;
+
+#ifdef _WIN32
+const char kMissing[] =
+    "The Smartphone library RAPI.DLL was not found\r\nPlease install your Smartphone's desktop "
+    "sync software (ActiveSync, or Windows Mobile Device Center)";
+#else
+const char kMissing[] =
+    "The Smartphone library was not found\r\nPlease install SynCE, which provides "
+    "libsynce.so.0; Quillix Help, \"Working with the phone\", tells how";
+#endif
 
 class TransferMissingTest : public DeviceWindowTest, public ::testing::WithParamInterface<bool> {};
 
@@ -25,15 +35,12 @@ TEST_P(TransferMissingTest, FailsAtOnceAndKeepsTheDictionary) {
   clock.start();
   send ? ClickSaveToPhone() : ClickOpenFromPhone();
   EXPECT_EQ(Status(), "Connecting to Smartphone...");
-  ASSERT_TRUE(WaitForStatus("Connection to Smartphone Failed"));
+  ASSERT_TRUE(WaitForStatus("Smartphone library missing"));
   EXPECT_LT(clock.elapsed(), 1000);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
 
   EXPECT_EQ(messages,
-            (std::vector<std::pair<MessageKind, QString>>{
-                {MessageKind::Warning,
-                 "Failed to connect to Smartphone\r\nPlease check your connection or attach your "
-                 "Smartphone if you have not done so already"}}));
+            (std::vector<std::pair<MessageKind, QString>>{{MessageKind::Warning, kMissing}}));
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(Words(), std::vector<QString>{"desk"});
   EXPECT_EQ(OpenFileName(), send ? named : QString());
