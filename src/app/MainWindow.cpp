@@ -22,9 +22,9 @@
 #include "app/AboutDialog.h"
 #include "core/Priority.h"
 #include "core/WordRules.h"
+#include "platform/files/FilePaths.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/DrawnIcons.h"
-#include "platform/widgets/FilePaths.h"
 #include "platform/widgets/WindowFont.h"
 #include "platform/widgets/FileDrag.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "app/unsaved/UnsavedCopies.h"
-#include "platform/widgets/FilePaths.h"
+#include "platform/files/FilePaths.h"
 #include "platform/widgets/FileDrag.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/MainWindow.h"
-#include "platform/widgets/FilePaths.h"
+#include "platform/files/FilePaths.h"
 
 namespace {
 

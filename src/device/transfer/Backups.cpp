@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "platform/widgets/StampedCopies.h"
+#include "platform/files/StampedCopies.h"
 
 namespace backups {
 

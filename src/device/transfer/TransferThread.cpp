@@ -5,14 +5,15 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "device/rapi/rapi.h"
 #include "device/transfer/PhoneFiles.h"
 #include "device/transfer/PhoneRepair.h"
 #include "device/transfer/ReceiveFromPhone.h"
 #include "device/transfer/SendToPhone.h"
 #include "device/transfer/StepGate.h"
 #include "device/transfer/TransferReports.h"
+#include "platform/files/FilePaths.h"
 #include "platform/system/EventWait.h"
-#include "platform/widgets/FilePaths.h"
 
 namespace {
 
@@ -31,10 +32,21 @@ std::unique_ptr<QTemporaryDir> MakeOwnFolder() {
   return folder->isValid() ? std::move(folder) : nullptr;
 }
 
+// A phone that could not be searched, or whose dictionary could not be put back, is left as
+// it is.
+bool MayGoOn(const phone::Repair& repair) {
+  using Outcome = phone::Repair::Outcome;
+  return repair.outcome == Outcome::Clean || repair.outcome == Outcome::Repaired;
+}
+
 }  // namespace
 
 TransferThread::TransferThread(TransferHost& host, StepGate& gate, bool transferToPhone)
-    : host_(host), gate_(gate), transferToPhone_(transferToPhone), folder_(MakeOwnFolder()) {}
+    : host_(host), gate_(gate), transferToPhone_(transferToPhone), folder_(MakeOwnFolder()) {
+  // A step makes several device calls, each of which may take a while over the link: the
+  // window gets a turn of its event loop before each of them.
+  SetRapiCallHook(&StepGate::TurnBetweenCalls);
+}
 
 QString TransferThread::TemporaryPath() const {
   return folder_ ? folder_->filePath(QStringLiteral("pmst9.udb")) : QString();
@@ -65,9 +77,11 @@ void TransferThread::Execute() {
 // Whatever an interrupted send left is put right before the dictionary is opened, so that a
 // receive never creates an empty dictionary where the real one only moved aside.
 bool TransferThread::Repair() {
-  reports::Connected(host_, transferToPhone_);
+  host_.ShowReport(reports::Connected(transferToPhone_));
   phoneFolder_ = phone::DictionaryFolder();
-  return reports::Repaired(host_, phone::RepairInterruptedReplace(phoneFolder_));
+  const phone::Repair repair = phone::RepairInterruptedReplace(phoneFolder_);
+  host_.ShowReport(reports::Repaired(repair));
+  return MayGoOn(repair);
 }
 
 void TransferThread::ReceiveFromPhone() {
@@ -77,6 +91,6 @@ void TransferThread::ReceiveFromPhone() {
 void TransferThread::SendToPhone() { transfer::SendToPhone(host_, phoneFolder_, TemporaryPath()); }
 
 void TransferThread::ReportConnectionFailure() {
-  reports::ConnectionFailed(host_);
+  host_.ShowReport(reports::ConnectionFailed());
   RemoveTemporaryFile();
 }

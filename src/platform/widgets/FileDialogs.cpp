@@ -3,7 +3,7 @@
 
 #include <QFileDialog>
 
-#include "platform/widgets/FilePaths.h"
+#include "platform/files/FilePaths.h"
 
 namespace platform {
 

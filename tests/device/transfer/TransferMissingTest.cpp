@@ -8,7 +8,7 @@
 
 namespace {
 
-using platform::MessageKind;
+using reports::Box;
 
 class TransferMissingTest : public DeviceWindowTest, public ::testing::WithParamInterface<bool> {};
 
@@ -29,11 +29,11 @@ TEST_P(TransferMissingTest, FailsAtOnceAndKeepsTheDictionary) {
   EXPECT_LT(clock.elapsed(), 1000);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
 
-  EXPECT_EQ(messages,
-            (std::vector<std::pair<MessageKind, QString>>{
-                {MessageKind::Warning,
-                 "Failed to connect to Smartphone\r\nPlease check your connection or attach your "
-                 "Smartphone if you have not done so already"}}));
+  EXPECT_EQ(shown, (std::vector<reports::Report>{
+                       {Box::Warning,
+                        "Failed to connect to Smartphone\r\nPlease check your connection or attach "
+                        "your Smartphone if you have not done so already",
+                        "Connection to Smartphone Failed"}}));
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(Words(), std::vector<QString>{"desk"});
   EXPECT_EQ(OpenFileName(), send ? named : QString());
