@@ -12,6 +12,8 @@ path is the layer it comes from (a folder is a target). Rules:
   - the Qt-free layers (the core, the system part of the platform layer and the storage on it,
     the device binding, the document beneath the window) include no Qt header and nothing
     from a layer that needs Qt;
+  - the phone transfer and the platform's files include nothing of its widgets: the transfer
+    hands its reports to the window, which shows them;
   - no two layers include each other, directly or through others.
 With --graph, also prints the arrows between layers.
 """
@@ -22,6 +24,7 @@ from pathlib import Path
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 QT_HEADER = re.compile(r"^Qt|^Q[A-Z]")
 QT_FREE = ("core", "platform/system", "storage", "device/rapi", "document")
+WITHOUT_WIDGETS = ("device/transfer", "platform/files")
 
 
 def layer(path):
@@ -48,6 +51,8 @@ def faults_of(source, kind, name, root):
         yield f"{source} of the core includes {name}"
     if within(here, QT_FREE) and not within(there, QT_FREE):
         yield f"{source} needs no Qt but includes {name}, which does"
+    if within(here, WITHOUT_WIDGETS) and within(there, ("platform/widgets",)):
+        yield f"{source} shows nothing itself but includes {name}"
 
 
 def cycles(arrows):

@@ -24,10 +24,10 @@
 #include "app/unsaved/UnsavedCopies.h"
 #include "core/Priority.h"
 #include "core/WordRules.h"
+#include "platform/files/FilePaths.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/DrawnIcons.h"
 #include "platform/widgets/FileDrag.h"
-#include "platform/widgets/FilePaths.h"
 #include "platform/widgets/WindowFont.h"
 
 namespace {

@@ -35,12 +35,12 @@ class MainWindow : public QMainWindow, public TransferHost, private MainWindowCo
   // "Quillix - " + name once written, "Quillix - * " + name while changed or just loaded.
   void SetTitle(const QString& title);
   void ShowNewTitle();
-  void ShowSavedTitle(const QString& fileName) override;
+  void ShowSavedTitle(const QString& fileName);
   void MarkUnsaved();  // title "Quillix - * " + current file name
-  void SetStatusText(const QString& text) override;
+  void SetStatusText(const QString& text);
   QString StatusText() const;
   // The name part of the current file; empty when there is none.
-  QString CurrentFileName() const override;
+  QString CurrentFileName() const;
   void ShowWordCount(const char* prefix, std::size_t count);  // prefix + count + " words"
   static QString NamePart(const QString& path);
   void SetSelectAllPending();  // flag set, caption "Select All"
@@ -121,6 +121,9 @@ class MainWindow : public QMainWindow, public TransferHost, private MainWindowCo
 
   void onOpenFromPhoneTriggered();
   void onSaveToPhoneTriggered();
+  // What a phone transfer asks of the window.
+  void ShowReport(const reports::Report& report) override;
+  void RunStep(const std::function<void()>& step) override;
 
   // The pixel layout, built once by the constructor.
   void BuildImageList();

@@ -8,8 +8,8 @@
 
 #include "app/MainWindow.h"
 #include "app/unsaved/UnsavedCopies.h"
+#include "platform/files/FilePaths.h"
 #include "platform/widgets/FileDrag.h"
-#include "platform/widgets/FilePaths.h"
 
 namespace {
 

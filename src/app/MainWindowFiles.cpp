@@ -4,7 +4,7 @@
 #include <new>
 
 #include "app/MainWindow.h"
-#include "platform/widgets/FilePaths.h"
+#include "platform/files/FilePaths.h"
 
 namespace {
 

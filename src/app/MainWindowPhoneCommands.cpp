@@ -4,7 +4,9 @@
 #include "app/MainWindow.h"
 #include "core/DictionaryHeader.h"
 #include "device/transfer/PhoneTransfers.h"
-#include "platform/widgets/FilePaths.h"
+#include "device/transfer/TransferReports.h"
+#include "platform/files/FilePaths.h"
+#include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/MessageBoxes.h"
 #include "storage/FileError.h"
 
@@ -13,10 +15,23 @@ namespace {
 const QString kConnecting = QStringLiteral("Connecting to Smartphone...");
 
 // True, after telling the user, while another transfer is still running.
-bool RefusedWhileBusy(PhoneTransfers& transfers, TransferHost& host) {
+bool RefusedWhileBusy(PhoneTransfers& transfers, MainWindow& window) {
   if (!transfers.Busy()) return false;
-  host.SetStatusText(QStringLiteral("Please wait, a Smartphone transfer is in progress"));
+  window.SetStatusText(QStringLiteral("Please wait, a Smartphone transfer is in progress"));
   return true;
+}
+
+void ShowBox(reports::Box box, const QString& text) {
+  switch (box) {
+    case reports::Box::Plain:
+      return platform::ShowMessage(text);
+    case reports::Box::Warning:
+      return platform::ShowWarning(text);
+    case reports::Box::Information:
+      return platform::ShowInformation(text);
+    case reports::Box::None:
+      return;
+  }
 }
 
 }  // namespace
@@ -63,3 +78,12 @@ void MainWindow::onSaveToPhoneTriggered() {
   TransferToPhone = true;
   transfers.Start(std::move(transfer));
 }
+
+// The status panel tells the outcome behind the box that explains it.
+void MainWindow::ShowReport(const reports::Report& report) {
+  if (report.sent) ShowSavedTitle(CurrentFileName());
+  if (!report.status.isEmpty()) SetStatusText(report.status);
+  ShowBox(report.box, report.text);
+}
+
+void MainWindow::RunStep(const std::function<void()>& step) { platform::RunGuarded(step); }

@@ -8,7 +8,7 @@
 #include "app/WordListModel.h"
 #include "app/WordText.h"
 #include "core/Priority.h"
-#include "platform/widgets/FilePaths.h"
+#include "platform/files/FilePaths.h"
 #include "platform/widgets/MessageBoxes.h"
 
 using AddOutcome = DictionaryDocument::AddOutcome;

@@ -3,8 +3,8 @@
 
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "platform/files/FilePaths.h"
 #include "platform/system/ProcessStart.h"
-#include "platform/widgets/FilePaths.h"
 
 int main(int argc, char* argv[]) {
   platform::PrepareProcess();

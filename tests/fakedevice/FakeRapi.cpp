@@ -6,6 +6,7 @@
 //   FAKE_RAPI_MAJOR             major version the phone reports (default 4)
 //   FAKE_RAPI_CONNECT           made (default), refused or silent (never answers)
 //   FAKE_RAPI_CONNECT_DELAY_MS  how long the answer to a connection request takes
+//   FAKE_RAPI_CALL_DELAY_MS     how long every call takes, as over a slow link
 //   FAKE_RAPI_FAIL              "CallName:error" makes that call fail with that error number
 //   FAKE_RAPI_FAIL_PATH         limits FAKE_RAPI_FAIL to calls on a path that contains this text
 //   FAKE_RAPI_FAIL_COUNT        FAKE_RAPI_FAIL fails only this many calls of the process
@@ -134,6 +135,8 @@ std::atomic<std::uint32_t> callsOfConnection{0};
 // Logs the call and counts it; false, with the error of a lost link, once the link dropped.
 bool Enter(const std::string& line) {
   Log(line);
+  std::this_thread::sleep_for(
+      std::chrono::milliseconds(NumberSetting("FAKE_RAPI_CALL_DELAY_MS", 0)));
   if (++callsOfConnection <= NumberSetting("FAKE_RAPI_DROP_AFTER", 0xFFFFFFFF)) return true;
   lastError = kErrorDeviceNotConnected;
   return false;

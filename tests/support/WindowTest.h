@@ -23,8 +23,8 @@
 #include "PrintQString.h"
 #include "app/MainWindow.h"
 #include "app/WordText.h"
+#include "platform/files/FilePaths.h"
 #include "platform/widgets/FileDialogs.h"
-#include "platform/widgets/FilePaths.h"
 #include "platform/widgets/MessageBoxes.h"
 
 // A word of a dictionary file that a test loads.

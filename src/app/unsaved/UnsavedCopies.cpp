@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QStandardPaths>
 
-#include "platform/widgets/FilePaths.h"
-#include "platform/widgets/StampedCopies.h"
+#include "platform/files/FilePaths.h"
+#include "platform/files/StampedCopies.h"
 
 namespace unsaved {
 

@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-#include "platform/widgets/StampedCopies.h"
+#include "platform/files/StampedCopies.h"
 
 namespace backups {
 

@@ -5,7 +5,9 @@
 #include <QWidget>
 
 PhoneTransfers::PhoneTransfers(TransferHost& host, QWidget& window)
-    : QObject(&window), host_(host) {
+    : QObject(&window),
+      host_(host),
+      gate_([&host](const std::function<void()>& step) { host.RunStep(step); }) {
   window.installEventFilter(this);
 }
 

@@ -23,38 +23,38 @@ bool CopyPhoneFileTo(TransferHost& host, const std::u16string& folder, const QSt
                                     platform::GenericRead, platform::FileShareRead, nullptr,
                                     platform::OpenAlways, 0, nullptr));
   if (!phoneFile.IsOpen()) {
-    reports::RemoteNotOpened();
+    host.ShowReport(reports::RemoteNotOpened());
     return false;
   }
   // Created new, so nothing already at that name, a link least of all, is written through.
   LocalFile local(platform::CreateFileA(QFile::encodeName(path).constData(), platform::GenericWrite,
                                         platform::FileShareWrite, platform::CreateNew, 0));
   if (!local.IsOpen()) {
-    reports::LocalNotCreated();
+    host.ShowReport(reports::LocalNotCreated());
     return false;
   }
   const std::uint32_t size = CeGetFileSize(phoneFile.Get(), nullptr);
   // A size this computer cannot hold is reported like a failed size query.
   const auto buffer = phone::BufferForFileSize(size);
   if (!buffer) {
-    reports::AllocationFailed(host);
+    host.ShowReport(reports::AllocationFailed(CeGetLastError()));
     return false;
   }
   // Without the size query the fallback size is only room enough: what arrives is the file.
   std::uint32_t read = 0;
   switch (phone::ReadAll(phoneFile.Get(), buffer.get(), size, RapiOffers("CeGetFileSize"), read)) {
     case phone::ReadResult::Failed:
-      reports::ReadFailed(host);
+      host.ShowReport(reports::ReadFailed(CeGetLastError()));
       return false;
     case phone::ReadResult::Short:
-      reports::ReadShort(host, read, size);
+      host.ShowReport(reports::ReadShort(read, size));
       return false;
     case phone::ReadResult::Read:
       break;
   }
   std::uint32_t written = 0;
   if (!platform::WriteFile(local.Get(), buffer.get(), read, &written)) {
-    reports::LocalWriteFailed(host);
+    host.ShowReport(reports::LocalWriteFailed(platform::GetLastError()));
     return false;
   }
   return true;

@@ -7,8 +7,9 @@
 #include "core/DictionaryHeader.h"
 #include "device/transfer/Backups.h"
 #include "device/transfer/PhoneFiles.h"
+#include "device/transfer/TransferHost.h"
 #include "device/transfer/TransferReports.h"
-#include "platform/widgets/FilePaths.h"
+#include "platform/files/FilePaths.h"
 #include "storage/FileError.h"
 
 namespace transfer {
@@ -47,7 +48,7 @@ Backup BackUpPhoneDictionary(TransferHost& host, const std::u16string& path) {
   backup.hadDictionary = result == phone::FileResult::Read;
   if (backup.hadDictionary) backup.copy = backups::Keep(backup.held);
   backup.made = result == phone::FileResult::Missing || !backup.copy.isEmpty();
-  if (!backup.made) reports::BackupFailed(host);
+  if (!backup.made) host.ShowReport(reports::BackupFailed());
   return backup;
 }
 
@@ -57,16 +58,16 @@ void WriteInPlace(TransferHost& host, const std::u16string& path, const QByteArr
                   const Backup& backup) {
   switch (phone::WriteFile(path, image)) {
     case phone::SendResult::NotCreated:
-      return reports::PhoneNotCreated();
+      return host.ShowReport(reports::PhoneNotCreated());
     case phone::SendResult::Sent:
-      return reports::Sent(host);
+      return host.ShowReport(reports::Sent());
     default:
       break;
   }
   if (phone::WriteFile(path, backup.held) == phone::SendResult::Sent) {
-    reports::WrittenBack(host);
+    host.ShowReport(reports::WrittenBack());
   } else {
-    reports::NotWrittenBack(host, backup.copy);
+    host.ShowReport(reports::NotWrittenBack(backup.copy));
   }
 }
 
@@ -74,13 +75,13 @@ void Replace(TransferHost& host, const std::u16string& folder, const QByteArray&
              const Backup& backup) {
   switch (phone::ReplaceDictionary(folder, image, backup.hadDictionary)) {
     case phone::SendResult::NotCreated:
-      return reports::PhoneNotCreated();
+      return host.ShowReport(reports::PhoneNotCreated());
     case phone::SendResult::NotWritten:
-      return reports::PhoneNotWritten();
+      return host.ShowReport(reports::PhoneNotWritten());
     case phone::SendResult::Interrupted:
-      return reports::Interrupted(host);
+      return host.ShowReport(reports::Interrupted());
     case phone::SendResult::Sent:
-      return reports::Sent(host);
+      return host.ShowReport(reports::Sent());
   }
 }
 

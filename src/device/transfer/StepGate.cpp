@@ -3,14 +3,17 @@
 
 #include <QApplication>
 
-#include "platform/widgets/CommandGuard.h"
-
 namespace {
-// How often a step that waits for a modal window checks again.
+
+// How often a step that waits for a modal window or another step checks again.
 constexpr int kRetryMs = 50;
+
+// True on the user-interface thread while a step of any gate runs there.
+thread_local bool insideStep = false;
+
 }  // namespace
 
-StepGate::StepGate(QObject* parent) : QObject(parent) {
+StepGate::StepGate(Runner run, QObject* parent) : QObject(parent), run_(std::move(run)) {
   retry_.setSingleShot(true);
   retry_.setInterval(kRetryMs);
   connect(&retry_, &QTimer::timeout, this, &StepGate::RunPending);
@@ -35,28 +38,38 @@ void StepGate::Close() {
   finished_.notify_all();
 }
 
+void StepGate::TurnBetweenCalls() {
+  if (insideStep) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 bool StepGate::UserIsBusy() {
-  return QApplication::activeModalWidget() || QApplication::activePopupWidget();
+  return insideStep || QApplication::activeModalWidget() || QApplication::activePopupWidget();
 }
 
 void StepGate::RunPending() {
-  if (running_) return;  // the running step tries again when it ends
   if (UserIsBusy()) {
     retry_.start();
     return;
   }
-  Request* request = nullptr;
-  {
-    std::lock_guard lock(lock_);
-    if (pending_.empty()) return;
-    request = pending_.front();
-    pending_.pop_front();
-  }
-  running_ = true;
-  platform::RunGuarded(*request->step);
-  running_ = false;
+  Request* request = TakePending();
+  if (!request) return;
+  // The window paints the last step's texts before this step holds its thread: a repaint
+  // waits behind the worker's request otherwise.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  insideStep = true;
+  run_(*request->step);
+  insideStep = false;
   Finish(*request);
-  RunPending();
+  // A step asked for meanwhile waits for a turn of the event loop.
+  QMetaObject::invokeMethod(this, &StepGate::RunPending, Qt::QueuedConnection);
+}
+
+StepGate::Request* StepGate::TakePending() {
+  std::lock_guard lock(lock_);
+  if (pending_.empty()) return nullptr;
+  Request* request = pending_.front();
+  pending_.pop_front();
+  return request;
 }
 
 // The worker may return, and its request vanish, as soon as the lock is released.

@@ -2,15 +2,22 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+namespace reports {
+struct Report;
+}
 
 // What a phone transfer needs of the window it reports to; every call comes on the
 // user-interface thread.
 class TransferHost {
  public:
-  virtual void SetStatusText(const QString& text) = 0;       // shows text in the status panel
-  virtual void ShowSavedTitle(const QString& fileName) = 0;  // titles a just-written dictionary
-  virtual QString CurrentFileName() const = 0;  // the name part of the current file, or empty
+  // Shows what the transfer reports: the status panel's new text, then the box.
+  virtual void ShowReport(const reports::Report& report) = 0;
   virtual void ReadDictionary(const QString& path) = 0;  // replaces the dictionary by the file's
+  // Runs a step of the transfer as the window runs its commands: an error the step did not
+  // catch is shown to the user, and goes no further.
+  virtual void RunStep(const std::function<void()>& step) = 0;
 
  protected:
   ~TransferHost() = default;

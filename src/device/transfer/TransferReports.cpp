@@ -5,11 +5,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "device/rapi/rapi.h"
 #include "device/transfer/PhoneRepair.h"
-#include "device/transfer/TransferHost.h"
-#include "platform/system/LocalFile.h"
-#include "platform/widgets/MessageBoxes.h"
 
 namespace reports {
 
@@ -38,154 +34,145 @@ QString RepairText(const phone::Repair& repair) {
   return done.join(QStringLiteral("; "));
 }
 
+const QString kNotLoaded = QStringLiteral("Failed to load Smartphone Dictionary");
+const QString kNotWritten = QStringLiteral("Failed to Write Dictionary to Phone");
+
 }  // namespace
 
-void Connected(TransferHost& host, bool transferToPhone) {
-  host.SetStatusText(transferToPhone ? QStringLiteral("Sending Smartphone Dictionary...")
-                                     : QStringLiteral("Receiving Smartphone Dictionary..."));
+Report Connected(bool transferToPhone) {
+  return {.status = transferToPhone ? QStringLiteral("Sending Smartphone Dictionary...")
+                                    : QStringLiteral("Receiving Smartphone Dictionary...")};
 }
 
-void ConnectionFailed(TransferHost& host) {
-  host.SetStatusText(QStringLiteral("Connection to Smartphone Failed"));
-  platform::ShowWarning(
-      QStringLiteral("Failed to connect to Smartphone\r\nPlease check your connection or attach "
-                     "your Smartphone if you have not done so already"));
+Report ConnectionFailed() {
+  return {Box::Warning,
+          QStringLiteral("Failed to connect to Smartphone\r\nPlease check your connection or "
+                         "attach your Smartphone if you have not done so already"),
+          QStringLiteral("Connection to Smartphone Failed")};
 }
 
-void LibraryMissing(TransferHost& host) {
-  host.SetStatusText(QStringLiteral("Smartphone library missing"));
+Report LibraryMissing() {
 #ifdef _WIN32
-  platform::ShowWarning(
-      QStringLiteral("The Smartphone library RAPI.DLL was not found\r\nPlease install your "
-                     "Smartphone's desktop sync software (ActiveSync, or Windows Mobile Device "
-                     "Center)"));
+  const QString text = QStringLiteral(
+      "The Smartphone library RAPI.DLL was not found\r\nPlease install your Smartphone's "
+      "desktop sync software (ActiveSync, or Windows Mobile Device Center)");
 #else
-  platform::ShowWarning(
-      QStringLiteral("The Smartphone library was not found\r\nPlease install SynCE, which "
-                     "provides libsynce.so.0; Quillix Help, \"Working with the phone\", tells "
-                     "how"));
+  const QString text = QStringLiteral(
+      "The Smartphone library was not found\r\nPlease install SynCE, which provides "
+      "libsynce.so.0; Quillix Help, \"Working with the phone\", tells how");
 #endif
+  return {Box::Warning, text, QStringLiteral("Smartphone library missing")};
 }
 
-void PhoneLocked(TransferHost& host) {
-  host.SetStatusText(QStringLiteral("Smartphone locked"));
+Report PhoneLocked() {
 #ifdef _WIN32
-  platform::ShowWarning(
-      QStringLiteral("The Smartphone is locked\r\nPlease unlock it on the phone, or give its "
-                     "password when the sync software asks, and try again"));
+  const QString text = QStringLiteral(
+      "The Smartphone is locked\r\nPlease unlock it on the phone, or give its password when "
+      "the sync software asks, and try again");
 #else
-  platform::ShowWarning(
-      QStringLiteral("The Smartphone is locked\r\nPlease unlock it with synce-unlock and try "
-                     "again"));
+  const QString text = QStringLiteral(
+      "The Smartphone is locked\r\nPlease unlock it with synce-unlock and try again");
 #endif
+  return {Box::Warning, text, QStringLiteral("Smartphone locked")};
 }
 
-bool Repaired(TransferHost& host, const phone::Repair& repair) {
+Report Repaired(const phone::Repair& repair) {
   using Outcome = phone::Repair::Outcome;
   switch (repair.outcome) {
     case Outcome::Clean:
-      return true;
+      return {};
     case Outcome::Repaired:
-      host.SetStatusText(RepairText(repair));
-      return true;
+      return {.status = RepairText(repair)};
     case Outcome::NotLooked:
-      platform::ShowMessage(
-          QStringLiteral("Error: Could not look for an interrupted transfer on the Smartphone.\r\n"
-                         "Nothing was changed; please try again."));
-      host.SetStatusText(QStringLiteral("Smartphone not checked, nothing transferred"));
-      return false;
+      return {Box::Plain,
+              QStringLiteral("Error: Could not look for an interrupted transfer on the "
+                             "Smartphone.\r\nNothing was changed; please try again."),
+              QStringLiteral("Smartphone not checked, nothing transferred")};
     case Outcome::NotPutBack:
-      platform::ShowMessage(
-          QStringLiteral("Error: The Smartphone Dictionary was left as %1 by an interrupted "
-                         "transfer and could not be put back.\r\nNothing was changed; please "
-                         "try again.")
-              .arg(Name(repair.putBack)));
-      host.SetStatusText(QStringLiteral("Smartphone Dictionary not put back, nothing transferred"));
-      return false;
+      return {Box::Plain,
+              QStringLiteral("Error: The Smartphone Dictionary was left as %1 by an interrupted "
+                             "transfer and could not be put back.\r\nNothing was changed; please "
+                             "try again.")
+                  .arg(Name(repair.putBack)),
+              QStringLiteral("Smartphone Dictionary not put back, nothing transferred")};
   }
-  return false;
+  return {};
 }
 
-void RemoteNotOpened() {
-  platform::ShowMessage(QStringLiteral("Error: Could not open remote file."));
+Report RemoteNotOpened() {
+  return {Box::Plain, QStringLiteral("Error: Could not open remote file.")};
 }
 
-void LocalNotCreated() {
-  platform::ShowMessage(QStringLiteral("Error: Could not create local file."));
+Report LocalNotCreated() {
+  return {Box::Plain, QStringLiteral("Error: Could not create local file.")};
 }
 
-void AllocationFailed(TransferHost& host) {
-  platform::ShowMessage(ErrorNumber(CeGetLastError()) +
-                        QStringLiteral(": Could not allocate file buffer."));
-  host.SetStatusText(QStringLiteral("Buffer allocation error :("));
+Report AllocationFailed(std::uint32_t error) {
+  return {Box::Plain, ErrorNumber(error) + QStringLiteral(": Could not allocate file buffer."),
+          QStringLiteral("Buffer allocation error :(")};
 }
 
-void ReadFailed(TransferHost& host) {
-  platform::ShowWarning(
-      ErrorNumber(CeGetLastError()) + QStringLiteral(": Could not open Dictionary") +
-      QStringLiteral("\r\n") +
-      QStringLiteral("This may be caused by not having a dictionary file on your phone,") +
-      QStringLiteral("\r\n") + QStringLiteral("try creating a new one and save it to your phone"));
-  host.SetStatusText(QStringLiteral("Failed to load Smartphone Dictionary"));
+Report ReadFailed(std::uint32_t error) {
+  return {Box::Warning,
+          ErrorNumber(error) + QStringLiteral(": Could not open Dictionary") +
+              QStringLiteral("\r\n") +
+              QStringLiteral("This may be caused by not having a dictionary file on your phone,") +
+              QStringLiteral("\r\n") +
+              QStringLiteral("try creating a new one and save it to your phone"),
+          kNotLoaded};
 }
 
-void LocalWriteFailed(TransferHost& host) {
-  platform::ShowMessage(ErrorNumber(platform::GetLastError()) +
-                        QStringLiteral(": Could not write the local file."));
-  host.SetStatusText(QStringLiteral("Failed to copy Smartphone Dictionary"));
+Report LocalWriteFailed(std::uint32_t error) {
+  return {Box::Plain, ErrorNumber(error) + QStringLiteral(": Could not write the local file."),
+          QStringLiteral("Failed to copy Smartphone Dictionary")};
 }
 
-void ReadShort(TransferHost& host, std::uint32_t read, std::uint32_t size) {
-  platform::ShowMessage(
-      QStringLiteral("Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.\r\n"
-                     "Nothing was loaded.")
-          .arg(read)
-          .arg(size));
-  host.SetStatusText(QStringLiteral("Failed to load Smartphone Dictionary"));
+Report ReadShort(std::uint32_t read, std::uint32_t size) {
+  return {Box::Plain,
+          QStringLiteral("Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.\r\n"
+                         "Nothing was loaded.")
+              .arg(read)
+              .arg(size),
+          kNotLoaded};
 }
 
-void BackupFailed(TransferHost& host) {
-  platform::ShowMessage(
-      QStringLiteral("Error: Could not back up the dictionary on the Smartphone.\r\nNothing was "
-                     "sent; the phone keeps its dictionary."));
-  host.SetStatusText(QStringLiteral("Backup failed, Smartphone Dictionary unchanged"));
+Report BackupFailed() {
+  return {Box::Plain,
+          QStringLiteral("Error: Could not back up the dictionary on the Smartphone.\r\nNothing "
+                         "was sent; the phone keeps its dictionary."),
+          QStringLiteral("Backup failed, Smartphone Dictionary unchanged")};
 }
 
-void PhoneNotCreated() {
-  platform::ShowMessage(QStringLiteral("unable to create dictionary on Device"));
+Report PhoneNotCreated() {
+  return {Box::Plain, QStringLiteral("unable to create dictionary on Device")};
 }
 
-void PhoneNotWritten() {
-  platform::ShowMessage(QStringLiteral("Failed to Write Dictionary to Phone"));
+Report PhoneNotWritten() { return {Box::Plain, kNotWritten}; }
+
+Report Interrupted() {
+  return {Box::Plain,
+          QStringLiteral("Error: The connection to the Smartphone was lost while its dictionary "
+                         "was being replaced.\r\nThe next Open from Phone or Save to Phone puts "
+                         "back what was interrupted."),
+          QStringLiteral("Transfer interrupted, Smartphone Dictionary not updated")};
 }
 
-void Interrupted(TransferHost& host) {
-  platform::ShowMessage(
-      QStringLiteral("Error: The connection to the Smartphone was lost while its dictionary was "
-                     "being replaced.\r\nThe next Open from Phone or Save to Phone puts back "
-                     "what was interrupted."));
-  host.SetStatusText(QStringLiteral("Transfer interrupted, Smartphone Dictionary not updated"));
+Report WrittenBack() {
+  return {Box::Plain, kNotWritten, QStringLiteral("Previous Smartphone Dictionary written back")};
 }
 
-void WrittenBack(TransferHost& host) {
-  PhoneNotWritten();
-  host.SetStatusText(QStringLiteral("Previous Smartphone Dictionary written back"));
+Report NotWrittenBack(const QString& copy) {
+  const QString cut =
+      kNotWritten + QStringLiteral("\r\nThe dictionary on the Smartphone may be incomplete");
+  return {Box::Plain,
+          copy.isEmpty() ? cut + QLatin1Char('.')
+                         : cut + QStringLiteral("; what it held before is in \"%1\".").arg(copy),
+          QStringLiteral("Smartphone Dictionary may be incomplete")};
 }
 
-void NotWrittenBack(TransferHost& host, const QString& copy) {
-  const QString cut = QStringLiteral(
-      "Failed to Write Dictionary to Phone\r\nThe dictionary on the Smartphone "
-      "may be incomplete");
-  platform::ShowMessage(
-      copy.isEmpty() ? cut + QLatin1Char('.')
-                     : cut + QStringLiteral("; what it held before is in \"%1\".").arg(copy));
-  host.SetStatusText(QStringLiteral("Smartphone Dictionary may be incomplete"));
-}
-
-void Sent(TransferHost& host) {
-  host.ShowSavedTitle(host.CurrentFileName());
-  host.SetStatusText(QStringLiteral("Dictionary updated on Smartphone"));
-  platform::ShowInformation(QStringLiteral("Transfer complete!"));
+Report Sent() {
+  return {Box::Information, QStringLiteral("Transfer complete!"),
+          QStringLiteral("Dictionary updated on Smartphone"), true};
 }
 
 }  // namespace reports

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Every text a phone transfer shows the user: each report puts up its message box and sets
-// the status panel where the outcome calls for it.
+// Every text a phone transfer shows the user, as reports that the transfer hands to its
+// window: a box, the status panel's new text, or both.
 
 #include <QString>
 #include <cstdint>
-
-class TransferHost;
 
 namespace phone {
 struct Repair;
@@ -15,35 +13,50 @@ struct Repair;
 
 namespace reports {
 
+// The kinds of box a report asks for, each modal with a single button: plain (captioned with
+// the program's name, no icon), warning, information.
+enum class Box { None, Plain, Warning, Information };
+
+struct Report {
+  Box box = Box::None;
+  QString text{};     // what the box says
+  QString status{};   // the status panel's new text; empty leaves the panel as it is
+  bool sent = false;  // the dictionary went whole to the phone: its title loses the "* "
+
+  friend bool operator==(const Report&, const Report&) = default;
+};
+
+// `error` is the error number that the call which failed left, as CeGetLastError or the
+// system's GetLastError tell it.
+
 // The connection.
-void Connected(TransferHost& host, bool transferToPhone);
-void ConnectionFailed(TransferHost& host);
+Report Connected(bool transferToPhone);
+Report ConnectionFailed();
 // In place of the connection report: no device library could be loaded at all, or the phone
 // answered that it is locked.
-void LibraryMissing(TransferHost& host);
-void PhoneLocked(TransferHost& host);
+Report LibraryMissing();
+Report PhoneLocked();
 
-// The repair of an interrupted send, before either transfer; false when the transfer must
-// not go on.
-bool Repaired(TransferHost& host, const phone::Repair& repair);
+// What the repair of an interrupted send did; nothing to show for a phone it found clean.
+Report Repaired(const phone::Repair& repair);
 
 // Receiving.
-void RemoteNotOpened();
-void LocalNotCreated();
-void AllocationFailed(TransferHost& host);
-void ReadFailed(TransferHost& host);
-void LocalWriteFailed(TransferHost& host);
-void ReadShort(TransferHost& host, std::uint32_t read, std::uint32_t size);
+Report RemoteNotOpened();
+Report LocalNotCreated();
+Report AllocationFailed(std::uint32_t error);
+Report ReadFailed(std::uint32_t error);
+Report LocalWriteFailed(std::uint32_t error);
+Report ReadShort(std::uint32_t read, std::uint32_t size);
 
 // Sending.
-void BackupFailed(TransferHost& host);
-void PhoneNotCreated();
-void PhoneNotWritten();
-void Interrupted(TransferHost& host);
+Report BackupFailed();
+Report PhoneNotCreated();
+Report PhoneNotWritten();
+Report Interrupted();
 // After a direct write failed: the phone's file was written back from its copy, or could not
 // be, and the copy is at `copy`.
-void WrittenBack(TransferHost& host);
-void NotWrittenBack(TransferHost& host, const QString& copy);
-void Sent(TransferHost& host);
+Report WrittenBack();
+Report NotWrittenBack(const QString& copy);
+Report Sent();
 
 }  // namespace reports

@@ -12,8 +12,8 @@
 #include "device/transfer/SendToPhone.h"
 #include "device/transfer/StepGate.h"
 #include "device/transfer/TransferReports.h"
+#include "platform/files/FilePaths.h"
 #include "platform/system/EventWait.h"
-#include "platform/widgets/FilePaths.h"
 
 namespace {
 
@@ -32,10 +32,21 @@ std::unique_ptr<QTemporaryDir> MakeOwnFolder() {
   return folder->isValid() ? std::move(folder) : nullptr;
 }
 
+// A phone that could not be searched, or whose dictionary could not be put back, is left as
+// it is.
+bool MayGoOn(const phone::Repair& repair) {
+  using Outcome = phone::Repair::Outcome;
+  return repair.outcome == Outcome::Clean || repair.outcome == Outcome::Repaired;
+}
+
 }  // namespace
 
 TransferThread::TransferThread(TransferHost& host, StepGate& gate, bool transferToPhone)
-    : host_(host), gate_(gate), transferToPhone_(transferToPhone), folder_(MakeOwnFolder()) {}
+    : host_(host), gate_(gate), transferToPhone_(transferToPhone), folder_(MakeOwnFolder()) {
+  // A step makes several device calls, each of which may take a while over the link: the
+  // window gets a turn of its event loop before each of them.
+  SetRapiCallHook(&StepGate::TurnBetweenCalls);
+}
 
 QString TransferThread::TemporaryPath() const {
   return folder_ ? folder_->filePath(QStringLiteral("pmst9.udb")) : QString();
@@ -66,9 +77,11 @@ void TransferThread::Execute() {
 // Whatever an interrupted send left is put right before the dictionary is opened, so that a
 // receive never creates an empty dictionary where the real one only moved aside.
 bool TransferThread::Repair() {
-  reports::Connected(host_, transferToPhone_);
+  host_.ShowReport(reports::Connected(transferToPhone_));
   phoneFolder_ = phone::DictionaryFolder();
-  return reports::Repaired(host_, phone::RepairInterruptedReplace(phoneFolder_));
+  const phone::Repair repair = phone::RepairInterruptedReplace(phoneFolder_);
+  host_.ShowReport(reports::Repaired(repair));
+  return MayGoOn(repair);
 }
 
 void TransferThread::ReceiveFromPhone() {
@@ -81,11 +94,11 @@ void TransferThread::ReportConnectionFailure() {
   // HRESULT_FROM_WIN32(ERROR_INVALID_PASSWORD): the phone asks for its password first.
   constexpr auto kPhoneLocked = static_cast<std::int32_t>(0x80070056);
   if (!EnsureRapiLoaded()) {
-    reports::LibraryMissing(host_);
+    host_.ShowReport(reports::LibraryMissing());
   } else if (waitResult_ == platform::WaitObject0 && connectionRequest_.result == kPhoneLocked) {
-    reports::PhoneLocked(host_);
+    host_.ShowReport(reports::PhoneLocked());
   } else {
-    reports::ConnectionFailed(host_);
+    host_.ShowReport(reports::ConnectionFailed());
   }
   RemoveTemporaryFile();
 }

@@ -6,7 +6,7 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
-#include "platform/widgets/FilePaths.h"
+#include "platform/files/FilePaths.h"
 
 namespace platform {
 

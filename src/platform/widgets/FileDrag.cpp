@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "platform/widgets/FilePaths.h"
+#include "platform/files/FilePaths.h"
 
 namespace {
 

@@ -10,8 +10,38 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QToolBar>
+#include <optional>
 
 #include "device/transfer/PhoneTransfers.h"
+
+namespace reports {
+
+void PrintTo(const Report& report, std::ostream* out) {
+  *out << "{box " << static_cast<int>(report.box) << ", \"" << report.text.toStdString()
+       << "\", status \"" << report.status.toStdString() << "\"" << (report.sent ? ", sent}" : "}");
+}
+
+}  // namespace reports
+
+namespace {
+
+// The box of a report that the window showed as a box of this kind; an error that a command
+// did not catch is no report.
+std::optional<reports::Box> BoxOf(platform::MessageKind kind) {
+  switch (kind) {
+    case platform::MessageKind::Plain:
+      return reports::Box::Plain;
+    case platform::MessageKind::Warning:
+      return reports::Box::Warning;
+    case platform::MessageKind::Information:
+      return reports::Box::Information;
+    case platform::MessageKind::Error:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 void DeviceWindowTest::SetUp() {
   WindowTest::SetUp();
@@ -24,10 +54,14 @@ void DeviceWindowTest::SetUp() {
        {"FAKE_RAPI_MAJOR", "FAKE_RAPI_CONNECT", "FAKE_RAPI_CONNECT_DELAY_MS", "FAKE_RAPI_FAIL",
         "FAKE_RAPI_FAIL_PATH", "FAKE_RAPI_REPORTED_SIZE", "FAKE_RAPI_READ_EXTRA",
         "FAKE_RAPI_WRITE_LIMIT", "FAKE_RAPI_FAIL_COUNT", "FAKE_RAPI_LIE", "FAKE_RAPI_LIE_PATH",
-        "FAKE_RAPI_DROP_AFTER", "FAKE_RAPI_READ_CAP"})
+        "FAKE_RAPI_DROP_AFTER", "FAKE_RAPI_READ_CAP", "FAKE_RAPI_CALL_DELAY_MS"})
     qunsetenv(name);
   qputenv("FAKE_RAPI_OPEN_FILES", QFile::encodeName(TempPath(QStringLiteral("open-files"))));
   UseFoldersOfThisTest();
+  platform::SetMessageSink([this](platform::MessageKind kind, const QString& text) {
+    messages.emplace_back(kind, text);
+    if (const auto box = BoxOf(kind)) shown.push_back({*box, text, Status()});
+  });
   threadsAtStart = ThreadCount();
   ASSERT_GE(threadsAtStart, 1) << "this system does not tell the threads of a process";
   QObject::connect(form->findChild<QStatusBar*>("StatusBar1"), &QStatusBar::messageChanged,

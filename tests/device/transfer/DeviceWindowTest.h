@@ -5,11 +5,18 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <ostream>
+#include <vector>
 
+#include "device/transfer/TransferReports.h"
 #include "support/ThreadCount.h"
 #include "support/WindowTest.h"
 
 class PhoneTransfers;
+
+namespace reports {
+void PrintTo(const Report& report, std::ostream* out);
+}
 
 // The real window with a simulated phone: the phone's two dictionary folders live in the
 // test's temporary folder, and the simulator logs every call it receives. The user's runtime,
@@ -49,6 +56,9 @@ class DeviceWindowTest : public WindowTest {
   QString root;
   int threadsAtStart = 0;
   QStringList statuses;  // every text the status panel showed, in order
+  // Every report the window showed with a box: the box and the status panel behind it, as the
+  // user met them. The title that a report sets is checked on its own.
+  std::vector<reports::Report> shown;
   // Off where another editor's transfer may be running beside this one.
   bool checkLeftovers = true;
 

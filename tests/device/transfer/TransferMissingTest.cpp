@@ -8,7 +8,7 @@
 
 namespace {
 
-using platform::MessageKind;
+using reports::Box;
 
 #ifdef _WIN32
 const char kMissing[] =
@@ -39,8 +39,8 @@ TEST_P(TransferMissingTest, FailsAtOnceAndKeepsTheDictionary) {
   EXPECT_LT(clock.elapsed(), 1000);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
 
-  EXPECT_EQ(messages,
-            (std::vector<std::pair<MessageKind, QString>>{{MessageKind::Warning, kMissing}}));
+  EXPECT_EQ(shown, (std::vector<reports::Report>{
+                       {reports::Box::Warning, kMissing, "Smartphone library missing"}}));
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(Words(), std::vector<QString>{"desk"});
   EXPECT_EQ(OpenFileName(), send ? named : QString());

@@ -68,17 +68,19 @@ TEST_P(TransferCutTest, FailedWriteWritesTheBackupBack) {
   const QString copy = BackupFolder() + "/" + Backups().front();
   EXPECT_EQ(ReadFile(copy), before);
   if (c.writtenBack) {
-    EXPECT_EQ(messages,
-              (std::vector<std::pair<platform::MessageKind, QString>>{
-                  {platform::MessageKind::Plain, "Failed to Write Dictionary to Phone"}}));
+    EXPECT_EQ(
+        shown,
+        (std::vector<reports::Report>{{reports::Box::Plain, "Failed to Write Dictionary to Phone",
+                                       "Previous Smartphone Dictionary written back"}}));
     EXPECT_EQ(Status(), "Previous Smartphone Dictionary written back");
     EXPECT_EQ(ReadFile(PhoneFile("IPSM")), before);
   } else {
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages.front().second,
-              "Failed to Write Dictionary to Phone\r\nThe dictionary on the Smartphone may be "
-              "incomplete; what it held before is in \"" +
-                  copy + "\".");
+    EXPECT_EQ(shown, (std::vector<reports::Report>{
+                         {reports::Box::Plain,
+                          "Failed to Write Dictionary to Phone\r\nThe dictionary on the Smartphone "
+                          "may be incomplete; what it held before is in \"" +
+                              copy + "\".",
+                          "Smartphone Dictionary may be incomplete"}}));
     EXPECT_EQ(Status(), "Smartphone Dictionary may be incomplete");
   }
   EXPECT_EQ(OpenPhoneFiles(), 0);

@@ -14,8 +14,8 @@
 
 namespace {
 
-using platform::MessageKind;
-using Messages = std::vector<std::pair<MessageKind, QString>>;
+using reports::Box;
+using Reports = std::vector<reports::Report>;
 
 const QString kFolder = QStringLiteral("/Application Data/System/");
 const QString kInterrupted = QStringLiteral(
@@ -220,7 +220,9 @@ TEST_P(TransferLieTest, WhatThePhoneHoldsDecidesNotWhatTheCallSaid) {
   QCoreApplication::processEvents();
   const QByteArray expected = c.send ? After() : Before();
   if (c.send) {
-    EXPECT_EQ(messages, (Messages{{MessageKind::Information, "Transfer complete!"}}));
+    EXPECT_EQ(
+        shown,
+        (Reports{{Box::Information, "Transfer complete!", "Dictionary updated on Smartphone"}}));
     EXPECT_EQ(Status(), "Dictionary updated on Smartphone");
   } else {
     EXPECT_TRUE(messages.empty());
@@ -286,11 +288,11 @@ TEST_P(TransferShortReadTest, ReadsTheWholeFileOrNothing) {
     EXPECT_EQ(ReadFile(PhoneFile("Storage")), phone);
     EXPECT_EQ(Backups(), QStringList());
   } else {
-    EXPECT_EQ(messages,
-              (Messages{{MessageKind::Plain,
-                         QStringLiteral("Error: Only 4096 of the %1 bytes of the Smartphone "
-                                        "Dictionary arrived.\r\nNothing was loaded.")
-                             .arg(c.reported)}}));
+    EXPECT_EQ(shown, (Reports{{Box::Plain,
+                               QStringLiteral("Error: Only 4096 of the %1 bytes of the Smartphone "
+                                              "Dictionary arrived.\r\nNothing was loaded.")
+                                   .arg(c.reported),
+                               "Failed to load Smartphone Dictionary"}}));
     EXPECT_EQ(Status(), "Failed to load Smartphone Dictionary");
     EXPECT_EQ(Words(), std::vector<QString>{"desk"});
   }
@@ -367,10 +369,11 @@ TEST_F(TransferRepairTest, ReceiveThatCannotPutTheDictionaryBackCreatesNoEmptyOn
   ClickOpenFromPhone();
   ASSERT_TRUE(WaitForUninit());
   QCoreApplication::processEvents();
-  EXPECT_EQ(messages, (Messages{{MessageKind::Plain,
-                                 "Error: The Smartphone Dictionary was left as mst9-99999.old by "
-                                 "an interrupted transfer and could not be put back.\r\nNothing "
-                                 "was changed; please try again."}}));
+  EXPECT_EQ(shown, (Reports{{Box::Plain,
+                             "Error: The Smartphone Dictionary was left as mst9-99999.old by an "
+                             "interrupted transfer and could not be put back.\r\nNothing was "
+                             "changed; please try again.",
+                             "Smartphone Dictionary not put back, nothing transferred"}}));
   EXPECT_EQ(Words(), std::vector<QString>{"desk"});
   EXPECT_EQ(PhoneFolder("Storage"), (QStringList{"mst9-99999.new", "mst9-99999.old"}));
   EXPECT_EQ(CountCalls("CeCreateFile"), 0);

@@ -30,10 +30,14 @@ namespace {
 
 using platform::MessageKind;
 using Messages = std::vector<std::pair<MessageKind, QString>>;
+using reports::Box;
+using Reports = std::vector<reports::Report>;
 
 const QString kConnectionFailure = QStringLiteral(
     "Failed to connect to Smartphone\r\nPlease check your connection or attach your Smartphone "
     "if you have not done so already");
+const QString kNotConnected = QStringLiteral("Connection to Smartphone Failed");
+const QString kSent = QStringLiteral("Dictionary updated on Smartphone");
 
 #ifdef _WIN32
 // Steps that need such a limit skip there with this reason.
@@ -136,7 +140,7 @@ TEST_F(TransferTest, SendWritesTheImageToThePhone) {
 
   EXPECT_EQ(ReadFile(PhoneFile("Storage")), sent);
   EXPECT_EQ(Title(), "Quillix - mine.udb");
-  EXPECT_EQ(messages, (Messages{{MessageKind::Information, "Transfer complete!"}}));
+  EXPECT_EQ(shown, (Reports{{Box::Information, "Transfer complete!", kSent}}));
   EXPECT_FALSE(QFile::exists(named));
   ASSERT_TRUE(WaitForUninit());
   // Written whole under a name of this editor's own, then moved into place; the phone had no
@@ -216,7 +220,8 @@ struct FailureCase {
   const char* failurePath;  // FAKE_RAPI_FAIL_PATH
   const char* writeLimit;   // FAKE_RAPI_WRITE_LIMIT
   Setup setup;
-  MessageKind kind;
+  // The report: its box, and the status panel behind it.
+  Box box;
   const char* message;
   const char* status;
 };
@@ -269,7 +274,7 @@ TEST_P(TransferFailureTest, ShowsItsMessageAndKeepsThePhonesDictionary) {
 #endif
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
 
-  EXPECT_EQ(messages, (Messages{{c.kind, c.message}}));
+  EXPECT_EQ(shown, (Reports{{c.box, c.message, c.status}}));
   EXPECT_EQ(Status(), c.status);
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(Words(), std::vector<QString>{"desk"});
@@ -287,44 +292,41 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, TransferFailureTest,
     ::testing::Values(
         FailureCase{"RemoteNotOpened", false, "CeCreateFile:5", nullptr, nullptr, Setup::None,
-                    MessageKind::Plain, "Error: Could not open remote file.",
+                    Box::Plain, "Error: Could not open remote file.",
                     "Receiving Smartphone Dictionary..."},
         FailureCase{"LocalNotCreated", false, nullptr, nullptr, nullptr, Setup::TemporaryIsFolder,
-                    MessageKind::Plain, "Error: Could not create local file.",
+                    Box::Plain, "Error: Could not create local file.",
                     "Receiving Smartphone Dictionary..."},
         FailureCase{"SizeQueryFailed", false, "CeGetFileSize:1234", nullptr, nullptr, Setup::None,
-                    MessageKind::Plain, "Error #1234: Could not allocate file buffer.",
+                    Box::Plain, "Error #1234: Could not allocate file buffer.",
                     "Buffer allocation error :("},
         FailureCase{"ReadFailed", false, "CeReadFile:3221225477", nullptr, nullptr, Setup::None,
-                    MessageKind::Warning,
+                    Box::Warning,
                     "Error #3221225477: Could not open Dictionary\r\nThis may be caused by not "
                     "having a dictionary file on your phone,\r\ntry creating a new one and save "
                     "it to your phone",
                     "Failed to load Smartphone Dictionary"},
         FailureCase{"LocalWriteFailed", false, nullptr, nullptr, nullptr, Setup::FileSizeLimited,
-                    MessageKind::Plain, "Error #27: Could not write the local file.",
+                    Box::Plain, "Error #27: Could not write the local file.",
                     "Failed to copy Smartphone Dictionary"},
         FailureCase{"PhoneNotCreated", true, "CeCreateFile:5", ".new", nullptr, Setup::None,
-                    MessageKind::Plain, "unable to create dictionary on Device",
+                    Box::Plain, "unable to create dictionary on Device",
                     "Sending Smartphone Dictionary..."},
         FailureCase{"PhoneWriteFailed", true, "CeWriteFile:112", nullptr, nullptr, Setup::None,
-                    MessageKind::Plain, "Failed to Write Dictionary to Phone",
+                    Box::Plain, "Failed to Write Dictionary to Phone",
                     "Sending Smartphone Dictionary..."},
         FailureCase{"PhoneWriteStopsPartWay", true, nullptr, nullptr, "1000", Setup::None,
-                    MessageKind::Plain, "Failed to Write Dictionary to Phone",
+                    Box::Plain, "Failed to Write Dictionary to Phone",
                     "Sending Smartphone Dictionary..."},
         FailureCase{"OldNotMovedAside", true, "CeMoveFile:5", "mst9.udb", nullptr, Setup::None,
-                    MessageKind::Plain, "Failed to Write Dictionary to Phone",
+                    Box::Plain, "Failed to Write Dictionary to Phone",
                     "Sending Smartphone Dictionary..."},
-        FailureCase{"NewNotMovedIn", true, "CeMoveFile:5", ".new", nullptr, Setup::None,
-                    MessageKind::Plain, "Failed to Write Dictionary to Phone",
-                    "Sending Smartphone Dictionary..."},
+        FailureCase{"NewNotMovedIn", true, "CeMoveFile:5", ".new", nullptr, Setup::None, Box::Plain,
+                    "Failed to Write Dictionary to Phone", "Sending Smartphone Dictionary..."},
         FailureCase{"PhoneNotReadForBackup", true, "CeReadFile:31", nullptr, nullptr, Setup::None,
-                    MessageKind::Plain, kBackupFailure,
-                    "Backup failed, Smartphone Dictionary unchanged"},
+                    Box::Plain, kBackupFailure, "Backup failed, Smartphone Dictionary unchanged"},
         FailureCase{"BackupNotWritten", true, nullptr, nullptr, nullptr, Setup::BackupsBlocked,
-                    MessageKind::Plain, kBackupFailure,
-                    "Backup failed, Smartphone Dictionary unchanged"}),
+                    Box::Plain, kBackupFailure, "Backup failed, Smartphone Dictionary unchanged"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransferTest, SendThatCannotReadBackLeavesThePhoneUntouched) {
@@ -504,7 +506,8 @@ TEST_F(TransferTest, LinksAtTheTemporaryNameAreNeverWrittenThrough) {
   ClickOpenFromPhone();
   ASSERT_TRUE(QFile::link(victim, TemporaryFile()));
   ASSERT_TRUE(WaitForUninit());
-  EXPECT_EQ(messages, (Messages{{MessageKind::Plain, "Error: Could not create local file."}}));
+  EXPECT_EQ(shown, (Reports{{Box::Plain, "Error: Could not create local file.",
+                             "Receiving Smartphone Dictionary..."}}));
   EXPECT_EQ(ReadFile(victim), "precious");
 
   messages.clear();
@@ -578,7 +581,7 @@ TEST_F(TransferTest, ProgramFolderThatCannotBeWrittenSendsTheFileToTheRuntimeFol
   ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
   ASSERT_TRUE(WaitForUninit(2));
   EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"phone", u"desk"}));
-  EXPECT_EQ(messages, (Messages{{MessageKind::Information, "Transfer complete!"}}));
+  EXPECT_EQ(shown, (Reports{{Box::Information, "Transfer complete!", kSent}}));
 #endif
 }
 
@@ -596,7 +599,7 @@ TEST_P(TransferConnectionTest, RefusedConnectionIsReported) {
   send ? ClickSaveToPhone() : ClickOpenFromPhone();
   ASSERT_TRUE(WaitForStatus("Connection to Smartphone Failed"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
-  EXPECT_EQ(messages, (Messages{{MessageKind::Warning, kConnectionFailure}}));
+  EXPECT_EQ(shown, (Reports{{Box::Warning, kConnectionFailure, kNotConnected}}));
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(Words(), std::vector<QString>{"desk"});
   EXPECT_EQ(OpenFileName().isEmpty(), !send);
@@ -616,7 +619,7 @@ TEST_F(TransferTest, UnansweredConnectionFailsAfterFiveSeconds) {
   EXPECT_GE(clock.elapsed(), 4900);
   EXPECT_LT(clock.elapsed(), 8000);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
-  EXPECT_EQ(messages, (Messages{{MessageKind::Warning, kConnectionFailure}}));
+  EXPECT_EQ(shown, (Reports{{Box::Warning, kConnectionFailure, kNotConnected}}));
   EXPECT_EQ(CountCalls("CeRapiUninit"), 1);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/widgets/StampedCopies.h"
+#include "platform/files/StampedCopies.h"
 
 #include <QDateTime>
 #include <QDir>

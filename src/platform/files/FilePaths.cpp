@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/widgets/FilePaths.h"
+#include "platform/files/FilePaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
