@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "BenchData.h"
+#include "WindowBenchMain.h"
 #include "app/MainWindow.h"
 #include "core/Priority.h"
-#include "platform/widgets/MessageBoxes.h"
 
 namespace {
 
@@ -325,14 +325,4 @@ BENCHMARK(BM_MainWindowShow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  // A box would wait for a click; the measured work is the same without it.
-  platform::SetMessageSink([](platform::MessageKind, const QString&) {});
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char* argv[]) { return bench::RunWindowBenchmarks(argc, argv); }

@@ -35,6 +35,11 @@ void StepGate::Close() {
   finished_.notify_all();
 }
 
+bool StepGate::Closed() {
+  std::lock_guard lock(lock_);
+  return closed_;
+}
+
 bool StepGate::UserIsBusy() {
   return QApplication::activeModalWidget() || QApplication::activePopupWidget();
 }

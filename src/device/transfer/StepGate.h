@@ -21,6 +21,8 @@ class StepGate : public QObject {
 
   // On the user-interface thread: from now on no step runs, and waiting workers go on.
   void Close();
+  // From any thread: true once closed.
+  bool Closed();
 
  private:
   struct Request {

@@ -38,7 +38,22 @@ QString RepairText(const phone::Repair& repair) {
   return done.join(QStringLiteral("; "));
 }
 
+// A replace that stopped part way, for the next transfer's repair to put right.
+void LeftForTheRepair(TransferHost& host, const QString& what) {
+  platform::ShowMessage(what + QStringLiteral("\r\nThe next Open from Phone or Save to Phone "
+                                              "puts back what was interrupted."));
+  host.SetStatusText(QStringLiteral("Transfer interrupted, Smartphone Dictionary not updated"));
+}
+
 }  // namespace
+
+void WaitingForTransfer(TransferHost& host) {
+  host.SetStatusText(QStringLiteral("Waiting for another transfer..."));
+}
+
+void Connecting(TransferHost& host) {
+  host.SetStatusText(QStringLiteral("Connecting to Smartphone..."));
+}
 
 void Connected(TransferHost& host, bool transferToPhone) {
   host.SetStatusText(transferToPhone ? QStringLiteral("Sending Smartphone Dictionary...")
@@ -116,6 +131,14 @@ void ReadShort(TransferHost& host, std::uint32_t read, std::uint32_t size) {
   host.SetStatusText(QStringLiteral("Failed to load Smartphone Dictionary"));
 }
 
+void ReadLong(TransferHost& host, std::uint32_t size) {
+  platform::ShowMessage(
+      QStringLiteral("Error: The Smartphone Dictionary holds more than the %1 bytes the "
+                     "Smartphone reported.\r\nNothing was loaded.")
+          .arg(size));
+  host.SetStatusText(QStringLiteral("Failed to load Smartphone Dictionary"));
+}
+
 void BackupFailed(TransferHost& host) {
   platform::ShowMessage(
       QStringLiteral("Error: Could not back up the dictionary on the Smartphone.\r\nNothing was "
@@ -132,11 +155,13 @@ void PhoneNotWritten() {
 }
 
 void Interrupted(TransferHost& host) {
-  platform::ShowMessage(
-      QStringLiteral("Error: The connection to the Smartphone was lost while its dictionary was "
-                     "being replaced.\r\nThe next Open from Phone or Save to Phone puts back "
-                     "what was interrupted."));
-  host.SetStatusText(QStringLiteral("Transfer interrupted, Smartphone Dictionary not updated"));
+  LeftForTheRepair(host, QStringLiteral("Error: The connection to the Smartphone was lost while "
+                                        "its dictionary was being replaced."));
+}
+
+void Disturbed(TransferHost& host) {
+  LeftForTheRepair(host, QStringLiteral("Error: Another program changed the Smartphone's files "
+                                        "while its dictionary was being replaced."));
 }
 
 void WrittenBack(TransferHost& host) {

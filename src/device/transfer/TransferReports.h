@@ -15,7 +15,10 @@ struct Repair;
 
 namespace reports {
 
-// The connection.
+// The connection. While another editor's transfer holds the phone this one waits, and says
+// so, then connects.
+void WaitingForTransfer(TransferHost& host);
+void Connecting(TransferHost& host);
 void Connected(TransferHost& host, bool transferToPhone);
 void ConnectionFailed(TransferHost& host);
 
@@ -30,12 +33,14 @@ void AllocationFailed(TransferHost& host);
 void ReadFailed(TransferHost& host);
 void LocalWriteFailed(TransferHost& host);
 void ReadShort(TransferHost& host, std::uint32_t read, std::uint32_t size);
+void ReadLong(TransferHost& host, std::uint32_t size);
 
 // Sending.
 void BackupFailed(TransferHost& host);
 void PhoneNotCreated();
 void PhoneNotWritten();
 void Interrupted(TransferHost& host);
+void Disturbed(TransferHost& host);
 // After a direct write failed: the phone's file was written back from its copy, or could not
 // be, and the copy is at `copy`.
 void WrittenBack(TransferHost& host);

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "device/transfer/PhoneFiles.h"
+#include "device/transfer/PhoneLock.h"
 #include "device/transfer/PhoneRepair.h"
 #include "device/transfer/ReceiveFromPhone.h"
 #include "device/transfer/SendToPhone.h"
@@ -45,7 +46,22 @@ void TransferThread::RemoveTemporaryFile() const {
   if (!path.isEmpty() && QFile::exists(path)) QFile::remove(path);
 }
 
+// Another editor's transfer is let finish first; a window closed meanwhile ends the wait.
+bool TransferThread::WaitForThePhone(phone::TransferLock& lock) {
+  bool waited = false;
+  const bool taken = lock.Take(
+      [this, &waited] {
+        waited = true;
+        gate_.Run([this] { reports::WaitingForTransfer(host_); });
+      },
+      [this] { return gate_.Closed(); });
+  if (taken && waited) gate_.Run([this] { reports::Connecting(host_); });
+  return taken;
+}
+
 void TransferThread::Execute() {
+  phone::TransferLock lock;  // held until the connection has ended
+  if (!WaitForThePhone(lock)) return;
   connectionRequest_.size = sizeof connectionRequest_;
   CeRapiInitEx(&connectionRequest_);
   waitResult_ = platform::WaitForSingleObject(connectionRequest_.event, kConnectionTimeoutMs);
