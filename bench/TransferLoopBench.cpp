@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "BenchData.h"
+#include "WindowBenchMain.h"
 #include "app/MainWindow.h"
 #include "device/transfer/PhoneTransfers.h"
 
@@ -125,3 +126,5 @@ BENCHMARK(BM_ReceiveLoop)->Arg(20)->Iterations(15)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_SendLoop)->Arg(20)->Iterations(15)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+int main(int argc, char* argv[]) { return bench::RunWindowBenchmarks(argc, argv); }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "BenchData.h"
+#include "WindowBenchMain.h"
 #include "app/MainWindow.h"
 #include "core/Priority.h"
 
@@ -323,3 +324,5 @@ void BM_MainWindowShow(benchmark::State& state) {
 BENCHMARK(BM_MainWindowShow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+int main(int argc, char* argv[]) { return bench::RunWindowBenchmarks(argc, argv); }

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start of every benchmark of the window: an application on the offscreen platform unless
 // another is asked for, and message boxes that answer at once.
+#include "WindowBenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
 #include "platform/widgets/MessageBoxes.h"
 
-int main(int argc, char* argv[]) {
+namespace bench {
+
+int RunWindowBenchmarks(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   // A box would wait for a click; the measured work is the same without it.
@@ -18,3 +22,5 @@ int main(int argc, char* argv[]) {
   benchmark::Shutdown();
   return 0;
 }
+
+}  // namespace bench

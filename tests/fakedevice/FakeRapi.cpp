@@ -6,7 +6,6 @@
 //   FAKE_RAPI_MAJOR             major version the phone reports (default 4)
 //   FAKE_RAPI_CONNECT           made (default), refused or silent (never answers)
 //   FAKE_RAPI_CONNECT_DELAY_MS  how long the answer to a connection request takes
-//   FAKE_RAPI_CALL_DELAY_MS     how long every call takes, as over a slow link
 //   FAKE_RAPI_FAIL              "CallName:error" makes that call fail with that error number
 //   FAKE_RAPI_FAIL_PATH         limits FAKE_RAPI_FAIL to calls on a path that contains this text
 //   FAKE_RAPI_FAIL_COUNT        FAKE_RAPI_FAIL fails only this many calls of the process
@@ -19,11 +18,15 @@
 //   FAKE_RAPI_REPORTED_SIZE     the size CeGetFileSize reports instead of the file's own
 //   FAKE_RAPI_READ_EXTRA        CeReadFile reports this many bytes more than it read
 //   FAKE_RAPI_WRITE_LIMIT       CeWriteFile writes at most this many bytes, then fails
+//   FAKE_RAPI_WRITE_SENDS       CeWriteFile writes at most this many bytes and reports them all
+//                               written
 //   FAKE_RAPI_READ_CAP          CeReadFile reads at most this many bytes at a time
 //   FAKE_RAPI_OPEN_FILES        file that holds how many phone files are open, rewritten at
 //                               every open and close
 //   FAKE_RAPI_LOG               file to which every call appends one line; "%p" in it stands
 //                               for the process id, so each process keeps its own log
+//   FAKE_RAPI_CALL_DELAY_MS     how long every call takes to reach the phone and come back
+//                               (CeGetLastError, which answers from the last reply, takes none)
 //
 // A phone file is read-only while its local file lacks the owner's write permission (set it
 // with chmod): it is then neither deleted nor opened for writing, and CeSetFileAttributes
@@ -33,7 +36,9 @@
 // built with FAKE_RAPI_WITHOUT_FILE_MOVES, it does not export CeMoveFile, CeDeleteFile and
 // CeSetFileAttributes;
 // built with FAKE_RAPI_WITHOUT_FILE_SEARCH, it does not export CeFindFirstFile,
-// CeFindNextFile, CeFindClose and CeGetFileAttributes.
+// CeFindNextFile, CeFindClose and CeGetFileAttributes; built with FAKE_RAPI_WITHOUT_SEEK, it
+// does not export CeSetFilePointer; built with FAKE_RAPI_WITHOUT_LAST_ERROR, it does not export
+// CeGetLastError.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -67,6 +72,7 @@ constexpr std::uint32_t kErrorDeviceNotConnected = 1167;
 constexpr std::uint32_t kErrorAccessDenied = 5;
 constexpr std::uint32_t kErrorInvalidHandle = 6;
 constexpr std::uint32_t kErrorGenFailure = 31;
+constexpr std::uint32_t kErrorFileExists = 80;
 constexpr std::uint32_t kErrorDiskFull = 112;
 constexpr std::uint32_t kErrorAlreadyExists = 183;
 constexpr std::int32_t kConnectionRefused = static_cast<std::int32_t>(0x80004005);
@@ -132,11 +138,15 @@ bool Lies(const std::string& call, const std::string& path) {
 
 std::atomic<std::uint32_t> callsOfConnection{0};
 
+void TakeTheRoundTrip() {
+  const std::uint32_t delay = NumberSetting("FAKE_RAPI_CALL_DELAY_MS", 0);
+  if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+}
+
 // Logs the call and counts it; false, with the error of a lost link, once the link dropped.
 bool Enter(const std::string& line) {
   Log(line);
-  std::this_thread::sleep_for(
-      std::chrono::milliseconds(NumberSetting("FAKE_RAPI_CALL_DELAY_MS", 0)));
+  if (line != "CeGetLastError") TakeTheRoundTrip();
   if (++callsOfConnection <= NumberSetting("FAKE_RAPI_DROP_AFTER", 0xFFFFFFFF)) return true;
   lastError = kErrorDeviceNotConnected;
   return false;
@@ -146,6 +156,8 @@ std::uint32_t ErrorFromErrno() {
   switch (errno) {
     case ENOENT:
       return kErrorFileNotFound;
+    case EEXIST:
+      return kErrorFileExists;
     case EACCES:
     case EISDIR:
     case EBADF:
@@ -390,12 +402,14 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeWriteFile(HANDLE file, const void* buf
   if (!Enter("CeWriteFile " + std::to_string(count)) || InjectedFailure("CeWriteFile")) return 0;
   const int fd = DescriptorOf(file);
   const std::uint32_t allowed = std::min(count, NumberSetting("FAKE_RAPI_WRITE_LIMIT", count));
-  const ssize_t n = fd < 0 ? -1 : ::write(fd, buffer, allowed);
+  const std::uint32_t sent = std::min(allowed, NumberSetting("FAKE_RAPI_WRITE_SENDS", allowed));
+  const ssize_t n = fd < 0 ? -1 : ::write(fd, buffer, sent);
   if (n < 0) {
     lastError = fd < 0 ? kErrorInvalidHandle : ErrorFromErrno();
     return 0;
   }
-  if (written) *written = static_cast<std::uint32_t>(n);
+  // What was held back is reported written all the same.
+  if (written) *written = static_cast<std::uint32_t>(n) + (allowed - sent);
   if (allowed < count) lastError = kErrorDiskFull;  // the storage filled up part way
   return allowed == count;
 }
@@ -413,10 +427,34 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeCloseHandle(HANDLE file) {
   return linked;
 }
 
+#ifndef FAKE_RAPI_WITHOUT_LAST_ERROR
 FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetLastError() {
   Enter("CeGetLastError");
   return lastError;
 }
+#endif
+
+#ifndef FAKE_RAPI_WITHOUT_SEEK
+// Only moves from the start are needed; the position is that of the file's descriptor.
+FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeSetFilePointer(HANDLE file, std::int32_t distance,
+                                                          std::int32_t* distanceHigh,
+                                                          std::uint32_t moveMethod) {
+  if (!Enter("CeSetFilePointer " + std::to_string(distance) + " " + std::to_string(moveMethod)) ||
+      InjectedFailure("CeSetFilePointer"))
+    return 0xFFFFFFFF;
+  const std::int64_t offset =
+      (distanceHigh ? std::int64_t{*distanceHigh} * 0x100000000 : 0) + distance;
+  const int whence = moveMethod == 0 ? SEEK_SET : moveMethod == 1 ? SEEK_CUR : SEEK_END;
+  const int fd = DescriptorOf(file);
+  const std::int64_t position = fd < 0 ? -1 : ::lseek(fd, static_cast<off_t>(offset), whence);
+  if (position < 0) {
+    lastError = fd < 0 ? kErrorInvalidHandle : ErrorFromErrno();
+    return 0xFFFFFFFF;
+  }
+  if (distanceHigh) *distanceHigh = static_cast<std::int32_t>(position >> 32);
+  return static_cast<std::uint32_t>(position);
+}
+#endif
 
 #ifndef FAKE_RAPI_WITHOUT_FILE_MOVES
 

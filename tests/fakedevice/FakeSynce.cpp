@@ -59,6 +59,7 @@ struct Phone {
   std::int32_t (*findClose)(HANDLE);
   std::uint32_t (*getFileAttributes)(const char16_t*);
   std::uint32_t (*setFileAttributes)(const char16_t*, std::uint32_t);
+  std::uint32_t (*setFilePointer)(HANDLE, std::int32_t, std::int32_t*, std::uint32_t);
 };
 
 template <typename Function>
@@ -87,6 +88,7 @@ Phone LoadPhone() {
   LookUp(library, phone.findClose, "CeFindClose");
   LookUp(library, phone.getFileAttributes, "CeGetFileAttributes");
   LookUp(library, phone.setFileAttributes, "CeSetFileAttributes");
+  LookUp(library, phone.setFilePointer, "CeSetFilePointer");
   return phone;
 }
 
@@ -268,6 +270,13 @@ FAKE_RAPI_EXPORT std::uint32_t CeFindClose(Handle search) {
 
 FAKE_RAPI_EXPORT std::uint32_t CeGetFileAttributes(const char16_t* path) {
   return Enter() ? phone().getFileAttributes(path) : 0xFFFFFFFF;
+}
+
+FAKE_RAPI_EXPORT std::uint32_t CeSetFilePointer(Handle file, std::int32_t distance,
+                                                std::int32_t* distanceHigh,
+                                                std::uint32_t moveMethod) {
+  return Enter() ? phone().setFilePointer(Widen(file), distance, distanceHigh, moveMethod)
+                 : 0xFFFFFFFF;
 }
 
 FAKE_RAPI_EXPORT std::uint32_t CeSetFileAttributes(const char16_t* path, std::uint32_t attributes) {

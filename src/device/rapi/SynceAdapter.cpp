@@ -56,6 +56,7 @@ struct Library {
   std::uint32_t (*findClose)(Handle) = nullptr;
   std::uint32_t (*getFileAttributes)(const char16_t*) = nullptr;
   std::uint32_t (*setFileAttributes)(const char16_t*, std::uint32_t) = nullptr;
+  std::uint32_t (*setFilePointer)(Handle, std::int32_t, std::int32_t*, std::uint32_t) = nullptr;
 
   bool Connects() const {
     return connectionFromName && connectionSelect && connectionDestroy && rapiInit && rapiUninit;
@@ -289,7 +290,11 @@ std::uint32_t RAPI_CALL GetLastError() {
   std::uint32_t error = kErrorDeviceNotConnected;
   if (connection) {
     connection->Run([&] {
-      if (!connection->linkLost) error = library.getLastError();
+      if (connection->linkLost) return;
+      const std::uint32_t answer = library.getLastError();
+      // The transport's own result decides: a number read over a link that failed is stale.
+      connection->linkLost = library.rapiGetError && library.rapiGetError() < 0;
+      if (!connection->linkLost) error = answer;
     });
   }
   return error;
@@ -337,6 +342,13 @@ std::int32_t RAPI_CALL SetFileAttributes(const char16_t* path, std::uint32_t att
   return Bool(OnConnection(0u, [&] { return library.setFileAttributes(path, attributes); }));
 }
 
+std::uint32_t RAPI_CALL SetFilePointer(HANDLE file, std::int32_t distance,
+                                       std::int32_t* distanceHigh, std::uint32_t moveMethod) {
+  return OnConnection(0xFFFFFFFFu, [&] {
+    return library.setFilePointer(Narrow(file), distance, distanceHigh, moveMethod);
+  });
+}
+
 template <typename Function>
 void LookUp(platform::LibraryHandle handle, Function& slot, const char* name) {
   slot = reinterpret_cast<Function>(platform::FindEntryPoint(handle, name));
@@ -370,11 +382,12 @@ void Bind(platform::LibraryHandle handle) {
   LookUp(handle, library.findClose, "CeFindClose");
   LookUp(handle, library.getFileAttributes, "CeGetFileAttributes");
   LookUp(handle, library.setFileAttributes, "CeSetFileAttributes");
+  LookUp(handle, library.setFilePointer, "CeSetFilePointer");
 }
 
 platform::EntryPoint EntryFor(std::string_view name) {
   if (!library.Connects()) return nullptr;
-  const std::array<std::pair<std::string_view, platform::EntryPoint>, 16> adapters{{
+  const std::array<std::pair<std::string_view, platform::EntryPoint>, 17> adapters{{
       {"CeRapiInitEx", Entry(&InitEx, true)},
       {"CeRapiUninit", Entry(&Uninit, true)},
       {"CeCreateFile", Entry(&CreateFile, library.createFile)},
@@ -391,6 +404,7 @@ platform::EntryPoint EntryFor(std::string_view name) {
       {"CeFindClose", Entry(&FindClose, library.findClose)},
       {"CeGetFileAttributes", Entry(&GetFileAttributes, library.getFileAttributes)},
       {"CeSetFileAttributes", Entry(&SetFileAttributes, library.setFileAttributes)},
+      {"CeSetFilePointer", Entry(&SetFilePointer, library.setFilePointer)},
   }};
   for (const auto& [adapted, entry] : adapters)
     if (adapted == name) return entry;

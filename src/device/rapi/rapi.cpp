@@ -189,6 +189,12 @@ std::uint32_t CeGetFileSize(HANDLE file, std::uint32_t* sizeHigh) {
   return CallEntry<SlotOf("CeGetFileSize")>(std::uint32_t{0xFFFF}, file, sizeHigh);
 }
 
+std::uint32_t CeSetFilePointer(HANDLE file, std::int32_t distance, std::int32_t* distanceHigh,
+                               std::uint32_t moveMethod) {
+  return CallEntry<SlotOf("CeSetFilePointer")>(std::uint32_t{0xFFFFFFFF}, file, distance,
+                                               distanceHigh, moveMethod);
+}
+
 std::int32_t CeGetVersionEx(TCeOsVersionInfo* info) {
   return CallEntry<SlotOf("CeGetVersionEx")>(std::int32_t{0}, info);
 }

@@ -30,6 +30,9 @@ std::int32_t CeWriteFile(HANDLE file, const void* buffer, std::uint32_t count,
 std::int32_t CeCloseHandle(HANDLE file);
 std::uint32_t CeGetLastError();
 std::uint32_t CeGetFileSize(HANDLE file, std::uint32_t* sizeHigh);
+// Moves a file's position (method 0: from its start); the new position, or 0xFFFFFFFF.
+std::uint32_t CeSetFilePointer(HANDLE file, std::int32_t distance, std::int32_t* distanceHigh,
+                               std::uint32_t moveMethod);
 std::int32_t CeGetVersionEx(TCeOsVersionInfo* info);
 std::int32_t CeMoveFile(const char16_t* existing, const char16_t* target);
 std::int32_t CeDeleteFile(const char16_t* path);

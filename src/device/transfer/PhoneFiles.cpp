@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <algorithm>
+#include <memory>
 #include <new>
 
 namespace phone {
@@ -17,13 +18,19 @@ constexpr std::uint32_t kMajorVersionStorage = 4;
 constexpr std::uint32_t kErrorFileNotFound = 2;
 constexpr std::uint32_t kErrorPathNotFound = 3;
 constexpr std::uint32_t kErrorNoMoreFiles = 18;
+constexpr std::uint32_t kErrorFileExists = 80;
+constexpr std::uint32_t kErrorAlreadyExists = 183;
+constexpr std::uint32_t kFileBegin = 0;
+constexpr std::uint32_t kSetPointerFailed = 0xFFFFFFFF;
 // Another name is tried when one is taken; a phone that has all of them taken is not written.
 constexpr int kNamesTried = 20;
+// How much more than the reported size a read asks for, to learn that the file ends there.
+constexpr std::size_t kProbeBytes = 4096;
 
 using Search = ScopedFile<&CeFindClose>;
 
-bool IsMissingError(std::uint32_t error) {
-  return error == kErrorFileNotFound || error == kErrorPathNotFound;
+bool IsTaken(std::uint32_t error) {
+  return error == kErrorFileExists || error == kErrorAlreadyExists;
 }
 
 const QRegularExpression& ReplaceNamePattern() {
@@ -32,34 +39,128 @@ const QRegularExpression& ReplaceNamePattern() {
   return pattern;
 }
 
-// Two editors may send to one phone at once, so each writes under names of its own; a name
-// left by an interrupted send is not reused.
-std::u16string FreeName(const std::u16string& folder, const char16_t* suffix) {
-  const std::u16string process =
-      u"mst9-" + QString::number(QCoreApplication::applicationPid()).toStdU16String();
-  for (int n = 1; n <= kNamesTried; ++n) {
-    const std::u16string name =
-        process + (n == 1 ? u"" : QStringLiteral("-%1").arg(n).toStdU16String()) + suffix;
-    if (Look(folder + name) == Presence::Absent) return name;
+// Names of this process's own, so that a name left by an interrupted send of another editor
+// is never taken for ours; "-<n>" follows when the plain one is taken.
+std::u16string OwnName(int n, const char16_t* suffix) {
+  QString name = QStringLiteral("mst9-") + QString::number(QCoreApplication::applicationPid());
+  if (n > 1) name += QLatin1Char('-') + QString::number(n);
+  return (name + QString::fromUtf16(suffix)).toStdU16String();
+}
+
+// A buffer of `size` bytes, not cleared; null when this computer cannot hold it.
+std::unique_ptr<char[]> Buffer(std::uint64_t size) {
+  if (size != static_cast<std::size_t>(size)) return nullptr;
+  try {
+    return std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
   }
-  return {};
+}
+
+// Doubles the room of a buffer that filled up, keeping what it holds.
+bool Grow(std::unique_ptr<char[]>& buffer, std::uint64_t& room) {
+  auto larger = Buffer(room * 2);
+  if (!larger) return false;
+  std::copy_n(buffer.get(), room, larger.get());
+  buffer = std::move(larger);
+  room *= 2;
+  return true;
+}
+
+// Reads from the file's position until `image.size()` bytes arrived or a read brings none,
+// and compares: a write may report bytes it never sent.
+bool ReadsBack(HANDLE file, const QByteArray& image) {
+  // One byte more than the image, so that a single read also shows anything beyond it.
+  QByteArray back(image.size() + 1, Qt::Uninitialized);
+  const auto room = static_cast<std::uint32_t>(back.size());
+  std::uint32_t used = 0;
+  while (used < room - 1) {
+    std::uint32_t got = 0;
+    if (!CeReadFile(file, back.data() + used, room - used, &got, nullptr)) return false;
+    got = std::min(got, room - used);
+    if (got == 0) break;
+    used += got;
+  }
+  back.truncate(used);
+  return back == image;
+}
+
+// True when the phone file holds exactly `bytes`. A file the phone says is not there is not
+// opened.
+bool Holds(const std::u16string& path, const QByteArray& bytes) {
+  if (Look(path) == Presence::Absent) return false;
+  const DeviceFile file(OpenForReading(path));
+  return file.IsOpen() && ReadsBack(file.Get(), bytes);
+}
+
+// Where the library can move a handle's position, a new file is read back on the handle it
+// was written through; elsewhere it is opened again.
+bool CanSeek() { return RapiOffers("CeSetFilePointer"); }
+
+HANDLE CreateForWriting(const std::u16string& path, std::uint32_t disposition) {
+  const std::uint32_t access =
+      CanSeek() ? platform::GenericRead | platform::GenericWrite : platform::GenericWrite;
+  return CeCreateFile(path.c_str(), access, platform::FileShareRead, nullptr, disposition,
+                      platform::FileAttributeNormal, nullptr);
+}
+
+SendResult WriteAndReadBack(DeviceFile& file, const std::u16string& path, const QByteArray& image) {
+  const auto size = static_cast<std::uint32_t>(image.size());
+  std::uint32_t written = 0;
+  if (!CeWriteFile(file.Get(), image.constData(), size, &written, nullptr) || written != size)
+    return SendResult::NotWritten;
+  if (CanSeek()) {
+    const bool back = CeSetFilePointer(file.Get(), 0, nullptr, kFileBegin) != kSetPointerFailed &&
+                      ReadsBack(file.Get(), image);
+    return back ? SendResult::Sent : SendResult::NotWritten;
+  }
+  file.Close();
+  return Holds(path, image) ? SendResult::Sent : SendResult::NotWritten;
+}
+
+// Writes the image under the first free name of ours: creating it new refuses a taken name
+// in the same call. `fresh` is the name it went to.
+SendResult WriteFresh(const std::u16string& folder, const QByteArray& image,
+                      std::u16string& fresh) {
+  for (int n = 1; n <= kNamesTried; ++n) {
+    fresh = folder + OwnName(n, u".new");
+    DeviceFile file(CreateForWriting(fresh, platform::CreateNew));
+    if (file.IsOpen()) return WriteAndReadBack(file, fresh, image);
+    if (!IsTaken(CeGetLastError())) break;
+  }
+  fresh.clear();
+  return SendResult::NotCreated;
+}
+
+// Moves the dictionary aside under the first free name of ours; false when it is not there.
+bool MoveAside(const std::u16string& folder, const QByteArray& held, std::u16string& aside) {
+  const std::u16string target = folder + kDictionaryName;
+  for (int n = 1; n <= kNamesTried; ++n) {
+    aside = folder + OwnName(n, u".old");
+    if (CeMoveFile(target.c_str(), aside.c_str())) return true;
+    if (!IsTaken(CeGetLastError())) return Holds(aside, held);
+  }
+  return false;
 }
 
 // Moves the new image over the dictionary, keeping the old one aside until it is in place.
-SendResult PutInPlace(const std::u16string& fresh, const std::u16string& target,
-                      const std::u16string& aside, bool hadDictionary) {
-  if (hadDictionary && !Moved(target, aside)) {
+SendResult PutInPlace(const std::u16string& folder, const std::u16string& fresh,
+                      const QByteArray& image, const QByteArray* held) {
+  const std::u16string target = folder + kDictionaryName;
+  std::u16string aside;
+  if (held && !MoveAside(folder, *held, aside)) {
     // Still in place: nothing was changed. Nowhere to be seen: the link went.
     return Look(target) == Presence::Present ? SendResult::NotWritten : SendResult::Interrupted;
   }
-  if (Moved(fresh, target)) {
-    if (hadDictionary) Deleted(aside);  // one left behind is cleared by the next repair
+  if (CeMoveFile(fresh.c_str(), target.c_str()) || Holds(target, image)) {
+    if (held) Deleted(aside);  // one left behind is cleared by the next repair
     return SendResult::Sent;
   }
-  // Only a new file still in its own place was surely not moved in.
-  if (Look(fresh) != Presence::Present) return SendResult::Interrupted;
-  if (!hadDictionary || Moved(aside, target)) return SendResult::NotWritten;
-  return SendResult::Interrupted;
+  // A phone that no longer answers may have moved it in after all; the repair decides then.
+  if (Look(fresh) == Presence::Unknown) return SendResult::Interrupted;
+  if (!held || CeMoveFile(aside.c_str(), target.c_str()) || Holds(target, *held))
+    return SendResult::NotWritten;
+  return Look(target) == Presence::Unknown ? SendResult::Interrupted : SendResult::Disturbed;
 }
 
 }  // namespace
@@ -72,43 +173,60 @@ std::u16string DictionaryFolder() {
                                                       : u"\\IPSM\\Application Data\\System\\";
 }
 
-std::unique_ptr<std::uint8_t[]> BufferForFileSize(std::uint32_t size) {
-  if (size == kSizeQueryFailed) return nullptr;
-  try {
-    return std::make_unique_for_overwrite<std::uint8_t[]>(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+bool IsMissing(std::uint32_t error) {
+  return error == kErrorFileNotFound || error == kErrorPathNotFound;
 }
 
-ReadResult ReadAll(HANDLE file, std::uint8_t* buffer, std::uint32_t size, bool sizeKnown,
-                   std::uint32_t& read) {
-  read = 0;
-  do {
+HANDLE OpenForReading(const std::u16string& path) {
+  return CeCreateFile(path.c_str(), platform::GenericRead, platform::FileShareRead, nullptr,
+                      platform::OpenExisting, 0, nullptr);
+}
+
+WholeRead ReadToEnd(HANDLE file) {
+  WholeRead read;
+  read.reported = CeGetFileSize(file, nullptr);
+  if (read.reported == kSizeQueryFailed) {
+    read.result = ReadResult::NoBuffer;
+    return read;
+  }
+  // Without the size query the fallback size is only room enough: what arrives is the file.
+  const bool sizeKnown = RapiOffers("CeGetFileSize");
+  std::uint64_t room = std::uint64_t{read.reported} + kProbeBytes;
+  auto buffer = Buffer(room);
+  std::uint64_t used = 0;
+  for (;;) {
+    if (!buffer || (used == room && !Grow(buffer, room))) {
+      read.result = ReadResult::NoBuffer;
+      return read;
+    }
+    // Up to the reported size first, so that a true reply ends with one read that brings none.
+    const std::uint64_t left = (used < read.reported ? read.reported : room) - used;
+    const auto want = static_cast<std::uint32_t>(std::min<std::uint64_t>(left, 0xFFFFFFFF));
     std::uint32_t got = 0;
-    if (!CeReadFile(file, buffer + read, size - read, &got, nullptr)) return ReadResult::Failed;
+    if (!CeReadFile(file, buffer.get() + used, want, &got, nullptr)) return read;
     // The library's count is not trusted beyond the buffer it was given.
-    got = std::min(got, size - read);
+    got = std::min(got, want);
     if (got == 0) break;
-    read += got;
-  } while (read < size);
-  return read < size && sizeKnown ? ReadResult::Short : ReadResult::Read;
+    used += got;
+    if (sizeKnown && used > read.reported) {
+      read.result = ReadResult::Long;
+      return read;
+    }
+  }
+  read.bytes = QByteArray(buffer.get(), static_cast<qsizetype>(used));
+  read.result = sizeKnown && used < read.reported ? ReadResult::Short : ReadResult::Read;
+  return read;
 }
 
 FileResult ReadWholeFile(const std::u16string& path, QByteArray& bytes) {
-  DeviceFile file(CeCreateFile(path.c_str(), platform::GenericRead, platform::FileShareRead,
-                               nullptr, platform::OpenExisting, 0, nullptr));
+  const DeviceFile file(OpenForReading(path));
   if (!file.IsOpen()) {
-    return IsMissingError(CeGetLastError()) ? FileResult::Missing : FileResult::Failed;
+    if (!RapiOffers("CeGetLastError")) return FileResult::NotOpened;
+    return IsMissing(CeGetLastError()) ? FileResult::Missing : FileResult::Failed;
   }
-  const std::uint32_t size = CeGetFileSize(file.Get(), nullptr);
-  const auto buffer = BufferForFileSize(size);
-  std::uint32_t read = 0;
-  if (!buffer || ReadAll(file.Get(), buffer.get(), size, RapiOffers("CeGetFileSize"), read) !=
-                     ReadResult::Read) {
-    return FileResult::Failed;
-  }
-  bytes = QByteArray(reinterpret_cast<const char*>(buffer.get()), static_cast<qsizetype>(read));
+  WholeRead read = ReadToEnd(file.Get());
+  if (read.result != ReadResult::Read) return FileResult::Failed;
+  bytes = std::move(read.bytes);
   return FileResult::Read;
 }
 
@@ -116,7 +234,7 @@ Presence Look(const std::u16string& path) {
   // Without the call, a stale error number would be read as an answer.
   if (!RapiOffers("CeGetFileAttributes")) return Presence::Unknown;
   if (CeGetFileAttributes(path.c_str()) != kNoAttributes) return Presence::Present;
-  return IsMissingError(CeGetLastError()) ? Presence::Absent : Presence::Unknown;
+  return IsMissing(CeGetLastError()) ? Presence::Absent : Presence::Unknown;
 }
 
 bool Moved(const std::u16string& from, const std::u16string& to) {
@@ -128,8 +246,10 @@ bool Deleted(const std::u16string& path) {
   return CeDeleteFile(path.c_str()) || Look(path) == Presence::Absent;
 }
 
+// A search's end is told by CeGetLastError alone, so a library without it cannot search.
 bool CanSearch() {
-  return RapiOffers("CeFindFirstFile") && RapiOffers("CeFindNextFile") && RapiOffers("CeFindClose");
+  return RapiOffers("CeFindFirstFile") && RapiOffers("CeFindNextFile") &&
+         RapiOffers("CeFindClose") && RapiOffers("CeGetLastError");
 }
 
 bool FindFiles(const std::u16string& pattern, std::vector<FoundFile>& found) {
@@ -139,7 +259,7 @@ bool FindFiles(const std::u16string& pattern, std::vector<FoundFile>& found) {
   if (!search.IsOpen()) {
     // Devices differ in how they say that nothing matched.
     const std::uint32_t error = CeGetLastError();
-    return IsMissingError(error) || error == kErrorNoMoreFiles;
+    return IsMissing(error) || error == kErrorNoMoreFiles;
   }
   do {
     const char16_t* const begin = data.fileName;
@@ -152,29 +272,18 @@ bool FindFiles(const std::u16string& pattern, std::vector<FoundFile>& found) {
 }
 
 SendResult WriteFile(const std::u16string& path, const QByteArray& image) {
-  DeviceFile file(CeCreateFile(path.c_str(), platform::GenericWrite, platform::FileShareRead,
-                               nullptr, platform::CreateAlways, platform::FileAttributeNormal,
-                               nullptr));
+  DeviceFile file(CreateForWriting(path, platform::CreateAlways));
   if (!file.IsOpen()) return SendResult::NotCreated;
-  const auto size = static_cast<std::uint32_t>(image.size());
-  std::uint32_t written = 0;
-  // A write that stops short is no image, whatever the call says.
-  const bool whole =
-      CeWriteFile(file.Get(), image.constData(), size, &written, nullptr) != 0 && written == size;
-  return whole ? SendResult::Sent : SendResult::NotWritten;
+  return WriteAndReadBack(file, path, image);
 }
 
 SendResult ReplaceDictionary(const std::u16string& folder, const QByteArray& image,
-                             bool hadDictionary) {
-  const std::u16string fresh = FreeName(folder, u".new");
-  const std::u16string aside = hadDictionary ? FreeName(folder, u".old") : std::u16string();
-  if (fresh.empty() || (hadDictionary && aside.empty())) return SendResult::NotCreated;
-  SendResult result = WriteFile(folder + fresh, image);
+                             const QByteArray* held) {
+  std::u16string fresh;
+  SendResult result = WriteFresh(folder, image, fresh);
   if (result == SendResult::NotCreated) return result;
-  if (result == SendResult::Sent) {
-    result = PutInPlace(folder + fresh, folder + kDictionaryName, folder + aside, hadDictionary);
-  }
-  if (result != SendResult::Sent) Deleted(folder + fresh);
+  if (result == SendResult::Sent) result = PutInPlace(folder, fresh, image, held);
+  if (result != SendResult::Sent) Deleted(fresh);
   return result;
 }
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The phone's files as the transfer steps use them, through the device library. Nothing a
-// move or delete reports is believed when it reports failure: the phone is looked at instead.
+// The phone's files as the transfer steps use them, through the device library. Little the
+// phone says is believed: a file is read until a read brings no more bytes, a written one is
+// read back, and when a move or delete reports failure the phone is looked at instead.
 
 #include <QByteArray>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,21 +41,27 @@ using DeviceFile = ScopedFile<&CeCloseHandle>;
 std::u16string DictionaryFolder();
 inline constexpr char16_t kDictionaryName[] = u"mst9.udb";
 
-// A buffer for the whole of a phone file of the size CeGetFileSize reported; null when the
-// query failed or this computer cannot hold that many bytes.
-std::unique_ptr<std::uint8_t[]> BufferForFileSize(std::uint32_t size);
+// What a read of a whole phone file brought. The size the phone reports is believed in
+// nothing: the file is read until a read brings no more bytes, and a size reply that
+// disagrees with what arrived makes the read fail (Short: fewer bytes came, Long: more).
+// NoBuffer when the size query failed or this computer cannot hold that many bytes.
+enum class ReadResult { Read, NoBuffer, Failed, Short, Long };
+struct WholeRead {
+  ReadResult result = ReadResult::Failed;
+  std::uint32_t reported = 0;  // what CeGetFileSize answered
+  QByteArray bytes;            // what arrived; the whole file when Read
+};
+WholeRead ReadToEnd(HANDLE file);
 
-enum class ReadResult { Read, Failed, Short };
-// Reads an open phone file into `buffer` (of `size` bytes) until `size` bytes arrived or a
-// read gives none; `read` is the total. At least one read is made, also for 0 bytes. Short
-// when fewer than `size` bytes came and `sizeKnown`.
-ReadResult ReadAll(HANDLE file, std::uint8_t* buffer, std::uint32_t size, bool sizeKnown,
-                   std::uint32_t& read);
-
-enum class FileResult { Read, Missing, Failed };
+enum class FileResult { Read, Missing, Failed, NotOpened };
 // The whole of an existing phone file; Missing when the phone has no file of that name, and
-// Failed also when fewer bytes arrived than its size.
+// Failed also when its size reply disagrees with what arrived. NotOpened when it did not open
+// and the library cannot tell why (it has no CeGetLastError).
 FileResult ReadWholeFile(const std::u16string& path, QByteArray& bytes);
+// Opens an existing phone file for reading, as every read of the dictionary does: nothing
+// is ever created by a read.
+HANDLE OpenForReading(const std::u16string& path);
+bool IsMissing(std::uint32_t error);
 
 // What the phone says about a name: Unknown when it cannot tell (the link is gone, or the
 // library cannot look).
@@ -77,16 +83,20 @@ struct FoundFile {
 bool FindFiles(const std::u16string& pattern, std::vector<FoundFile>& found);
 bool CanSearch();
 
-enum class SendResult { Sent, NotCreated, NotWritten, Interrupted };
-// Creates the phone file, or empties the one there, and writes the image into it.
+enum class SendResult { Sent, NotCreated, NotWritten, Interrupted, Disturbed };
+// Creates the phone file, or empties the one there, writes the image into it and reads it
+// back: Sent only when the file holds the image byte for byte.
 SendResult WriteFile(const std::u16string& path, const QByteArray& image);
 
 // Puts a complete image in place of the dictionary in `folder`: written under a free name of
-// this process's own beside it, then moved over the old file, which moves back if that fails.
-// NotWritten leaves the old file byte for byte; Interrupted means the phone could no longer be
-// reached part way, and the next transfer's repair puts right what was left.
+// this process's own beside it and read back, then moved over the old file (`held`, null when
+// the phone had none), which moves back if that fails. A move that reports failure is
+// believed only by reading back what is in place. NotWritten leaves the old file byte for
+// byte; Interrupted means the phone could no longer be reached part way, Disturbed that
+// something else changed the folder meanwhile; in both the next transfer's repair puts right
+// what was left.
 SendResult ReplaceDictionary(const std::u16string& folder, const QByteArray& image,
-                             bool hadDictionary);
+                             const QByteArray* held);
 
 // True when the device library offers the moves, deletes and look-ups that ReplaceDictionary
 // needs.

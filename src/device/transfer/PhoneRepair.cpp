@@ -59,20 +59,27 @@ bool Clear(const std::u16string& path, backups::Shelf& shelf) {
   return Removed(path);
 }
 
+Repair NotLooked() {
+  Repair repair;
+  repair.outcome = Repair::Outcome::NotLooked;
+  return repair;
+}
+
 }  // namespace
 
 Repair RepairInterruptedReplace(const std::u16string& folder) {
   Repair repair;
   if (!CanSearch()) return repair;
-  std::vector<FoundFile> found;
-  if (!FindFiles(folder + u"mst9*", found)) {
-    repair.outcome = Repair::Outcome::NotLooked;
-    return repair;
-  }
+  // Only our own names: a healthy phone answers in one call that there is nothing to do.
+  std::vector<FoundFile> found, named;
+  if (!FindFiles(folder + u"mst9-*", found)) return NotLooked();
   std::vector<FoundFile> leftovers;
   std::copy_if(found.begin(), found.end(), std::back_inserter(leftovers),
                [](const FoundFile& file) { return IsReplaceName(file.name); });
   if (leftovers.empty()) return repair;
+  // Whether the dictionary is there, and holds anything, decides a put-back.
+  if (!FindFiles(folder + kDictionaryName, named)) return NotLooked();
+  found.insert(found.end(), named.begin(), named.end());
   repair.outcome = Repair::Outcome::Repaired;
   if (const FoundFile* aside = HoldsWords(found) ? nullptr : LatestAside(leftovers)) {
     repair.putBack = aside->name;

@@ -16,14 +16,31 @@ namespace {
 using phone::DeviceFile;
 using LocalFile = phone::ScopedFile<&platform::CloseHandle>;
 
+// Why the phone's dictionary could not be read whole; nothing is loaded then.
+reports::Report ReadFailure(const phone::WholeRead& read) {
+  switch (read.result) {
+    case phone::ReadResult::NoBuffer:
+      // A size this computer cannot hold is reported like a failed size query.
+      return reports::AllocationFailed(CeGetLastError());
+    case phone::ReadResult::Short:
+      return reports::ReadShort(static_cast<std::uint32_t>(read.bytes.size()), read.reported);
+    case phone::ReadResult::Long:
+      return reports::ReadLong(read.reported);
+    default:
+      return reports::ReadFailed(CeGetLastError());
+  }
+}
+
 // Copies the phone's file, whatever its size, into a new local file; shows what went wrong
 // and returns false when the copy failed. Both files are closed on return.
 bool CopyPhoneFileTo(TransferHost& host, const std::u16string& folder, const QString& path) {
-  DeviceFile phoneFile(CeCreateFile((folder + phone::kDictionaryName).c_str(),
-                                    platform::GenericRead, platform::FileShareRead, nullptr,
-                                    platform::OpenAlways, 0, nullptr));
+  // Opened as it is: a receive never creates a file on the phone.
+  DeviceFile phoneFile(phone::OpenForReading(folder + phone::kDictionaryName));
   if (!phoneFile.IsOpen()) {
-    host.ShowReport(reports::RemoteNotOpened());
+    // A missing dictionary is told as the read that found none.
+    const std::uint32_t error = CeGetLastError();
+    host.ShowReport(phone::IsMissing(error) ? reports::ReadFailed(error)
+                                            : reports::RemoteNotOpened());
     return false;
   }
   // Created new, so nothing already at that name, a link least of all, is written through.
@@ -33,27 +50,14 @@ bool CopyPhoneFileTo(TransferHost& host, const std::u16string& folder, const QSt
     host.ShowReport(reports::LocalNotCreated());
     return false;
   }
-  const std::uint32_t size = CeGetFileSize(phoneFile.Get(), nullptr);
-  // A size this computer cannot hold is reported like a failed size query.
-  const auto buffer = phone::BufferForFileSize(size);
-  if (!buffer) {
-    host.ShowReport(reports::AllocationFailed(CeGetLastError()));
+  const phone::WholeRead read = phone::ReadToEnd(phoneFile.Get());
+  if (read.result != phone::ReadResult::Read) {
+    host.ShowReport(ReadFailure(read));
     return false;
   }
-  // Without the size query the fallback size is only room enough: what arrives is the file.
-  std::uint32_t read = 0;
-  switch (phone::ReadAll(phoneFile.Get(), buffer.get(), size, RapiOffers("CeGetFileSize"), read)) {
-    case phone::ReadResult::Failed:
-      host.ShowReport(reports::ReadFailed(CeGetLastError()));
-      return false;
-    case phone::ReadResult::Short:
-      host.ShowReport(reports::ReadShort(read, size));
-      return false;
-    case phone::ReadResult::Read:
-      break;
-  }
   std::uint32_t written = 0;
-  if (!platform::WriteFile(local.Get(), buffer.get(), read, &written)) {
+  if (!platform::WriteFile(local.Get(), read.bytes.constData(),
+                           static_cast<std::uint32_t>(read.bytes.size()), &written)) {
     host.ShowReport(reports::LocalWriteFailed(platform::GetLastError()));
     return false;
   }

@@ -47,7 +47,10 @@ Backup BackUpPhoneDictionary(TransferHost& host, const std::u16string& path) {
   const phone::FileResult result = phone::ReadWholeFile(path, backup.held);
   backup.hadDictionary = result == phone::FileResult::Read;
   if (backup.hadDictionary) backup.copy = backups::Keep(backup.held);
-  backup.made = result == phone::FileResult::Missing || !backup.copy.isEmpty();
+  // A dictionary that may be there unread is no loss where the new one is moved in: the move
+  // never replaces a file that is there.
+  backup.made = result == phone::FileResult::Missing || !backup.copy.isEmpty() ||
+                (result == phone::FileResult::NotOpened && phone::CanReplaceFiles());
   if (!backup.made) host.ShowReport(reports::BackupFailed());
   return backup;
 }
@@ -73,13 +76,15 @@ void WriteInPlace(TransferHost& host, const std::u16string& path, const QByteArr
 
 void Replace(TransferHost& host, const std::u16string& folder, const QByteArray& image,
              const Backup& backup) {
-  switch (phone::ReplaceDictionary(folder, image, backup.hadDictionary)) {
+  switch (phone::ReplaceDictionary(folder, image, backup.hadDictionary ? &backup.held : nullptr)) {
     case phone::SendResult::NotCreated:
       return host.ShowReport(reports::PhoneNotCreated());
     case phone::SendResult::NotWritten:
       return host.ShowReport(reports::PhoneNotWritten());
     case phone::SendResult::Interrupted:
       return host.ShowReport(reports::Interrupted());
+    case phone::SendResult::Disturbed:
+      return host.ShowReport(reports::Disturbed());
     case phone::SendResult::Sent:
       return host.ShowReport(reports::Sent());
   }

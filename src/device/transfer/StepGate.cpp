@@ -42,6 +42,11 @@ void StepGate::TurnBetweenCalls() {
   if (insideStep) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+bool StepGate::Closed() {
+  std::lock_guard lock(lock_);
+  return closed_;
+}
+
 bool StepGate::UserIsBusy() {
   return insideStep || QApplication::activeModalWidget() || QApplication::activePopupWidget();
 }

@@ -25,6 +25,8 @@ class StepGate : public QObject {
 
   // On the user-interface thread: from now on no step runs, and waiting workers go on.
   void Close();
+  // From any thread: true once closed.
+  bool Closed();
 
   // Called before each device call: inside a step, gives the event loop a turn, so the window
   // repaints while the step holds its thread. The user's input waits until the step has ended.

@@ -37,7 +37,21 @@ QString RepairText(const phone::Repair& repair) {
 const QString kNotLoaded = QStringLiteral("Failed to load Smartphone Dictionary");
 const QString kNotWritten = QStringLiteral("Failed to Write Dictionary to Phone");
 
+// A replace that stopped part way, for the next transfer's repair to put right.
+Report LeftForTheRepair(const QString& what) {
+  return {Box::Plain,
+          what + QStringLiteral("\r\nThe next Open from Phone or Save to Phone puts back what "
+                                "was interrupted."),
+          QStringLiteral("Transfer interrupted, Smartphone Dictionary not updated")};
+}
+
 }  // namespace
+
+Report WaitingForTransfer() {
+  return {.status = QStringLiteral("Waiting for another transfer...")};
+}
+
+Report Connecting() { return {.status = QStringLiteral("Connecting to Smartphone...")}; }
 
 Report Connected(bool transferToPhone) {
   return {.status = transferToPhone ? QStringLiteral("Sending Smartphone Dictionary...")
@@ -136,6 +150,14 @@ Report ReadShort(std::uint32_t read, std::uint32_t size) {
           kNotLoaded};
 }
 
+Report ReadLong(std::uint32_t size) {
+  return {Box::Plain,
+          QStringLiteral("Error: The Smartphone Dictionary holds more than the %1 bytes the "
+                         "Smartphone reported.\r\nNothing was loaded.")
+              .arg(size),
+          kNotLoaded};
+}
+
 Report BackupFailed() {
   return {Box::Plain,
           QStringLiteral("Error: Could not back up the dictionary on the Smartphone.\r\nNothing "
@@ -150,11 +172,15 @@ Report PhoneNotCreated() {
 Report PhoneNotWritten() { return {Box::Plain, kNotWritten}; }
 
 Report Interrupted() {
-  return {Box::Plain,
-          QStringLiteral("Error: The connection to the Smartphone was lost while its dictionary "
-                         "was being replaced.\r\nThe next Open from Phone or Save to Phone puts "
-                         "back what was interrupted."),
-          QStringLiteral("Transfer interrupted, Smartphone Dictionary not updated")};
+  return LeftForTheRepair(
+      QStringLiteral("Error: The connection to the Smartphone was lost while "
+                     "its dictionary was being replaced."));
+}
+
+Report Disturbed() {
+  return LeftForTheRepair(
+      QStringLiteral("Error: Another program changed the Smartphone's files "
+                     "while its dictionary was being replaced."));
 }
 
 Report WrittenBack() {

@@ -29,7 +29,10 @@ struct Report {
 // `error` is the error number that the call which failed left, as CeGetLastError or the
 // system's GetLastError tell it.
 
-// The connection.
+// The connection. While another editor's transfer holds the phone this one waits, and says
+// so, then connects.
+Report WaitingForTransfer();
+Report Connecting();
 Report Connected(bool transferToPhone);
 Report ConnectionFailed();
 // In place of the connection report: no device library could be loaded at all, or the phone
@@ -47,12 +50,15 @@ Report AllocationFailed(std::uint32_t error);
 Report ReadFailed(std::uint32_t error);
 Report LocalWriteFailed(std::uint32_t error);
 Report ReadShort(std::uint32_t read, std::uint32_t size);
+Report ReadLong(std::uint32_t size);
 
 // Sending.
 Report BackupFailed();
 Report PhoneNotCreated();
 Report PhoneNotWritten();
 Report Interrupted();
+// Another program changed the phone's folder between the two moves of a replace.
+Report Disturbed();
 // After a direct write failed: the phone's file was written back from its copy, or could not
 // be, and the copy is at `copy`.
 Report WrittenBack();

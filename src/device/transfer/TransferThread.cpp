@@ -7,6 +7,7 @@
 
 #include "device/rapi/rapi.h"
 #include "device/transfer/PhoneFiles.h"
+#include "device/transfer/PhoneLock.h"
 #include "device/transfer/PhoneRepair.h"
 #include "device/transfer/ReceiveFromPhone.h"
 #include "device/transfer/SendToPhone.h"
@@ -57,7 +58,22 @@ void TransferThread::RemoveTemporaryFile() const {
   if (!path.isEmpty() && QFile::exists(path)) QFile::remove(path);
 }
 
+// Another editor's transfer is let finish first; a window closed meanwhile ends the wait.
+bool TransferThread::WaitForThePhone(phone::TransferLock& lock) {
+  bool waited = false;
+  const bool taken = lock.Take(
+      [this, &waited] {
+        waited = true;
+        gate_.Run([this] { host_.ShowReport(reports::WaitingForTransfer()); });
+      },
+      [this] { return gate_.Closed(); });
+  if (taken && waited) gate_.Run([this] { host_.ShowReport(reports::Connecting()); });
+  return taken;
+}
+
 void TransferThread::Execute() {
+  phone::TransferLock lock;  // held until the connection has ended
+  if (!WaitForThePhone(lock)) return;
   connectionRequest_.size = sizeof connectionRequest_;
   CeRapiInitEx(&connectionRequest_);
   waitResult_ = platform::WaitForSingleObject(connectionRequest_.event, kConnectionTimeoutMs);

@@ -12,6 +12,9 @@
 #include "device/transfer/TransferHost.h"
 
 class StepGate;
+namespace phone {
+class TransferLock;
+}
 
 // One phone transfer: the worker thread and its connection. The worker only connects and
 // waits; every step, file operation and message runs on the user-interface thread, handed over
@@ -37,6 +40,7 @@ class TransferThread : public QThread {
  private:
   void run() override { Execute(); }
   void RemoveTemporaryFile() const;
+  bool WaitForThePhone(phone::TransferLock& lock);
   bool Repair();
 
   TransferHost& host_;

@@ -38,11 +38,14 @@ TEST_F(TransferPartialTest, SendWithoutFileMovesWritesThePhonesFileItself) {
   EXPECT_EQ(ReadFile(BackupFolder() + "/" + Backups().front()), before);
 }
 
-// A direct write that fails cuts the phone's file; what it held goes straight back.
+// A direct write that fails cuts the phone's file; what it held goes straight back. One
+// that reports every byte and sends none is caught by reading the file back, here and when
+// the old bytes go back.
 struct CutCase {
   const char* name;
   const char* failCount;   // FAKE_RAPI_FAIL_COUNT for CeWriteFile, or none
   const char* writeLimit;  // FAKE_RAPI_WRITE_LIMIT, or none
+  const char* writeSends;  // FAKE_RAPI_WRITE_SENDS, or none
   bool writtenBack;
 };
 
@@ -59,6 +62,7 @@ TEST_P(TransferCutTest, FailedWriteWritesTheBackupBack) {
     qputenv("FAKE_RAPI_FAIL_COUNT", c.failCount);
   }
   if (c.writeLimit) qputenv("FAKE_RAPI_WRITE_LIMIT", c.writeLimit);
+  if (c.writeSends) qputenv("FAKE_RAPI_WRITE_SENDS", c.writeSends);
   Type("after");
   ClickSaveToPhone();
   ASSERT_TRUE(WaitForUninit());
@@ -86,10 +90,12 @@ TEST_P(TransferCutTest, FailedWriteWritesTheBackupBack) {
   EXPECT_EQ(OpenPhoneFiles(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Writes, TransferCutTest,
-                         ::testing::Values(CutCase{"FailsOnce", "1", nullptr, true},
-                                           CutCase{"StopsPartWayAlways", nullptr, "1000", false},
-                                           CutCase{"FailsAlways", "2", nullptr, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Writes, TransferCutTest,
+    ::testing::Values(CutCase{"FailsOnce", "1", nullptr, nullptr, true},
+                      CutCase{"StopsPartWayAlways", nullptr, "1000", nullptr, false},
+                      CutCase{"FailsAlways", "2", nullptr, nullptr, false},
+                      CutCase{"SendsNothingAlways", nullptr, nullptr, "0", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -82,11 +82,11 @@ class TransferDropTest : public TransferRepairTest,
                          public ::testing::WithParamInterface<DropCase> {};
 
 // What a transfer says when its link drops after call K, for K up to each bound, by the call
-// that is the first to fail. A send: the search for leftovers (to 4), the backup read (to 8),
-// the free names or the new file's creation (to 14), its write (15), its close or the two
-// moves (to 18), and after that only the delete that tidies. A receive from an interrupted
-// send: the search (to 5), the put-back (to 7), the leftover's copy and removal or the
-// opening (to 13), the size (14), the read (15).
+// that is the first to fail. A send: the search for leftovers (to 3), the backup read (to 7),
+// the new file's creation (to 9), its write and read-back (to 12), its close or the two moves
+// (to 15), and after that only the delete that tidies. A receive from an interrupted send:
+// the searches for leftovers and for the dictionary (to 8), the put-back (9), the leftover's
+// copy and removal or the opening (to 16), the size (17), the reads (to 19).
 // 1167 is the simulator's error of a lost link.
 struct Said {
   int upToK;
@@ -105,25 +105,25 @@ const QString kNotLooked = QStringLiteral(
 
 const std::vector<Said>& SendSays() {
   static const std::vector<Said> table{
-      {4, kNotLooked},
-      {8, QStringLiteral("Error: Could not back up the dictionary on the Smartphone.\r\nNothing "
+      {3, kNotLooked},
+      {7, QStringLiteral("Error: Could not back up the dictionary on the Smartphone.\r\nNothing "
                          "was sent; the phone keeps its dictionary.")},
-      {14, QStringLiteral("unable to create dictionary on Device")},
-      {15, QStringLiteral("Failed to Write Dictionary to Phone")},
-      {18, kInterrupted},
+      {9, QStringLiteral("unable to create dictionary on Device")},
+      {12, QStringLiteral("Failed to Write Dictionary to Phone")},
+      {15, kInterrupted},
       {kLastDrop, QStringLiteral("Transfer complete!")}};
   return table;
 }
 
 const std::vector<Said>& ReceiveSays() {
   static const std::vector<Said> table{
-      {5, kNotLooked},
-      {7, QStringLiteral("Error: The Smartphone Dictionary was left as mst9-99999.old by an "
+      {8, kNotLooked},
+      {9, QStringLiteral("Error: The Smartphone Dictionary was left as mst9-99999.old by an "
                          "interrupted transfer and could not be put back.\r\nNothing was "
                          "changed; please try again.")},
-      {13, QStringLiteral("Error: Could not open remote file.")},
-      {14, QStringLiteral("Error #1167: Could not allocate file buffer.")},
-      {15, QStringLiteral("Error #1167: Could not open Dictionary\r\nThis may be caused by not "
+      {16, QStringLiteral("Error: Could not open remote file.")},
+      {17, QStringLiteral("Error #1167: Could not allocate file buffer.")},
+      {19, QStringLiteral("Error #1167: Could not open Dictionary\r\nThis may be caused by not "
                           "having a dictionary file on your phone,\r\ntry creating a new one "
                           "and save it to your phone")},
       {kLastDrop, QString()}};

@@ -90,7 +90,7 @@ TEST_F(TransferTest, ReceiveLoadsThePhonesDictionary) {
   ASSERT_TRUE(WaitForUninit());
   EXPECT_FALSE(QFileInfo::exists(QFileInfo(temporary).path()));
   EXPECT_TRUE(
-      Calls().contains("CeCreateFile /Storage/Application Data/System/mst9.udb 80000000 1 4 0"));
+      Calls().contains("CeCreateFile /Storage/Application Data/System/mst9.udb 80000000 1 3 0"));
   EXPECT_EQ(Calls().front(), "CeRapiInitEx");
   EXPECT_EQ(Calls().back(), "CeRapiUninit");
   EXPECT_EQ(CountCalls("CeRapiUninit"), 1);
@@ -106,16 +106,19 @@ TEST_F(TransferTest, ReceiveCopiesAPhoneFileOfAnySize) {
   ASSERT_TRUE(WaitForUninit());
 }
 
-TEST_F(TransferTest, ReceiveWithoutAPhoneDictionaryLoadsNothing) {
+// The phone is only read: nothing is created there, and the words in the window stay.
+TEST_F(TransferTest, ReceiveWithoutAPhoneDictionaryCreatesNothing) {
   Type("kept");
   ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForStatus("Loaded 0 words")) << Status().toStdString();
-  // Opening creates the phone's file empty, and the empty copy replaces the list.
-  EXPECT_TRUE(QFile::exists(PhoneFile("Storage")));
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")).size(), 0);
-  EXPECT_TRUE(Words().empty());
-  EXPECT_TRUE(messages.empty());
   ASSERT_TRUE(WaitForUninit());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
+  EXPECT_EQ(messages, (Messages{{MessageKind::Warning,
+                                 "Error #2: Could not open Dictionary\r\nThis may be caused by "
+                                 "not having a dictionary file on your phone,\r\ntry creating a "
+                                 "new one and save it to your phone"}}));
+  EXPECT_EQ(Status(), "Failed to load Smartphone Dictionary");
+  EXPECT_EQ(PhoneFolder("Storage"), QStringList());
+  EXPECT_EQ(Words(), std::vector<QString>{"kept"});
 }
 
 TEST_F(TransferTest, SendWritesTheImageToThePhone) {
@@ -147,7 +150,7 @@ TEST_F(TransferTest, SendWritesTheImageToThePhone) {
   // dictionary, so there was nothing to back up or to move aside.
   const QString fresh = QStringLiteral("/Storage/Application Data/System/mst9-%1.new")
                             .arg(QCoreApplication::applicationPid());
-  EXPECT_TRUE(Calls().contains("CeCreateFile " + fresh + " 40000000 1 2 80"));
+  EXPECT_TRUE(Calls().contains("CeCreateFile " + fresh + " C0000000 1 1 80"));
   EXPECT_TRUE(Calls().contains("CeWriteFile 4096"));
   EXPECT_TRUE(
       Calls().contains("CeMoveFile " + fresh + " /Storage/Application Data/System/mst9.udb"));
@@ -447,15 +450,20 @@ TEST_F(TransferTest, DictionaryLargerThanThePhonesImageIsNotSent) {
   EXPECT_EQ(ReadFile(PhoneFile("Storage")), Phone({{u"phone", 24}}));
 }
 
+// A gibibyte more than the buffer holds: copied as told, it would run far past it. Counted
+// only up to the room each read had, the reads still claim more than the size reply: nothing
+// is loaded on them.
 TEST_F(TransferTest, ReadCountBeyondTheBufferIsNotTrusted) {
   WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
-  // A gibibyte more than the buffer holds: copied as told, it would run far past it.
   qputenv("FAKE_RAPI_READ_EXTRA", "1073741824");
+  Type("desk");
   ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForStatus("Loaded 1 words")) << Status().toStdString();
-  EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(Words(), std::vector<QString>{"phone"});
   ASSERT_TRUE(WaitForUninit());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
+  EXPECT_EQ(messages, (Messages{{MessageKind::Plain,
+                                 "Error: The Smartphone Dictionary holds more than the 4096 "
+                                 "bytes the Smartphone reported.\r\nNothing was loaded."}}));
+  EXPECT_EQ(Words(), std::vector<QString>{"desk"});
 }
 
 // ---- backups of the phone's dictionary -----------------------------------------------------

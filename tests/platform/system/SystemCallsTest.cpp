@@ -7,7 +7,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "platform/system/ExecutableFolder.h"
 #include "platform/system/LocalFile.h"
 #include "platform/system/SaveFile.h"
+#include "platform/system/SharedLock.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -105,6 +108,33 @@ TEST(SaveFileContentsTest, ReplacesAnExistingFileWhole) {
   EXPECT_EQ(platform::SaveFileContents(path, bytes), std::nullopt);
   EXPECT_EQ(Contents(path), std::string("n\0ew", 4));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// Taken elsewhere (another thread, with an object of its own, as another process would) while
+// held here it is busy; once let go it is free. A name where no lock can be is unavailable.
+TEST(SharedLockTest, OneOwnerAtATimeUntilItLetsGo) {
+  using Attempt = platform::SharedLock::Attempt;
+  TemporaryFolder folder;
+#ifdef _WIN32
+  const std::string name = "Local\\Quillix.Test." + std::to_string(_getpid());
+#else
+  const std::string name = (folder.path() / "test.lock").string();
+#endif
+  const auto attemptElsewhere = [](const std::string& lockName) {
+    return std::async(std::launch::async,
+                      [&lockName] { return platform::SharedLock(lockName).TryTake(); })
+        .get();
+  };
+  auto held = std::make_unique<platform::SharedLock>(name);
+  ASSERT_EQ(held->TryTake(), Attempt::Taken);
+  EXPECT_EQ(attemptElsewhere(name), Attempt::Busy);
+  held.reset();
+  EXPECT_EQ(attemptElsewhere(name), Attempt::Taken);
+#ifndef _WIN32
+  EXPECT_TRUE(std::filesystem::is_regular_file(name));  // kept for the next comer
+  EXPECT_EQ(attemptElsewhere((folder.path() / "missing" / "test.lock").string()),
+            Attempt::Unavailable);
+#endif
 }
 
 }  // namespace

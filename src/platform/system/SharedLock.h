@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// A lock that the processes of this computer share by name, held by one owner at a time, also
+// between two owners in one process. On POSIX systems the name is the path of a lock file,
+// created when missing and never removed (removing it would let a later comer lock another
+// file); on Windows it names a mutex. The system lets go of it when its process ends, however
+// it ends.
+class SharedLock {
+ public:
+  explicit SharedLock(std::string name);
+  ~SharedLock();  // lets go; on Windows, on the thread that took it
+  SharedLock(const SharedLock&) = delete;
+  SharedLock& operator=(const SharedLock&) = delete;
+
+  enum class Attempt { Taken, Busy, Unavailable };
+  // Takes the lock without waiting; Unavailable when this system gives no such lock there.
+  Attempt TryTake();
+
+ private:
+  std::string name_;
+#ifdef _WIN32
+  void* mutex_ = nullptr;
+  bool held_ = false;
+#else
+  int fd_ = -1;
+#endif
+};
+
+}  // namespace platform
