@@ -41,7 +41,9 @@ class TransferEditorsTest : public DeviceWindowTest {
     QTest::keyClicks(box, word);
     QTest::keyClick(box, Qt::Key_Return);
   }
-  static void SaveToPhone(MainWindow& window) { window.findChild<QAction*>("SaveonPhone1")->trigger(); }
+  static void SaveToPhone(MainWindow& window) {
+    window.findChild<QAction*>("SaveonPhone1")->trigger();
+  }
 
   QStringList otherStatuses;
 };
