@@ -22,7 +22,12 @@ bool Exists(const std::filesystem::path& path) {
 
 }  // namespace
 
-DictionaryDocument::DictionaryDocument() : lastImage_(StampedImage()) {}
+DictionaryDocument::DictionaryDocument() { KeepImage(); }
+
+void DictionaryDocument::KeepImage() {
+  lastImage_ = StampedImage();
+  edited_ = false;
+}
 
 DictionaryDocument::AddOutcome DictionaryDocument::Add(std::u16string_view text,
                                                        std::uint16_t usage) {
@@ -55,6 +60,7 @@ DictionaryDocument::Replacement DictionaryDocument::Replace(std::size_t position
 
 void DictionaryDocument::Append(std::uint16_t usage, std::u16string text) {
   current_ = &words_.Append(usage, std::move(text));
+  edited_ = true;
 }
 
 void DictionaryDocument::ForgetCurrentAt(std::size_t position) {
@@ -64,24 +70,30 @@ void DictionaryDocument::ForgetCurrentAt(std::size_t position) {
 void DictionaryDocument::RemoveAt(std::size_t position) {
   ForgetCurrentAt(position);
   words_.RemoveAt(position);
+  edited_ = true;
 }
 
 void DictionaryDocument::RemoveEach(const std::vector<std::size_t>& positions) {
   for (std::size_t position : positions) ForgetCurrentAt(position);
   words_.RemoveEach(positions);
+  edited_ = true;
 }
 
-void DictionaryDocument::ResetPriorities() { words_.SetAllUsages(t9::kBaseUsage); }
+void DictionaryDocument::ResetPriorities() {
+  words_.SetAllUsages(t9::kBaseUsage);
+  edited_ = true;
+}
 
 void DictionaryDocument::Clear() {
   current_ = nullptr;
   words_.Clear();
+  edited_ = true;
 }
 
 void DictionaryDocument::StartNew() {
   Clear();
   currentFile_.clear();
-  lastImage_ = StampedImage();
+  KeepImage();
 }
 
 void DictionaryDocument::PickCurrent(std::size_t position) { current_ = &words_.At(position); }
@@ -130,7 +142,7 @@ std::exception_ptr DictionaryDocument::Load(const std::filesystem::path& path,
   // A file that is there but could not be read in full must not be written over by a plain
   // Save; writing one that is not there loses nothing.
   unreadFile_ = failure && Exists(path) ? path : std::filesystem::path();
-  lastImage_ = StampedImage();
+  KeepImage();
   return failure;
 }
 
@@ -138,7 +150,7 @@ void DictionaryDocument::Save(const std::filesystem::path& path) {
   WriteImageTo(path);
   currentFile_ = path;
   if (path.native() == unreadFile_.native()) unreadFile_.clear();
-  lastImage_ = StampedImage();
+  KeepImage();
 }
 
 void DictionaryDocument::WriteImageTo(const std::filesystem::path& path) const {
@@ -149,4 +161,4 @@ bool DictionaryDocument::SaveNeedsName() const {
   return currentFile_.empty() || currentFile_.native() == unreadFile_.native();
 }
 
-bool DictionaryDocument::Unsaved() const { return StampedImage() != lastImage_; }
+bool DictionaryDocument::Unsaved() const { return edited_ && StampedImage() != lastImage_; }

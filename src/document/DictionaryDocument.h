@@ -88,6 +88,7 @@ class DictionaryDocument {
  private:
   void Append(std::uint16_t usage, std::u16string text);
   void ForgetCurrentAt(std::size_t position);
+  void KeepImage();  // what was just loaded or saved becomes lastImage_
 
   t9::WordList words_;
   t9::DictionaryHeader header_;
@@ -95,4 +96,7 @@ class DictionaryDocument {
   std::filesystem::path currentFile_;
   std::filesystem::path unreadFile_;     // the file whose last load failed, until written again
   std::vector<std::uint8_t> lastImage_;  // stamped, as last loaded or saved
+  // Whether the words changed since then; until they do, nothing is unsaved, and no image
+  // needs to be made to tell.
+  bool edited_ = false;
 };

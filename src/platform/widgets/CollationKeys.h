@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QCollator;
+
+namespace platform {
+
+// Texts' places in a collator's order, each made once, so that sorting and searching many
+// texts compare keys. The keys stand one after another in a single buffer: a key costs no
+// block of its own, and comparing two reads neighbouring memory.
+//
+// The keys are the ones the collator itself would make: the system's sort key on Windows,
+// ICU's key with the collator's settings elsewhere, and the UTF-8 text in the C locale. They
+// compare as the collator's own keys do.
+class CollationKeys {
+ public:
+  CollationKeys();
+  ~CollationKeys();
+  CollationKeys(CollationKeys&&) noexcept;
+  CollationKeys& operator=(CollationKeys&&) noexcept;
+
+  // No keys, and `collator`'s settings for those to come.
+  void Reset(const QCollator& collator);
+  void Append(const QString& text);
+  // Removes the keys at `indexes` (ascending); the others keep their order.
+  void RemoveEach(const std::vector<std::size_t>& indexes);
+  // The key at `index` becomes the last.
+  void MoveToEnd(std::size_t index);
+  std::size_t Count() const { return starts_.size() - 1; }
+
+  // Below zero, zero or above zero as the text of key `first` stands before, with or after
+  // that of key `second`.
+  int Compare(std::size_t first, std::size_t second) const;
+
+ private:
+  struct Collation;
+
+  void AppendSystemKey(const QString& text);
+
+  std::unique_ptr<Collation> collation_;
+  std::vector<char> bytes_;                  // every key, each ending in a zero byte
+  std::vector<std::uint32_t> starts_ = {0};  // key -> its first byte; one more for the end
+};
+
+}  // namespace platform
