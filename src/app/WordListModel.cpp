@@ -3,6 +3,7 @@
 
 #include <QCollator>
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 #include "app/WordText.h"
@@ -63,16 +64,43 @@ void WordListModel::Reset(const t9::WordList* words, const QCollator& collator) 
       AppendKey(position);
       priorities_.push_back(PriorityAt(position));
     }
-    byRank_.resize(count);
-    std::iota(byRank_.begin(), byRank_.end(), 0u);
-    std::sort(byRank_.begin(), byRank_.end(),
-              [this](std::uint32_t a, std::uint32_t b) { return WordBefore(a, b); });
+    byRank_ = SortedByWord();
     ranks_.resize(count);
     for (std::uint32_t rank = 0; rank < count; ++rank) ranks_[byRank_[rank]] = rank;
     order_ = byRank_;
     checked_.assign(count, 0);
   }
   endResetModel();
+}
+
+// The keys' heads put most words in their place by a radix sort, one byte a pass, without a
+// comparison; only words of equal heads are compared in full.
+std::vector<std::uint32_t> WordListModel::SortedByWord() const {
+  const std::size_t count = keys_.Count();
+  std::vector<HeadEntry> entries(count);
+  for (std::uint32_t position = 0; position < count; ++position)
+    entries[position] = {keys_.Head(position), position};
+  std::vector<HeadEntry> spare(count);
+  for (int shift = 0; shift < 64; shift += 8) {
+    std::array<std::uint32_t, 257> starts{};
+    for (const HeadEntry& entry : entries) ++starts[((entry.head >> shift) & 0xFF) + 1];
+    if (std::find(starts.begin(), starts.end(), count) != starts.end()) continue;  // one byte
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    for (const HeadEntry& entry : entries) spare[starts[(entry.head >> shift) & 0xFF]++] = entry;
+    entries.swap(spare);
+  }
+  const auto before = [this](const HeadEntry& a, const HeadEntry& b) {
+    return WordBefore(a.position, b.position);
+  };
+  for (auto run = entries.begin(); run != entries.end();) {
+    const auto end = std::find_if(
+        run, entries.end(), [head = run->head](const HeadEntry& e) { return e.head != head; });
+    if (end - run > 1) std::sort(run, end, before);
+    run = end;
+  }
+  std::vector<std::uint32_t> order(count);
+  for (std::size_t rank = 0; rank < count; ++rank) order[rank] = entries[rank].position;
+  return order;
 }
 
 // Case-folded text by the collator, so letter case never decides the order (in the C locale
@@ -255,10 +283,21 @@ void WordListModel::Reorder(std::vector<std::uint32_t> order) {
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+// Only the rows from the first to the last box that changes are told of it: a view goes
+// through every row it is told of.
 void WordListModel::SetAllChecked(bool checked) {
-  std::fill(checked_.begin(), checked_.end(), checked ? 1 : 0);
-  if (!order_.empty() && !resetting_)
-    emit dataChanged(index(0, kWordColumn), index(rowCount() - 1, kWordColumn), kCheckRoles);
+  const std::uint8_t value = checked ? 1 : 0;
+  std::size_t first = order_.size();
+  std::size_t last = 0;
+  for (std::size_t row = 0; row < order_.size(); ++row) {
+    if (checked_[order_[row]] == value) continue;
+    checked_[order_[row]] = value;
+    first = std::min(first, row);
+    last = row;
+  }
+  if (first < order_.size() && !resetting_)
+    emit dataChanged(index(static_cast<int>(first), kWordColumn),
+                     index(static_cast<int>(last), kWordColumn), kCheckRoles);
 }
 
 std::vector<std::size_t> WordListModel::CheckedPositions() const {

@@ -75,6 +75,11 @@ class WordListModel : public QAbstractTableModel {
   std::int16_t PriorityAt(std::size_t position) const;
   // Ascending word order: collation key, then the text itself, then the position.
   bool WordBefore(std::uint32_t first, std::uint32_t second) const;
+  struct HeadEntry {
+    std::uint64_t head;
+    std::uint32_t position;
+  };
+  std::vector<std::uint32_t> SortedByWord() const;
   std::vector<std::uint32_t> WordOrder(bool descending) const;
   // Shows the rows in `order`, a permutation of the rows shown, moving what refers to them.
   void Reorder(std::vector<std::uint32_t> order);

@@ -59,7 +59,7 @@ void CollationKeys::AppendSystemKey(const QString& text) {
 }
 
 // As Qt compares the system's keys: byte by byte, then by length.
-int CollationKeys::Compare(std::size_t first, std::size_t second) const {
+int CollationKeys::CompareWhole(std::size_t first, std::size_t second) const {
   const std::size_t firstSize = starts_[first + 1] - starts_[first];
   const std::size_t secondSize = starts_[second + 1] - starts_[second];
   if (const int bytes = std::memcmp(bytes_.data() + starts_[first], bytes_.data() + starts_[second],
@@ -121,9 +121,15 @@ void CollationKeys::AppendSystemKey(const QString& text) {
   if (size == 0) bytes_.push_back('\0');
 }
 
-// As Qt compares its keys: as C strings, up to the first zero byte.
-int CollationKeys::Compare(std::size_t first, std::size_t second) const {
-  return std::strcmp(bytes_.data() + starts_[first], bytes_.data() + starts_[second]);
+// As Qt compares its keys: as C strings, up to the first zero byte. Equal heads that hold
+// that byte are equal keys.
+int CollationKeys::CompareWhole(std::size_t first, std::size_t second) const {
+  constexpr std::size_t headBytes = sizeof(std::uint64_t);
+  constexpr std::uint64_t ones = 0x0101010101010101ULL;
+  const std::uint64_t head = heads_[first];
+  if (((head - ones) & ~head & (ones << 7)) != 0) return 0;  // a zero byte: the key ended
+  return std::strcmp(bytes_.data() + starts_[first] + headBytes,
+                     bytes_.data() + starts_[second] + headBytes);
 }
 
 #endif
@@ -137,6 +143,24 @@ void CollationKeys::Reset(const QCollator& collator) {
   collation_ = std::make_unique<Collation>(collator);
   bytes_.clear();
   starts_.assign(1, 0);
+  heads_.clear();
+}
+
+// The bytes of the key up to eight, then zeros. Where a key compares as a C string, the
+// bytes after its first zero byte are not part of it.
+void CollationKeys::AppendHead() {
+  const std::size_t start = starts_[Count() - 1];
+  const std::size_t size = starts_[Count()] - start;
+  std::uint64_t head = 0;
+  bool ended = false;
+  for (std::size_t i = 0; i < sizeof head; ++i) {
+    const auto byte = i < size && !ended ? static_cast<unsigned char>(bytes_[start + i]) : 0u;
+#ifndef _WIN32
+    ended = ended || byte == 0;
+#endif
+    head = head << 8 | byte;
+  }
+  heads_.push_back(head);
 }
 
 void CollationKeys::Append(const QString& text) {
@@ -152,6 +176,7 @@ void CollationKeys::Append(const QString& text) {
   }
 #endif
   starts_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+  AppendHead();
 }
 
 void CollationKeys::RemoveEach(const std::vector<std::size_t>& indexes) {
@@ -166,12 +191,14 @@ void CollationKeys::RemoveEach(const std::vector<std::size_t>& indexes) {
     const std::size_t size = starts_[index + 1] - starts_[index];
     std::memmove(bytes_.data() + write, bytes_.data() + starts_[index], size);
     starts_[kept] = static_cast<std::uint32_t>(write);
+    heads_[kept] = heads_[index];
     write += size;
     ++kept;
   }
   starts_[kept] = static_cast<std::uint32_t>(write);
   starts_.resize(kept + 1);
   bytes_.resize(write);
+  heads_.resize(kept);
 }
 
 void CollationKeys::MoveToEnd(std::size_t index) {
@@ -182,6 +209,8 @@ void CollationKeys::MoveToEnd(std::size_t index) {
   for (std::size_t later = index; later + 1 < Count(); ++later)
     starts_[later] = static_cast<std::uint32_t>(starts_[later + 1] - size);
   starts_[Count() - 1] = static_cast<std::uint32_t>(bytes_.size() - size);
+  std::rotate(heads_.begin() + static_cast<std::ptrdiff_t>(index),
+              heads_.begin() + static_cast<std::ptrdiff_t>(index) + 1, heads_.end());
 }
 
 }  // namespace platform

@@ -35,17 +35,27 @@ class CollationKeys {
   std::size_t Count() const { return starts_.size() - 1; }
 
   // Below zero, zero or above zero as the text of key `first` stands before, with or after
-  // that of key `second`.
-  int Compare(std::size_t first, std::size_t second) const;
+  // that of key `second`. Most keys differ in their first bytes, which decide at once.
+  int Compare(std::size_t first, std::size_t second) const {
+    if (heads_[first] != heads_[second]) return heads_[first] < heads_[second] ? -1 : 1;
+    return CompareWhole(first, second);
+  }
+  // The key's first bytes as a number: a smaller head is a smaller key, and only keys of
+  // equal heads need Compare.
+  std::uint64_t Head(std::size_t index) const { return heads_[index]; }
 
  private:
   struct Collation;
 
   void AppendSystemKey(const QString& text);
+  // The first bytes of the last key appended, as a number that compares as they do.
+  void AppendHead();
+  int CompareWhole(std::size_t first, std::size_t second) const;
 
   std::unique_ptr<Collation> collation_;
   std::vector<char> bytes_;                  // every key, each ending in a zero byte
   std::vector<std::uint32_t> starts_ = {0};  // key -> its first byte; one more for the end
+  std::vector<std::uint64_t> heads_;         // key -> its first eight bytes, big-endian
 };
 
 }  // namespace platform
