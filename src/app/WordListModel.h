@@ -57,8 +57,6 @@ class WordListModel : public QAbstractTableModel {
   std::vector<std::size_t> CheckedPositions() const;
 
   std::size_t Position(int row) const { return order_.at(static_cast<std::size_t>(row)); }
-  // The word's place in ascending word order: compares as its text does.
-  std::uint32_t WordRank(std::size_t position) const { return ranks_.at(position); }
   // The priority the row shows.
   int Priority(std::size_t position) const { return priorities_.at(position); }
 
@@ -76,10 +74,12 @@ class WordListModel : public QAbstractTableModel {
   // Ascending word order: collation key, then the text itself, then the position.
   bool WordBefore(std::uint32_t first, std::uint32_t second) const;
   struct HeadEntry {
-    std::uint64_t head;
+    std::uint64_t head;  // the first bytes of the word's key
     std::uint32_t position;
   };
+  // Every position in ascending word order, from the keys alone.
   std::vector<std::uint32_t> SortedByWord() const;
+  // The rows of word order in one direction.
   std::vector<std::uint32_t> WordOrder(bool descending) const;
   // Shows the rows in `order`, a permutation of the rows shown, moving what refers to them.
   void Reorder(std::vector<std::uint32_t> order);
@@ -87,9 +87,9 @@ class WordListModel : public QAbstractTableModel {
   const t9::WordList* words_ = nullptr;
   std::vector<std::uint32_t> order_;   // row -> position
   std::vector<std::uint32_t> byRank_;  // place in word order -> position
-  // position -> ...
+  // Position -> its key, its place in word order, ...
   platform::CollationKeys keys_;
-  std::vector<std::uint32_t> ranks_;  // place in word order
+  std::vector<std::uint32_t> ranks_;
   // the priority shown; kept beside the ranks so that a sort reads no record
   std::vector<std::int16_t> priorities_;
   std::vector<std::uint8_t> checked_;  // check box
