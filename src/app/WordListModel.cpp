@@ -160,42 +160,43 @@ void WordListModel::Remove(const std::vector<std::size_t>& positions,
     removeWords();
     return;
   }
-  std::vector<std::uint8_t> gone(order_.size(), 0);
-  for (std::size_t position : positions) gone[position] = 1;
-  // The rows that go are taken out as one block: where they are apart, they first move
-  // behind the others, which keep their order.
-  std::vector<std::uint32_t> kept;
-  kept.reserve(order_.size() - positions.size());
-  std::size_t firstGone = order_.size();
-  for (std::size_t row = 0; row < order_.size(); ++row) {
-    if (!gone[order_[row]]) {
-      kept.push_back(order_[row]);
-    } else if (firstGone == order_.size()) {
-      firstGone = row;
-    }
-  }
-  if (!std::all_of(order_.begin() + static_cast<std::ptrdiff_t>(firstGone),
-                   order_.begin() + static_cast<std::ptrdiff_t>(firstGone + positions.size()),
-                   [&gone](std::uint32_t position) { return gone[position] != 0; })) {
-    std::vector<std::uint32_t> goneLast = kept;
-    for (std::uint32_t position : order_)
-      if (gone[position]) goneLast.push_back(position);
-    Reorder(std::move(goneLast));
-    firstGone = kept.size();
-  }
-  std::vector<std::size_t> goneRanks;
-  goneRanks.reserve(positions.size());
-  for (std::size_t position : positions) goneRanks.push_back(ranks_[position]);
-  std::sort(goneRanks.begin(), goneRanks.end());
-  const std::vector<std::uint32_t> positionsBelow = RemovedBelow(order_.size(), positions);
-  const std::vector<std::uint32_t> ranksBelow = RemovedBelow(order_.size(), goneRanks);
-
+  const std::size_t firstGone = GatherRows(positions);
   if (!resetting_)
     beginRemoveRows({}, static_cast<int>(firstGone),
                     static_cast<int>(firstGone + positions.size() - 1));
   removeWords();
   order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(firstGone),
                order_.begin() + static_cast<std::ptrdiff_t>(firstGone + positions.size()));
+  Forget(positions);
+  if (!resetting_) endRemoveRows();
+}
+
+// The rows of `positions` as one block, which it answers the first row of: where they stand
+// apart, they first move behind the others, which keep their order.
+std::size_t WordListModel::GatherRows(const std::vector<std::size_t>& positions) {
+  std::vector<std::uint8_t> gone(order_.size(), 0);
+  for (std::size_t position : positions) gone[position] = 1;
+  const auto isGone = [&gone](std::uint32_t position) { return gone[position] != 0; };
+  const auto first = std::find_if(order_.begin(), order_.end(), isGone);
+  if (std::all_of(first, first + static_cast<std::ptrdiff_t>(positions.size()), isGone))
+    return static_cast<std::size_t>(first - order_.begin());
+  std::vector<std::uint32_t> goneLast = order_;
+  std::stable_partition(goneLast.begin(), goneLast.end(),
+                        [&isGone](std::uint32_t position) { return !isGone(position); });
+  Reorder(std::move(goneLast));
+  return order_.size() - positions.size();
+}
+
+// Drops what is kept for the words at `positions` and closes up the positions and places of
+// the others.
+void WordListModel::Forget(const std::vector<std::size_t>& positions) {
+  const std::size_t count = ranks_.size();
+  std::vector<std::size_t> goneRanks;
+  goneRanks.reserve(positions.size());
+  for (std::size_t position : positions) goneRanks.push_back(ranks_[position]);
+  std::sort(goneRanks.begin(), goneRanks.end());
+  const std::vector<std::uint32_t> positionsBelow = RemovedBelow(count, positions);
+  const std::vector<std::uint32_t> ranksBelow = RemovedBelow(count, goneRanks);
   for (std::uint32_t& position : order_) position -= positionsBelow[position];
   EraseEach(byRank_, goneRanks);
   for (std::uint32_t& position : byRank_) position -= positionsBelow[position];
@@ -204,7 +205,6 @@ void WordListModel::Remove(const std::vector<std::size_t>& positions,
   EraseEach(priorities_, positions);
   EraseEach(checked_, positions);
   keys_.RemoveEach(positions);
-  if (!resetting_) endRemoveRows();
 }
 
 void WordListModel::MoveToEnd(std::size_t position) {

@@ -81,6 +81,8 @@ class WordListModel : public QAbstractTableModel {
   std::vector<std::uint32_t> SortedByWord() const;
   // The rows of word order in one direction.
   std::vector<std::uint32_t> WordOrder(bool descending) const;
+  std::size_t GatherRows(const std::vector<std::size_t>& positions);
+  void Forget(const std::vector<std::size_t>& positions);
   // Shows the rows in `order`, a permutation of the rows shown, moving what refers to them.
   void Reorder(std::vector<std::uint32_t> order);
 

@@ -58,7 +58,7 @@ void CollationKeys::AppendSystemKey(const QString& text) {
   bytes_.resize(start + static_cast<std::size_t>(std::max(size, 0)));
 }
 
-// As Qt compares the system's keys: byte by byte, then by length.
+// Byte by byte, then by length.
 int CollationKeys::CompareWhole(std::size_t first, std::size_t second) const {
   const std::size_t firstSize = starts_[first + 1] - starts_[first];
   const std::size_t secondSize = starts_[second + 1] - starts_[second];

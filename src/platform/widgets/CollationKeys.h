@@ -15,9 +15,10 @@ namespace platform {
 // texts compare keys. The keys stand one after another in a single buffer: a key costs no
 // block of its own, and comparing two reads neighbouring memory.
 //
-// The keys are the ones the collator itself would make: the system's sort key on Windows,
-// ICU's key with the collator's settings elsewhere, and the UTF-8 text in the C locale. They
-// compare as the collator's own keys do.
+// Elsewhere than on Windows the keys are the ones Qt's collator makes and compare as those
+// do: ICU's key with the collator's settings, or the UTF-8 text in the C locale. On Windows
+// they are the system's byte keys, compared byte by byte: Qt's own keep such a key in a string
+// of twice its length, whose unwritten half then takes part in every comparison.
 class CollationKeys {
  public:
   CollationKeys();
