@@ -4,7 +4,7 @@
 # Usage: scripts/install-deps.sh [more packages]  or  scripts/install-deps.sh --only packages
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libicu-dev
           libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
           python3 xvfb xauth fonts-dejavu-core fonts-liberation2
           librsvg2-bin dpkg-dev file man-db shared-mime-info desktop-file-utils appstream lintian

@@ -282,22 +282,22 @@ void MainWindow::RefreshWordList() {
   SortRows(WordListModel::kWordColumn);
 }
 
-void MainWindow::SortRows(int column) {
-  rows_->Sort([this, column](std::size_t position1, std::size_t position2) {
-    return CompareRows(position1, position2, column) < 0;
-  });
+// An edit tells the rows what changed, then leaves them as a rebuild would: no box checked,
+// nothing selected, word order.
+void MainWindow::ShowRowsAsRebuilt() {
+  wordListView->selectionModel()->clear();
+  rows_->SetAllChecked(false);
+  SortRows(WordListModel::kWordColumn);
 }
 
-int MainWindow::CompareRows(std::size_t position1, std::size_t position2, int column) const {
-  const auto value = [this, column](std::size_t position) -> long long {
-    if (column == WordListModel::kWordColumn) return rows_->WordRank(position);
-    if (column == WordListModel::kPriorityColumn) return rows_->Priority(position);
-    return static_cast<long long>(position);  // the hidden column
-  };
-  const long long first = value(position1);
-  const long long second = value(position2);
-  const int result = first < second ? -1 : (first > second ? 1 : 0);
-  return SortDescending ? -result : result;
+// Words compare by their text, priorities as numbers; SortDescending turns either round, and
+// rows that compare equal keep their order.
+void MainWindow::SortRows(int column) {
+  if (column == WordListModel::kPriorityColumn) {
+    rows_->SortByPriority(SortDescending);
+  } else {
+    rows_->ShowInWordOrder(SortDescending);
+  }
 }
 
 std::optional<std::size_t> MainWindow::SelectedPosition() const {

@@ -65,8 +65,6 @@ class MainWindow : public QMainWindow, public TransferHost, private MainWindowCo
 
   // The list view.
   void RefreshWordList();
-  // Compares the rows of two words, given by their positions in WordList.
-  int CompareRows(std::size_t position1, std::size_t position2, int column) const;
   std::optional<std::size_t> SelectedPosition() const;  // the selected row's word
 
   const QCollator& Collator() const { return *collator_; }
@@ -143,13 +141,14 @@ class MainWindow : public QMainWindow, public TransferHost, private MainWindowCo
   void PopUpAtCurrentRow();
   bool IsKeyboardPopup(QObject* watched, QEvent* event) const;
   bool IsHelpEscape(QObject* watched, QEvent* event) const;
+  void ShowRowsAsRebuilt();
 
   // What the window shows after the document answered.
   bool ShowAdded(DictionaryDocument::AddOutcome outcome);
   void ShowAppended();
   // Answers the replacement it shows, for the Edit Word dialog.
   DictionaryDocument::Replacement ShowReplacement(
-      const DictionaryDocument::Replacement& replacement);
+      std::size_t position, const DictionaryDocument::Replacement& replacement);
   void ShowChecksumsRefused();
   // Rows for the words just loaded; when there is no memory for them, the load is dropped.
   DictionaryDocument::FileOutcome ShowLoadedRows();

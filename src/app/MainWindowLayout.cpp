@@ -39,6 +39,7 @@ void MainWindow::BuildControls() {
   setCentralWidget(client);
 
   rows_ = new WordListModel(this);
+  rows_->Reset(&document_.Words(), Collator());  // no words yet, but the rows know the list
   wordListView = new QTreeView(client);
   wordListView->setObjectName(QStringLiteral("ListView1"));
   // Screen readers name each control by the caption or hint it shows.

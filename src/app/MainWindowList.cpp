@@ -29,7 +29,7 @@ void MainWindow::onEditWordTriggered() {
   const std::size_t position = *selected;
   document_.PickCurrent(position);
   const WordEditHost host([this](std::size_t at, const std::u16string& text, int priority) {
-    return ShowReplacement(document_.Replace(at, text, priority));
+    return ShowReplacement(at, document_.Replace(at, text, priority));
   });
   EditWordDialog dialog(this, host);
   dialog.LoadWord(*document_.CurrentWord(), position);
@@ -38,12 +38,12 @@ void MainWindow::onEditWordTriggered() {
 
 void MainWindow::onDeleteWordTriggered() {
   if (const std::optional<std::size_t> position = SelectedPosition()) {
-    document_.RemoveAt(*position);
+    rows_->Remove({*position}, [&] { document_.RemoveAt(*position); });
     // This command names the file of the save dialog, with no blank after the star.
     SetTitle(QStringLiteral("Quillix - *") + NamePart(saveDialog.FileName));
     ShowWordCount("Unsaved Changes... ", document_.Words().Count());
   }
-  RefreshWordList();
+  ShowRowsAsRebuilt();
 }
 
 void MainWindow::onResetPrioritiesTriggered() { ResetAllToBase(); }

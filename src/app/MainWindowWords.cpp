@@ -27,10 +27,11 @@ bool MainWindow::CheckForOverflow(const QString& text) const {
 }
 
 void MainWindow::DeleteWordFromList() {
-  document_.RemoveEach(rows_->CheckedPositions());
+  const std::vector<std::size_t> checked = rows_->CheckedPositions();
+  rows_->Remove(checked, [&] { document_.RemoveEach(checked); });
   ShowWordCount("Unsaved Changes... ", document_.Words().Count());
   MarkUnsaved();
-  RefreshWordList();
+  ShowRowsAsRebuilt();
   SetSelectAllPending();
 }
 
@@ -38,7 +39,8 @@ std::uint16_t MainWindow::RoundUsage(std::uint16_t usage) { return t9::RoundUsag
 
 void MainWindow::ResetAllToBase() {
   document_.ResetPriorities();
-  RefreshWordList();
+  rows_->RefreshPriorities();
+  ShowRowsAsRebuilt();
 }
 
 void MainWindow::ClearList() { document_.Clear(); }
@@ -70,6 +72,7 @@ bool MainWindow::ShowAdded(AddOutcome outcome) {
                          "more words and try again"));
       break;
     case AddOutcome::kAdded:
+      rows_->AddLast(SortDescending);
       ShowAppended();
       break;
     case AddOutcome::kDuplicate:
@@ -82,19 +85,26 @@ bool MainWindow::ShowAdded(AddOutcome outcome) {
 
 void MainWindow::ShowAppended() {
   MarkUnsaved();
-  RefreshWordList();
+  ShowRowsAsRebuilt();
   newWordEdit->clear();
   SetSelectAllPending();
 }
 
 DictionaryDocument::Replacement MainWindow::ShowReplacement(
-    const DictionaryDocument::Replacement& replacement) {
+    std::size_t position, const DictionaryDocument::Replacement& replacement) {
+  // The document has changed the list already: the rows learn of it in one reset.
   if (replacement.outcome == ReplaceOutcome::kNoRoom) {
-    ShowAppended();  // the old word, back at the end
-    ShowWordCount("Unsaved Changes... ", document_.Words().Count());
+    rows_->ResetAround([&] {
+      rows_->MoveToEnd(position);  // the old word, back at the end
+      ShowAppended();
+      ShowWordCount("Unsaved Changes... ", document_.Words().Count());
+    });
   } else if (replacement.outcome == ReplaceOutcome::kReplaced) {
-    // The old word is gone either way; an added word has rebuilt the rows already.
-    if (!ShowAdded(replacement.added)) RefreshWordList();
+    rows_->ResetAround([&] {
+      // The old word is gone either way; an added word has shown the rows already.
+      rows_->Remove({position}, [] {});
+      if (!ShowAdded(replacement.added)) ShowRowsAsRebuilt();
+    });
   }
   return replacement;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/WordList.h"
+#include "platform/widgets/CollationKeys.h"
 
 class QCollator;
 
@@ -15,6 +16,10 @@ class QCollator;
 // rows stand in display order, and a check box belongs to its word, so a sort moves it along.
 // Column 0 shows the word, column 1 its priority; a row's position is a value that no column
 // shows (kPositionRole), so neither the view nor a screen reader meets it as a cell.
+//
+// Each word's collation key and its place in word order are made when the word arrives and
+// kept while it stays, so that an edit touches only the rows it changes. After each change of
+// the list the model must be told of it, by the call that names that change.
 class WordListModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -28,17 +33,31 @@ class WordListModel : public QAbstractTableModel {
   // One unchecked row per word of `words`, in ascending word order; nullptr leaves no rows.
   // The list must outlive the rows or be replaced by another Reset.
   void Reset(const t9::WordList* words, const QCollator& collator);
-  // Orders the rows so that a row stands before another when `before` holds for their
-  // positions; rows that compare equal keep their order.
-  void Sort(const std::function<bool(std::size_t, std::size_t)>& before);
+
+  // The changes of the list, each told right after the list made it.
+  // Its last word is new: one row more, in word order when the rows stand in word order.
+  void AddLast(bool descending);
+  // The word at `position` was taken out and appended again, unchanged: no row changes.
+  void MoveToEnd(std::size_t position);
+  // Every word's usage may have changed: the priority column shows them again.
+  void RefreshPriorities();
+  // Takes out the rows of the words at `positions` (ascending), which `removeWords` removes
+  // from the list while the rows still show them; the other rows keep their order.
+  void Remove(const std::vector<std::size_t>& positions, const std::function<void()>& removeWords);
+  // Runs `change`, which changes the list and tells the rows of it, as one reset of the rows:
+  // for changes made before the rows could be told, as the Edit Word dialog makes them.
+  void ResetAround(const std::function<void()>& change);
+
+  // Rows in word order, descending or ascending; nothing moves when they stand so already.
+  void ShowInWordOrder(bool descending);
+  // Rows by priority, highest first when descending; rows of one priority keep their order.
+  void SortByPriority(bool descending);
   void SetAllChecked(bool checked);
   // Positions of the checked words, ascending.
   std::vector<std::size_t> CheckedPositions() const;
 
   std::size_t Position(int row) const { return order_.at(static_cast<std::size_t>(row)); }
-  // The word's place in ascending word order: compares as its text does.
-  std::uint32_t WordRank(std::size_t position) const { return ranks_.at(position); }
-  // The priority the row shows, as it was when the rows were made.
+  // The priority the row shows.
   int Priority(std::size_t position) const { return priorities_.at(position); }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -50,11 +69,32 @@ class WordListModel : public QAbstractTableModel {
 
  private:
   const t9::T9Word* WordAt(int row) const;
+  void AppendKey(std::size_t position);
+  std::int16_t PriorityAt(std::size_t position) const;
+  // Ascending word order: collation key, then the text itself, then the position.
+  bool WordBefore(std::uint32_t first, std::uint32_t second) const;
+  struct HeadEntry {
+    std::uint64_t head;  // the first bytes of the word's key
+    std::uint32_t position;
+  };
+  // Every position in ascending word order, from the keys alone.
+  std::vector<std::uint32_t> SortedByWord() const;
+  // The rows of word order in one direction.
+  std::vector<std::uint32_t> WordOrder(bool descending) const;
+  std::size_t GatherRows(const std::vector<std::size_t>& positions);
+  void Forget(const std::vector<std::size_t>& positions);
+  // Shows the rows in `order`, a permutation of the rows shown, moving what refers to them.
+  void Reorder(std::vector<std::uint32_t> order);
 
   const t9::WordList* words_ = nullptr;
-  std::vector<std::uint32_t> order_;  // row -> position
-  std::vector<std::uint32_t> ranks_;  // position -> place in word order
-  // position -> priority; kept beside the ranks so that a sort reads no record
+  std::vector<std::uint32_t> order_;   // row -> position
+  std::vector<std::uint32_t> byRank_;  // place in word order -> position
+  // Position -> its key, its place in word order, ...
+  platform::CollationKeys keys_;
+  std::vector<std::uint32_t> ranks_;
+  // the priority shown; kept beside the ranks so that a sort reads no record
   std::vector<std::int16_t> priorities_;
-  std::vector<std::uint8_t> checked_;  // position -> check box
+  std::vector<std::uint8_t> checked_;  // check box
+  QString folded_;                     // the text a key is made from, one buffer for all
+  bool resetting_ = false;             // inside ResetAround: no signal of its own
 };

@@ -59,9 +59,8 @@ void WordList::RemoveAt(std::size_t index) {
   imageBytes_ -= EntryBytes(record.Text.size());
   records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(index));
   // The records after it moved up by one.
-  for (Slot& slot : slots_) {
-    if (slot.place > index + 1) --slot.place;
-  }
+  const auto removed = static_cast<std::uint32_t>(index + 1);
+  for (Slot& slot : slots_) slot.place -= slot.place > removed ? 1 : 0;
 }
 
 void WordList::RemoveEach(const std::vector<std::size_t>& positions) {

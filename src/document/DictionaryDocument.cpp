@@ -33,7 +33,12 @@ DictionaryDocument::FileOutcome Attempt(Call call) {
 
 }  // namespace
 
-DictionaryDocument::DictionaryDocument() : lastImage_(StampedImage()) {}
+DictionaryDocument::DictionaryDocument() { KeepImage(); }
+
+void DictionaryDocument::KeepImage() {
+  lastImage_ = StampedImage();
+  edited_ = false;
+}
 
 DictionaryDocument::AddOutcome DictionaryDocument::Add(std::u16string_view text,
                                                        std::uint16_t usage) {
@@ -66,6 +71,7 @@ DictionaryDocument::Replacement DictionaryDocument::Replace(std::size_t position
 
 void DictionaryDocument::Append(std::uint16_t usage, std::u16string text) {
   current_ = &words_.Append(usage, std::move(text));
+  edited_ = true;
 }
 
 void DictionaryDocument::ForgetCurrentAt(std::size_t position) {
@@ -75,25 +81,31 @@ void DictionaryDocument::ForgetCurrentAt(std::size_t position) {
 void DictionaryDocument::RemoveAt(std::size_t position) {
   ForgetCurrentAt(position);
   words_.RemoveAt(position);
+  edited_ = true;
 }
 
 void DictionaryDocument::RemoveEach(const std::vector<std::size_t>& positions) {
   for (std::size_t position : positions) ForgetCurrentAt(position);
   words_.RemoveEach(positions);
+  edited_ = true;
 }
 
-void DictionaryDocument::ResetPriorities() { words_.SetAllUsages(t9::kBaseUsage); }
+void DictionaryDocument::ResetPriorities() {
+  words_.SetAllUsages(t9::kBaseUsage);
+  edited_ = true;
+}
 
 void DictionaryDocument::Clear() {
   current_ = nullptr;
   words_.Clear();
+  edited_ = true;
 }
 
 void DictionaryDocument::StartNew() {
   Clear();
   currentFile_.clear();
   known_ = {};
-  lastImage_ = StampedImage();
+  KeepImage();
 }
 
 void DictionaryDocument::PickCurrent(std::size_t position) { current_ = &words_.At(position); }
@@ -147,7 +159,7 @@ void DictionaryDocument::EndLoad(bool failed) {
   // A file that is there but could not be read in full must not be written over by a plain
   // Save; writing one that is not there loses nothing.
   unreadFile_ = failed && Exists(loadedFile_) ? loadedFile_ : std::filesystem::path();
-  lastImage_ = StampedImage();
+  KeepImage();
 }
 
 DictionaryDocument::FileOutcome DictionaryDocument::Save(const std::filesystem::path& path) {
@@ -160,7 +172,7 @@ DictionaryDocument::FileOutcome DictionaryDocument::Save(const std::filesystem::
   }
   currentFile_ = path;
   if (path.native() == unreadFile_.native()) unreadFile_.clear();
-  lastImage_ = StampedImage();
+  KeepImage();
   return std::nullopt;
 }
 
@@ -183,4 +195,4 @@ bool DictionaryDocument::SaveNeedsName() const {
   return currentFile_.empty() || currentFile_.native() == unreadFile_.native();
 }
 
-bool DictionaryDocument::Unsaved() const { return StampedImage() != lastImage_; }
+bool DictionaryDocument::Unsaved() const { return edited_ && StampedImage() != lastImage_; }

@@ -104,6 +104,7 @@ class DictionaryDocument {
   void ForgetCurrentAt(std::size_t position);
   void EndLoad(bool failed);
   FileOutcome KeepOtherVersion() const;
+  void KeepImage();  // what was just loaded or saved becomes lastImage_
 
   t9::WordList words_;
   t9::DictionaryHeader header_;
@@ -115,4 +116,7 @@ class DictionaryDocument {
   std::vector<std::uint8_t> lastImage_;  // stamped, as last loaded or saved
   storage::FileVersion known_;           // the file as last loaded or saved
   VersionKeeper keeper_;
+  // Whether the words changed since then; until they do, nothing is unsaved, and no image
+  // needs to be made to tell.
+  bool edited_ = false;
 };

@@ -3,17 +3,26 @@
 // (CTest runs this file in the C locale and in en_US.UTF-8), and rows that keep their words
 // through sorts and removals.
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCollator>
+#include <QCollatorSortKey>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <clocale>
 #include <cstdlib>
+#include <functional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/EditWordDialog.h"
 #include "app/WordListModel.h"
+#include "platform/widgets/CollationKeys.h"
 #include "support/WindowTest.h"
 
 namespace {
@@ -157,6 +166,238 @@ TEST_F(ListViewTest, RowsKeepQtsModelRulesThroughEveryChange) {
   qInstallMessageHandler(otherMessages);
   EXPECT_EQ(Words(), std::vector<QString>{"foxtrot"});  // every step above took effect
   EXPECT_TRUE(modelWarnings.empty()) << modelWarnings.front().toStdString();
+}
+
+// ---- edits against a fresh sort -----------------------------------------------------------
+
+// The window's collator: the user's locale, letter case aside.
+QCollator WindowCollator() {
+  QCollator collator{QLocale()};
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  return collator;
+}
+
+int Sign(int value) { return (value > 0) - (value < 0); }
+
+// The keys kept in one buffer order texts as the collator's own keys do, in both letter-case
+// settings: accents, case, digits, punctuation, keys longer than their first eight bytes,
+// and texts with a zero or an unpaired surrogate in them.
+TEST(ListModel, KeysOrderTextsAsTheCollatorsOwnKeysDo) {
+  const std::vector<QString> texts = {"",
+                                      "a",
+                                      "A",
+                                      "b",
+                                      "ab",
+                                      "aB",
+                                      "Ab",
+                                      "abc",
+                                      "élan",
+                                      "elan",
+                                      "Élan",
+                                      "ezra",
+                                      "ß",
+                                      "ss",
+                                      "straße",
+                                      "strasse",
+                                      "zz",
+                                      "Zz",
+                                      "10",
+                                      "9",
+                                      "a-b",
+                                      "a b",
+                                      "ab-",
+                                      "ωμέγα",
+                                      "Ωμέγα",
+                                      "жук",
+                                      "Жук",
+                                      "abcdefghij",
+                                      "abcdefghik",
+                                      "abcdefgh",
+                                      "ABCDEFGHIJ",
+                                      QString::fromUtf16(u"a\u0000b", 3),
+                                      QString::fromUtf16(u"a\u0000c", 3),
+                                      QString(QChar(0xD800)) + "x",
+                                      QString(QChar(0xE000)),
+                                      QString::fromUcs4(U"\U0001F600")};
+  for (const Qt::CaseSensitivity sensitivity : {Qt::CaseInsensitive, Qt::CaseSensitive}) {
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(sensitivity);
+    platform::CollationKeys keys;
+    keys.Reset(collator);
+    std::vector<QCollatorSortKey> own;
+    for (const QString& text : texts) {
+      keys.Append(text);
+      own.push_back(collator.sortKey(text));
+    }
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+      for (std::size_t b = 0; b < texts.size(); ++b) {
+        EXPECT_EQ(Sign(keys.Compare(a, b)), Sign(own[a].compare(own[b])))
+            << texts[a].toStdString() << " / " << texts[b].toStdString() << " case " << sensitivity;
+      }
+    }
+  }
+}
+
+// The rows as a fresh model over the same words shows them in word order: each row's
+// position and priority.
+std::vector<std::pair<std::size_t, int>> Rows(const WordListModel& rows) {
+  std::vector<std::pair<std::size_t, int>> shown;
+  for (int row = 0; row < rows.rowCount(); ++row)
+    shown.emplace_back(rows.Position(row), rows.Priority(rows.Position(row)));
+  return shown;
+}
+
+std::vector<std::pair<std::size_t, int>> FreshRows(const t9::WordList& words, bool descending) {
+  WordListModel fresh;
+  fresh.Reset(&words, WindowCollator());
+  fresh.ShowInWordOrder(descending);
+  return Rows(fresh);
+}
+
+std::set<std::u16string> CheckedTexts(const WordListModel& rows, const t9::WordList& words) {
+  std::set<std::u16string> texts;
+  for (std::size_t position : rows.CheckedPositions()) texts.insert(words.At(position).Text);
+  return texts;
+}
+
+// Many words equal but for case, so that texts, not only keys, decide their order; every
+// kind of change the window makes, at random, with Qt's model checker watching: after each,
+// the rows stand as a fresh sort of the words puts them, and each checked box stays with its
+// word.
+TEST(ListModel, EditedRowsStandAsAFreshSortOfTheWords) {
+  modelWarnings.clear();
+  otherMessages = qInstallMessageHandler(RecordModelWarning);
+  const std::u16string letters = u"aAbBéÉzß0-";
+  std::mt19937 random(28);
+  const auto pick = [&random](std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+  };
+  t9::WordList words;
+  for (int i = 0; i < 40; ++i) {
+    std::u16string text;
+    for (std::size_t length = 1 + pick(3); length > 0; --length) text += letters[pick(10)];
+    words.AppendIfNew(static_cast<std::uint16_t>(24 + 8 * pick(29)), text);
+  }
+  WordListModel rows;
+  {
+    QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Warning);
+    rows.Reset(&words, WindowCollator());
+    bool descending = false;
+    for (int step = 0; step < 400 && modelWarnings.empty(); ++step) {
+      for (int row = 0; row < rows.rowCount(); ++row) {
+        if (pick(4) == 0) rows.setData(rows.index(row, 0), Qt::Checked, Qt::CheckStateRole);
+      }
+      std::set<std::u16string> checked = CheckedTexts(rows, words);
+      const std::size_t kind = words.Empty() ? 0 : pick(6);
+      if (kind == 0) {
+        std::u16string text;
+        for (std::size_t length = 1 + pick(3); length > 0; --length) text += letters[pick(10)];
+        if (words.AppendIfNew(static_cast<std::uint16_t>(24 + 8 * pick(29)), text))
+          rows.AddLast(descending);
+      } else if (kind == 1) {
+        std::vector<std::size_t> gone;
+        for (std::size_t position = 0; position < words.Count(); ++position) {
+          if (pick(3) == 0) gone.push_back(position);
+        }
+        for (std::size_t position : gone) checked.erase(words.At(position).Text);
+        rows.Remove(gone, [&] { words.RemoveEach(gone); });
+      } else if (kind == 2) {
+        const std::size_t position = pick(words.Count());
+        const t9::T9Word moved = words.At(position);
+        words.RemoveAt(position);
+        words.Append(moved.Usage, moved.Text);
+        rows.MoveToEnd(position);
+      } else if (kind == 3) {
+        words.SetAllUsages(static_cast<std::uint16_t>(24 + 8 * pick(29)));
+        rows.RefreshPriorities();
+      } else if (kind == 4) {
+        rows.SortByPriority(pick(2) == 0);
+      } else {
+        descending = !descending;
+      }
+      EXPECT_EQ(CheckedTexts(rows, words), checked) << "step " << step;
+      rows.ShowInWordOrder(descending);
+      ASSERT_EQ(Rows(rows), FreshRows(words, descending)) << "step " << step << ", kind " << kind;
+    }
+  }
+  qInstallMessageHandler(otherMessages);
+  EXPECT_TRUE(modelWarnings.empty()) << modelWarnings.front().toStdString();
+}
+
+// Each command of the window on a real list, in both directions and after a priority sort:
+// the rows then stand as a fresh sort of the words, with no box checked and nothing selected,
+// as a rebuild would leave them.
+TEST_F(ListViewTest, RowsAfterEachCommandStandAsAFreshSortOfTheWords) {
+  const auto rename = [this](const QString& caption, const QString& text) {
+    ClickRow(caption);
+    QTimer::singleShot(0, [text] {
+      auto* dialog = qobject_cast<EditWordDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->wordEdit->setText(text);
+      QTest::mouseClick(dialog->saveButton, Qt::LeftButton);
+      if (dialog->isVisible()) dialog->close();  // refused for room
+    });
+    Action("Edit2")->trigger();
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"add", [&] { Type("omega"); }},
+      {"add after a priority sort",
+       [&] {
+         ClickHeader(1);
+         Type("Kappa");
+       }},
+      {"delete checked",
+       [&] {
+         CheckRow("delta");
+         CheckRow("Alpha");
+         CheckRow("beta");
+         QTest::mouseClick(deleteCheckedButton(), Qt::LeftButton);
+       }},
+      {"delete the selected word",
+       [&] {
+         CheckRow("gamma");
+         ClickRow("zeta");
+         Action("Delete1")->trigger();
+       }},
+      {"add descending",
+       [&] {
+         ClickHeader(0);
+         Type("aardvark");
+       }},
+      {"reset priorities after a priority sort",
+       [&] {
+         ClickHeader(1);
+         CheckRow("omega");
+         Action("RestPriorityall1")->trigger();
+       }},
+      {"rename", [&] { rename("BETA", "iota"); }},
+      {"rename to a case variant of another word", [&] { rename("iota", "Omega"); }},
+      {"rename refused for room", [&] { rename("gamma", QString(200, QLatin1Char('g'))); }},
+      {"delete checked, none checked",
+       [&] { QTest::mouseClick(deleteCheckedButton(), Qt::LeftButton); }},
+  };
+  LoadWords({{u"beta", 3},
+             {u"Alpha", 9},
+             {u"alpha", 2},
+             {u"Gamma", 5},
+             {u"gamma", 5},
+             {u"delta", 1},
+             {u"Épée", 7},
+             {u"zeta", 29},
+             {u"BETA", 4},
+             {std::u16string(1900, u'x'), 1}});
+  for (const auto& [name, step] : steps) {
+    step();
+    const auto* rows = static_cast<const WordListModel*>(wordListView()->model());
+    EXPECT_EQ(Rows(*rows), FreshRows(form->Document().Words(), form->SortDescending)) << name;
+    EXPECT_TRUE(CheckedCaptions().empty()) << name;
+    EXPECT_FALSE(wordListView()->selectionModel()->hasSelection()) << name;
+    EXPECT_FALSE(wordListView()->currentIndex().isValid()) << name;
+  }
+  // Every step above took effect: 10 words, 3 added, 4 deleted, one added, one renamed
+  // into a duplicate and so gone, and one rename refused with the message.
+  EXPECT_EQ(Words().size(), 8u);
+  EXPECT_EQ(messages.size(), 1u);
 }
 
 }  // namespace
