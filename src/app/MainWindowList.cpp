@@ -38,7 +38,7 @@ void MainWindow::onDeleteWordTriggered() {
     document_.RemoveAt(*position);
     // This command names the file of the save dialog, with no blank after the star.
     SetTitle(QStringLiteral("Quillix - *") + NamePart(saveDialog.FileName));
-    ShowWordCount("Unsaved Changes... ", document_.Words().Count());
+    ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"), document_.Words().Count());
   }
   RefreshWordList();
 }
@@ -51,7 +51,7 @@ void MainWindow::onSelectAllTriggered() {
   rows_->SetAllChecked(SelectAllPending);
   if (SelectAllPending) {
     SelectAllPending = false;
-    selectAllAction->setText(QStringLiteral("Deselect All"));
+    selectAllAction->setText(tr("Deselect All"));
   } else {
     SetSelectAllPending();
   }

@@ -2,6 +2,7 @@
 // The operations that the window's design names, each a forward to the document, and what
 // the window shows after the document answered.
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "app/MainWindow.h"
@@ -28,7 +29,7 @@ bool MainWindow::CheckForOverflow(const QString& text) const {
 
 void MainWindow::DeleteWordFromList() {
   document_.RemoveEach(rows_->CheckedPositions());
-  ShowWordCount("Unsaved Changes... ", document_.Words().Count());
+  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"), document_.Words().Count());
   MarkUnsaved();
   RefreshWordList();
   SetSelectAllPending();
@@ -52,7 +53,7 @@ bool MainWindow::CalcFileChecksum() {
 void MainWindow::PadFile(const QString& path) {
   document_.Save(platform::ToFileSystemPath(path));
   ShowSavedTitle(NamePart(path));
-  ShowWordCount("File Saved, ", document_.Words().Count());
+  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "File Saved, %n words"), document_.Words().Count());
 }
 
 // ---- what the window shows -----------------------------------------------------------------
@@ -66,8 +67,9 @@ bool MainWindow::ShowAdded(AddOutcome outcome) {
       return false;
     case AddOutcome::kNoRoom:
       platform::ShowInformation(
-          QStringLiteral("Not enough space in Dictionary to add word!\r\nPlease delete one or "
-                         "more words and try again"));
+          QCoreApplication::translate("Message",
+                                      "Not enough space in Dictionary to add word!\r\nPlease "
+                                      "delete one or more words and try again"));
       break;
     case AddOutcome::kAdded:
       ShowAppended();
@@ -75,7 +77,7 @@ bool MainWindow::ShowAdded(AddOutcome outcome) {
     case AddOutcome::kDuplicate:
       break;
   }
-  ShowWordCount("Unsaved Changes... ", document_.Words().Count());
+  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"), document_.Words().Count());
   newWordEdit->clear();
   return outcome == AddOutcome::kAdded;
 }
@@ -91,7 +93,7 @@ DictionaryDocument::Replacement MainWindow::ShowReplacement(
     const DictionaryDocument::Replacement& replacement) {
   if (replacement.outcome == ReplaceOutcome::kNoRoom) {
     ShowAppended();  // the old word, back at the end
-    ShowWordCount("Unsaved Changes... ", document_.Words().Count());
+    ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"), document_.Words().Count());
   } else if (replacement.outcome == ReplaceOutcome::kReplaced) {
     // The old word is gone either way; an added word has rebuilt the rows already.
     if (!ShowAdded(replacement.added)) RefreshWordList();
@@ -100,7 +102,8 @@ DictionaryDocument::Replacement MainWindow::ShowReplacement(
 }
 
 void MainWindow::ShowChecksumsRefused() {
-  platform::ShowMessage(QStringLiteral(
+  platform::ShowMessage(QCoreApplication::translate(
+      "Message",
       "Unable to calculate Priority Checksum\r\nPlease try deleting one or more words from the "
       "dictionary, if this fails please send a copy of the dictionary and details of this error "
       "to the contact address in the help file"));

@@ -31,8 +31,9 @@ const char* Verb(FileAction action) {
 
 FileError FileFailure(FileAction action, const std::filesystem::path& path,
                       const std::string& reason) {
-  return FileError(std::string("Cannot ") + Verb(action) + " file \"" + path.string() + "\". " +
-                   reason);
+  return FileError(
+      std::string("Cannot ") + Verb(action) + " file \"" + path.string() + "\". " + reason,
+      {action, path, reason});
 }
 
 void ReadDictionaryFile(const std::filesystem::path& path, t9::DictionaryHeader& header,
