@@ -46,6 +46,27 @@ for entry in "${cases[@]}"; do
   fi
 done
 
-passed=$((${#cases[@]} - failures))
+# The same answers in the user's language: the program's own lines and Qt's.
+# language | arguments | exit status | text that stdout (0) or stderr (other statuses) must hold
+translated=(
+  "de_DE.UTF-8|--help|0|Zeigt diese Hilfe an und beendet das Programm."
+  "fr_FR.UTF-8|--help|0|Le dictionnaire à ouvrir, quel que soit son nom."
+  "de_DE.UTF-8|--bogus|2|Mehr Informationen mit 'quillix --help'."
+  "de_DE.UTF-8|--bogus|2|Unbekannte Option 'bogus'."
+)
+for entry in "${translated[@]}"; do
+  IFS='|' read -r language arguments status expected <<<"$entry"
+  out="$("${no_display[@]}" -u LANGUAGE LC_ALL="$language" timeout 20 "${runner[@]}" "$program" \
+    "$arguments" 2>"$errors")"
+  got=$?
+  text="$out"
+  [ "$status" = 0 ] || text="$(cat "$errors")"
+  if [ "$got" != "$status" ] || [[ "$text" != *"$expected"* ]]; then
+    echo "FAIL: LC_ALL=$language quillix $arguments: exit $got (wanted $status): $text"
+    failures=$((failures + 1))
+  fi
+done
+
+passed=$((${#cases[@]} + ${#translated[@]} - failures))
 echo "$passed passed, $failures failed"
 [ "$failures" = 0 ]
