@@ -128,6 +128,10 @@
         <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
         <translation>Für die Datei pmst9.udb kann weder neben dem Programm noch im Laufzeit- oder Cache-Ordner des Benutzers ein Ordner angelegt werden.</translation>
     </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Nur %1 von %2 Bytes konnten geschrieben werden; der Datenträger ist womöglich voll.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

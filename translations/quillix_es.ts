@@ -128,6 +128,10 @@
         <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
         <translation>No se puede crear una carpeta para el archivo pmst9.udb junto al programa ni en la carpeta de ejecución o de caché del usuario.</translation>
     </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Solo se pudieron escribir %1 de %2 bytes; puede que el disco esté lleno.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

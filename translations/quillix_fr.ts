@@ -128,6 +128,10 @@
         <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
         <translation>Impossible de créer un dossier pour le fichier pmst9.udb à côté du programme ou dans le dossier d’exécution ou de cache de l’utilisateur.</translation>
     </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Seuls %1 octets sur %2 ont pu être écrits ; le disque est peut-être plein.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -128,6 +128,10 @@
         <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
         <translation>Impossibile creare una cartella per il file pmst9.udb accanto al programma o nella cartella di runtime o di cache dell’utente.</translation>
     </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Sono stati scritti solo %1 byte su %2; il disco potrebbe essere pieno.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -128,6 +128,10 @@
         <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
         <translation>Nie można utworzyć folderu na plik pmst9.udb obok programu ani w folderze roboczym lub folderze pamięci podręcznej użytkownika.</translation>
     </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Udało się zapisać tylko %1 z %2 bajtów; dysk może być pełny.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -128,6 +128,10 @@
         <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
         <translation>Não é possível criar uma pasta para o arquivo pmst9.udb ao lado do programa nem na pasta de execução ou de cache do usuário.</translation>
     </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Apenas %1 de %2 bytes puderam ser gravados; o disco pode estar cheio.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -128,6 +128,10 @@
         <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
         <translation>Не удаётся создать папку для файла pmst9.udb ни рядом с программой, ни в папке времени выполнения или кэша пользователя.</translation>
     </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Удалось записать только %1 из %2 байт; возможно, диск заполнен.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -61,11 +61,10 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
   productName->setFont(bold);
   versionLabel =
       MakeLabel(panel, "Version", QStringLiteral(QUILLIX_VERSION), QRect(60, 23, 110, 15));
-  creditsLabel = MakeLabel(panel, "Credits", tr("T9 user dictionary editor"),
-                           QRect(12, 42, 165, 15));
+  creditsLabel =
+      MakeLabel(panel, "Credits", tr("T9 user dictionary editor"), QRect(12, 42, 165, 15));
   creditsLabel->setAlignment(Qt::AlignHCenter);
-  teamLabel =
-      MakeLabel(panel, "Label1", tr("Made by the Quillix team"), QRect(8, 60, 172, 15));
+  teamLabel = MakeLabel(panel, "Label1", tr("Made by the Quillix team"), QRect(8, 60, 172, 15));
 
   const int buttonsTop = BuildNotice();
   licenceButton = new QPushButton(tr("License..."), this);

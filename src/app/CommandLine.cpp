@@ -66,10 +66,10 @@ void DescribeOptions(QCommandLineParser& parser) {
   DescribeHelpOptions(parser);
   parser.addVersionOption();
   DescribeQtOptions(parser);
-  parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QCoreApplication::translate(
-                                   "CommandLine", "The dictionary to open, whatever its name."),
-                               QStringLiteral("[FILE]"));
+  parser.addPositionalArgument(
+      QStringLiteral("FILE"),
+      QCoreApplication::translate("CommandLine", "The dictionary to open, whatever its name."),
+      QStringLiteral("[FILE]"));
 }
 
 [[noreturn]] void RefuseArguments(const QString& error) {

@@ -148,7 +148,8 @@ void MainWindow::SetSelectAllPending() {
 
 void MainWindow::onCreate() {
   ShowNewTitle();
-  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "New Dictionary %n words"), document_.Words().Count());
+  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "New Dictionary %n words"),
+                document_.Words().Count());
   SortDescending = false;
   SetSelectAllPending();
   const QString helpPath = platform::FileBesideExecutable(QStringLiteral("QUILLIX.HLP"));

@@ -22,7 +22,8 @@ void MainWindow::onNewTriggered() {
   KeepDiscarded();
   document_.StartNew();
   RefreshWordList();
-  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "New Dictionary %n words"), document_.Words().Count());
+  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "New Dictionary %n words"),
+                document_.Words().Count());
   ShowNewTitle();
   saveDialog.FileName.clear();
   SetSelectAllPending();

@@ -146,8 +146,7 @@ void MainWindow::BuildMenus() {
   fileMenu->setObjectName(QStringLiteral("File1"));
   newAction = AddMenuItem(fileMenu, "New1", tr("New"), 1);
   openAction = AddMenuItem(fileMenu, "Open1", tr("Open..."), 0);
-  openFromPhoneAction =
-      AddMenuItem(fileMenu, "OpenfromPhone1", tr("Open from Phone..."), 3);
+  openFromPhoneAction = AddMenuItem(fileMenu, "OpenfromPhone1", tr("Open from Phone..."), 3);
   fileSeparator1 = AddMenuItem(fileMenu, "N1", QStringLiteral("-"));
   saveAction = AddMenuItem(fileMenu, "Save1", tr("Save"), 2);
   saveAsAction = AddMenuItem(fileMenu, "SaveAs1", tr("Save As..."), 5);
@@ -170,8 +169,7 @@ void MainWindow::BuildPopupMenu() {
   // Other commands address these by position, so the order is fixed.
   editWordAction = AddMenuItem(popupMenu, "Edit2", tr("Edit"));
   deleteWordAction = AddMenuItem(popupMenu, "Delete1", tr("Delete"));
-  resetPrioritiesAction =
-      AddMenuItem(popupMenu, "RestPriorityall1", tr("Reset Priority (All)"));
+  resetPrioritiesAction = AddMenuItem(popupMenu, "RestPriorityall1", tr("Reset Priority (All)"));
   selectAllAction = AddMenuItem(popupMenu, "SelectAll1", tr("(De)Select All"));
 }
 

@@ -38,7 +38,8 @@ void MainWindow::onDeleteWordTriggered() {
     document_.RemoveAt(*position);
     // This command names the file of the save dialog, with no blank after the star.
     SetTitle(QStringLiteral("Quillix - *") + NamePart(saveDialog.FileName));
-    ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"), document_.Words().Count());
+    ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
+                  document_.Words().Count());
   }
   RefreshWordList();
 }

@@ -19,8 +19,8 @@ QString TranslatedStatus(const char* text) { return QCoreApplication::translate(
 // True, after telling the user, while another transfer is still running.
 bool RefusedWhileBusy(PhoneTransfers& transfers, TransferHost& host) {
   if (!transfers.Busy()) return false;
-  host.SetStatusText(QCoreApplication::translate(
-      "Status", "Please wait, a Smartphone transfer is in progress"));
+  host.SetStatusText(
+      QCoreApplication::translate("Status", "Please wait, a Smartphone transfer is in progress"));
   return true;
 }
 
@@ -41,7 +41,8 @@ void MainWindow::onSaveToPhoneTriggered() {
   PhoneTransfers& transfers = PhoneTransfers::Of(*this, *this);
   if (RefusedWhileBusy(transfers, *this)) return;
   if (!CalcFileChecksum()) {
-    SetStatusText(TranslatedStatus(QT_TRANSLATE_NOOP("Status", "Saving cancelled, checksum error")));
+    SetStatusText(
+        TranslatedStatus(QT_TRANSLATE_NOOP("Status", "Saving cancelled, checksum error")));
     return;
   }
   // The phone's file holds one image; a longer dictionary would arrive cut short.
@@ -53,7 +54,8 @@ void MainWindow::onSaveToPhoneTriggered() {
                                     "try again")
             .arg(document_.Words().ImageBytes())
             .arg(t9::kImageBytes));
-    SetStatusText(TranslatedStatus(QT_TRANSLATE_NOOP("Status", "Saving cancelled, dictionary too large")));
+    SetStatusText(
+        TranslatedStatus(QT_TRANSLATE_NOOP("Status", "Saving cancelled, dictionary too large")));
     return;
   }
   std::unique_ptr<TransferThread> transfer = transfers.Prepare(true);

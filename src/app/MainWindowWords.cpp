@@ -29,7 +29,8 @@ bool MainWindow::CheckForOverflow(const QString& text) const {
 
 void MainWindow::DeleteWordFromList() {
   document_.RemoveEach(rows_->CheckedPositions());
-  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"), document_.Words().Count());
+  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
+                document_.Words().Count());
   MarkUnsaved();
   RefreshWordList();
   SetSelectAllPending();
@@ -77,7 +78,8 @@ bool MainWindow::ShowAdded(AddOutcome outcome) {
     case AddOutcome::kDuplicate:
       break;
   }
-  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"), document_.Words().Count());
+  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
+                document_.Words().Count());
   newWordEdit->clear();
   return outcome == AddOutcome::kAdded;
 }
@@ -93,7 +95,8 @@ DictionaryDocument::Replacement MainWindow::ShowReplacement(
     const DictionaryDocument::Replacement& replacement) {
   if (replacement.outcome == ReplaceOutcome::kNoRoom) {
     ShowAppended();  // the old word, back at the end
-    ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"), document_.Words().Count());
+    ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
+                  document_.Words().Count());
   } else if (replacement.outcome == ReplaceOutcome::kReplaced) {
     // The old word is gone either way; an added word has rebuilt the rows already.
     if (!ShowAdded(replacement.added)) RefreshWordList();

@@ -36,7 +36,7 @@ void InstallTranslations(const QLocale& locale) {
   installed.program = Load(locale, QStringLiteral("quillix"), QStringLiteral(":/i18n"));
   // Qt's texts follow only where the program's do: an English program keeps Qt's English.
   if (installed.program) {
-    installed.qt = Load(locale, QStringLiteral("qtbase"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installed.qt =
+        Load(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   }
 }

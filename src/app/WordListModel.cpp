@@ -153,5 +153,5 @@ Qt::ItemFlags WordListModel::flags(const QModelIndex& index) const {
 QVariant WordListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   return section == kWordColumn ? QCoreApplication::translate("MainWindow", "User Dictionary")
-                               : QCoreApplication::translate("MainWindow", "Priority");
+                                : QCoreApplication::translate("MainWindow", "Priority");
 }

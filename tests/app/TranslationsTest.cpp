@@ -2,6 +2,7 @@
 // The program in each of its languages: every text translated, and every translated text fits
 // the fixed window and dialogs that show it.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -16,8 +17,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <csignal>
 #include <map>
 #include <set>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "app/AboutDialog.h"
 #include "app/EditWordDialog.h"
@@ -30,7 +36,7 @@ namespace {
 struct Message {
   QString context;
   QString source;
-  bool counts = false;        // a text with %n, translated in a form per number
+  bool counts = false;       // a text with %n, translated in a form per number
   QStringList translations;  // one, or one per form
   bool finished = true;
 };
@@ -316,6 +322,54 @@ TEST_P(TranslationsTest, BoxTextsAreShownWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param); });
+
+// A file message is worded in the user's language from its parts, the name kept as it is.
+class GermanFileMessagesTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    InstallTranslations(QLocale(QStringLiteral("de")));
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    InstallTranslations(QLocale::c());
+  }
+};
+
+TEST_F(GermanFileMessagesTest, OpeningAFolderSaysSoInGerman) {
+  // A name with placeholders of its own must come through as it is.
+  const QString folder = TempPath(QStringLiteral("folder %1 %2.udb"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  dialogAnswers.push_back(folder);
+  Action("Open1")->trigger();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].second, QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden. Es ist "
+                                               "keine reguläre Datei.")
+                                    .arg(folder));
+  EXPECT_EQ(Status(), "0 Wörter geladen");
+}
+
+#ifndef _WIN32
+TEST_F(GermanFileMessagesTest, AFullDiskSaysSoInGermanWithItsNumbers) {
+  Type("word");
+  const QString path = TempPath(QStringLiteral("full.udb"));
+  dialogAnswers.push_back(path);
+  // A file size limit ends the write as a full disk would.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit limit = saved;
+  limit.rlim_cur = 100;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  Action("SaveAs1")->trigger();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].second,
+            QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden. Nur 100 von 4096 Bytes "
+                           "konnten geschrieben werden; der Datenträger ist womöglich voll.")
+                .arg(path));
+}
+#endif
 
 // The C and English locales get no translation, neither the program's nor Qt's.
 TEST(UntranslatedTest, CAndEnglishKeepTheSourceTexts) {

@@ -25,7 +25,8 @@ QString Name(const std::u16string& name) { return QString::fromStdU16String(name
 QString RepairText(const phone::Repair& repair) {
   QStringList done;
   if (!repair.putBack.empty())
-    done << QCoreApplication::translate("Status", "Smartphone Dictionary put back from %1").arg(Name(repair.putBack));
+    done << QCoreApplication::translate("Status", "Smartphone Dictionary put back from %1")
+                .arg(Name(repair.putBack));
   if (repair.cleared > 0) {
     done << QCoreApplication::translate(
                 "Status",
@@ -45,14 +46,17 @@ QString RepairText(const phone::Repair& repair) {
 
 void Connected(TransferHost& host, bool transferToPhone) {
   host.SetStatusText(
-      transferToPhone ? QCoreApplication::translate("Status", "Sending Smartphone Dictionary...")
-                      : QCoreApplication::translate("Status", "Receiving Smartphone Dictionary..."));
+      transferToPhone
+          ? QCoreApplication::translate("Status", "Sending Smartphone Dictionary...")
+          : QCoreApplication::translate("Status", "Receiving Smartphone Dictionary..."));
 }
 
 void ConnectionFailed(TransferHost& host) {
   host.SetStatusText(QCoreApplication::translate("Status", "Connection to Smartphone Failed"));
-  platform::ShowWarning(QCoreApplication::translate("Message", "Failed to connect to Smartphone\r\nPlease check your connection or attach "
-                     "your Smartphone if you have not done so already"));
+  platform::ShowWarning(QCoreApplication::translate(
+      "Message",
+      "Failed to connect to Smartphone\r\nPlease check your connection or attach "
+      "your Smartphone if you have not done so already"));
 }
 
 bool Repaired(TransferHost& host, const phone::Repair& repair) {
@@ -64,32 +68,42 @@ bool Repaired(TransferHost& host, const phone::Repair& repair) {
       host.SetStatusText(RepairText(repair));
       return true;
     case Outcome::NotLooked:
-      platform::ShowMessage(QCoreApplication::translate("Message", "Error: Could not look for an interrupted transfer on the Smartphone.\r\n"
-                         "Nothing was changed; please try again."));
-      host.SetStatusText(QCoreApplication::translate("Status", "Smartphone not checked, nothing transferred"));
+      platform::ShowMessage(QCoreApplication::translate(
+          "Message",
+          "Error: Could not look for an interrupted transfer on the Smartphone.\r\n"
+          "Nothing was changed; please try again."));
+      host.SetStatusText(
+          QCoreApplication::translate("Status", "Smartphone not checked, nothing transferred"));
       return false;
     case Outcome::NotPutBack:
-      platform::ShowMessage(QCoreApplication::translate("Message", "Error: The Smartphone Dictionary was left as %1 by an interrupted "
-                         "transfer and could not be put back.\r\nNothing was changed; please "
-                         "try again.")
+      platform::ShowMessage(
+          QCoreApplication::translate(
+              "Message",
+              "Error: The Smartphone Dictionary was left as %1 by an interrupted "
+              "transfer and could not be put back.\r\nNothing was changed; please "
+              "try again.")
               .arg(Name(repair.putBack)));
-      host.SetStatusText(QCoreApplication::translate("Status", "Smartphone Dictionary not put back, nothing transferred"));
+      host.SetStatusText(QCoreApplication::translate(
+          "Status", "Smartphone Dictionary not put back, nothing transferred"));
       return false;
   }
   return false;
 }
 
 void RemoteNotOpened() {
-  platform::ShowMessage(QCoreApplication::translate("Message", "Error: Could not open remote file."));
+  platform::ShowMessage(
+      QCoreApplication::translate("Message", "Error: Could not open remote file."));
 }
 
 void LocalNotCreated() {
-  platform::ShowMessage(QCoreApplication::translate("Message", "Error: Could not create local file."));
+  platform::ShowMessage(
+      QCoreApplication::translate("Message", "Error: Could not create local file."));
 }
 
 void AllocationFailed(TransferHost& host) {
-  platform::ShowMessage(QCoreApplication::translate("Message", "%1: Could not allocate file buffer.")
-                            .arg(ErrorNumber(CeGetLastError())));
+  platform::ShowMessage(
+      QCoreApplication::translate("Message", "%1: Could not allocate file buffer.")
+          .arg(ErrorNumber(CeGetLastError())));
   host.SetStatusText(QCoreApplication::translate("Status", "Buffer allocation error :("));
 }
 
@@ -104,43 +118,56 @@ void ReadFailed(TransferHost& host) {
 }
 
 void LocalWriteFailed(TransferHost& host) {
-  platform::ShowMessage(QCoreApplication::translate("Message", "%1: Could not write the local file.")
-                            .arg(ErrorNumber(platform::GetLastError())));
+  platform::ShowMessage(
+      QCoreApplication::translate("Message", "%1: Could not write the local file.")
+          .arg(ErrorNumber(platform::GetLastError())));
   host.SetStatusText(QCoreApplication::translate("Status", "Failed to copy Smartphone Dictionary"));
 }
 
 void ReadShort(TransferHost& host, std::uint32_t read, std::uint32_t size) {
-  platform::ShowMessage(QCoreApplication::translate("Message", "Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.\r\n"
-                     "Nothing was loaded.")
+  platform::ShowMessage(
+      QCoreApplication::translate(
+          "Message",
+          "Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.\r\n"
+          "Nothing was loaded.")
           .arg(read)
           .arg(size));
   host.SetStatusText(QCoreApplication::translate("Status", "Failed to load Smartphone Dictionary"));
 }
 
 void BackupFailed(TransferHost& host) {
-  platform::ShowMessage(QCoreApplication::translate("Message", "Error: Could not back up the dictionary on the Smartphone.\r\nNothing was "
-                     "sent; the phone keeps its dictionary."));
-  host.SetStatusText(QCoreApplication::translate("Status", "Backup failed, Smartphone Dictionary unchanged"));
+  platform::ShowMessage(QCoreApplication::translate(
+      "Message",
+      "Error: Could not back up the dictionary on the Smartphone.\r\nNothing was "
+      "sent; the phone keeps its dictionary."));
+  host.SetStatusText(
+      QCoreApplication::translate("Status", "Backup failed, Smartphone Dictionary unchanged"));
 }
 
 void PhoneNotCreated() {
-  platform::ShowMessage(QCoreApplication::translate("Message", "unable to create dictionary on Device"));
+  platform::ShowMessage(
+      QCoreApplication::translate("Message", "unable to create dictionary on Device"));
 }
 
 void PhoneNotWritten() {
-  platform::ShowMessage(QCoreApplication::translate("Message", "Failed to Write Dictionary to Phone"));
+  platform::ShowMessage(
+      QCoreApplication::translate("Message", "Failed to Write Dictionary to Phone"));
 }
 
 void Interrupted(TransferHost& host) {
-  platform::ShowMessage(QCoreApplication::translate("Message", "Error: The connection to the Smartphone was lost while its dictionary was "
-                     "being replaced.\r\nThe next Open from Phone or Save to Phone puts back "
-                     "what was interrupted."));
-  host.SetStatusText(QCoreApplication::translate("Status", "Transfer interrupted, Smartphone Dictionary not updated"));
+  platform::ShowMessage(QCoreApplication::translate(
+      "Message",
+      "Error: The connection to the Smartphone was lost while its dictionary was "
+      "being replaced.\r\nThe next Open from Phone or Save to Phone puts back "
+      "what was interrupted."));
+  host.SetStatusText(QCoreApplication::translate(
+      "Status", "Transfer interrupted, Smartphone Dictionary not updated"));
 }
 
 void WrittenBack(TransferHost& host) {
   PhoneNotWritten();
-  host.SetStatusText(QCoreApplication::translate("Status", "Previous Smartphone Dictionary written back"));
+  host.SetStatusText(
+      QCoreApplication::translate("Status", "Previous Smartphone Dictionary written back"));
 }
 
 void NotWrittenBack(TransferHost& host, const QString& copy) {
@@ -154,7 +181,8 @@ void NotWrittenBack(TransferHost& host, const QString& copy) {
                                         "on the Smartphone may be incomplete; what it held before "
                                         "is in \"%1\".")
                 .arg(copy));
-  host.SetStatusText(QCoreApplication::translate("Status", "Smartphone Dictionary may be incomplete"));
+  host.SetStatusText(
+      QCoreApplication::translate("Status", "Smartphone Dictionary may be incomplete"));
 }
 
 void Sent(TransferHost& host) {

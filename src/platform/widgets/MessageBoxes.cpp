@@ -23,8 +23,7 @@ BoxLook LookOf(MessageKind kind) {
     case MessageKind::Warning:
       return {QCoreApplication::translate("MessageBoxes", "Warning"), QMessageBox::Warning};
     case MessageKind::Information:
-      return {QCoreApplication::translate("MessageBoxes", "Information"),
-              QMessageBox::Information};
+      return {QCoreApplication::translate("MessageBoxes", "Information"), QMessageBox::Information};
     case MessageKind::Error:
       return {QStringLiteral("Quillix"), QMessageBox::Critical};
     case MessageKind::Plain:
