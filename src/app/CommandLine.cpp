@@ -75,14 +75,15 @@ void DescribeOptions(QCommandLineParser& parser) {
 [[noreturn]] void RefuseArguments(const QString& error) {
   const QString hint =
       QCoreApplication::translate("CommandLine", "Try 'quillix --help' for more information.");
-  std::fprintf(stderr, "quillix: %s\n%s\n", qPrintable(error), qPrintable(hint));
+  platform::WriteTerminalText(stderr,
+                              QStringLiteral("quillix: %1\n%2\n").arg(error, hint).toStdString());
   std::exit(kUsageError);
 }
 
 // Qt's own answer is a message box in a windowed program on Windows unless it sees a console;
 // a pipe or a file gets the text too.
 [[noreturn]] void Answer(const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stdout);
+  platform::WriteTerminalText(stdout, text.toStdString());
   std::fflush(stdout);
   std::exit(EXIT_SUCCESS);
 }

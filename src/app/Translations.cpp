@@ -7,9 +7,12 @@
 #include <QTranslator>
 #include <memory>
 
+#include "platform/widgets/FilePaths.h"
+
 namespace {
 
-// The program's own are built into it; Qt's come from Qt's folder of translations.
+// The program's own are built into it; Qt's come from the folder beside the program where the
+// Windows install puts them, or else from Qt's own folder.
 struct Installed {
   std::unique_ptr<QTranslator> program;
   std::unique_ptr<QTranslator> qt;
@@ -35,8 +38,10 @@ void InstallTranslations(const QLocale& locale) {
   installed = {};  // a translator removes itself as it goes
   installed.program = Load(locale, QStringLiteral("quillix"), QStringLiteral(":/i18n"));
   // Qt's texts follow only where the program's do: an English program keeps Qt's English.
-  if (installed.program) {
-    installed.qt =
-        Load(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (!installed.program) return;
+  for (const QString& folder : {platform::FileBesideExecutable(QStringLiteral("translations")),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+    installed.qt = Load(locale, QStringLiteral("qtbase"), folder);
+    if (installed.qt) return;
   }
 }

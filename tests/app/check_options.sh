@@ -50,7 +50,7 @@ done
 # language | arguments | exit status | text that stdout (0) or stderr (other statuses) must hold
 translated=(
   "de_DE.UTF-8|--help|0|Zeigt diese Hilfe an und beendet das Programm."
-  "fr_FR.UTF-8|--help|0|Le dictionnaire à ouvrir, quel que soit son nom."
+  "fr_FR.UTF-8|--help|0|Affiche cette aide et quitte."
   "de_DE.UTF-8|--bogus|2|Mehr Informationen mit 'quillix --help'."
   "de_DE.UTF-8|--bogus|2|Unbekannte Option 'bogus'."
 )
