@@ -12,9 +12,9 @@
 
 namespace {
 
-const char* const kConnecting = QT_TRANSLATE_NOOP("Status", "Connecting to Smartphone...");
-
-QString TranslatedStatus(const char* text) { return QCoreApplication::translate("Status", text); }
+QString ConnectingText() {
+  return QCoreApplication::translate("Status", "Connecting to Smartphone...");
+}
 
 // True, after telling the user, while another transfer is still running.
 bool RefusedWhileBusy(PhoneTransfers& transfers, TransferHost& host) {
@@ -30,7 +30,7 @@ void MainWindow::onOpenFromPhoneTriggered() {
   PhoneTransfers& transfers = PhoneTransfers::Of(*this, *this);
   if (RefusedWhileBusy(transfers, *this)) return;
   KeepDiscarded();
-  SetStatusText(TranslatedStatus(kConnecting));
+  SetStatusText(ConnectingText());
   // What arrives has no file name, so a later Save asks for one.
   document_.SetCurrentFile({});
   TransferToPhone = false;
@@ -41,8 +41,7 @@ void MainWindow::onSaveToPhoneTriggered() {
   PhoneTransfers& transfers = PhoneTransfers::Of(*this, *this);
   if (RefusedWhileBusy(transfers, *this)) return;
   if (!CalcFileChecksum()) {
-    SetStatusText(
-        TranslatedStatus(QT_TRANSLATE_NOOP("Status", "Saving cancelled, checksum error")));
+    SetStatusText(QCoreApplication::translate("Status", "Saving cancelled, checksum error"));
     return;
   }
   // The phone's file holds one image; a longer dictionary would arrive cut short.
@@ -54,8 +53,7 @@ void MainWindow::onSaveToPhoneTriggered() {
                                     "try again")
             .arg(document_.Words().ImageBytes())
             .arg(t9::kImageBytes));
-    SetStatusText(
-        TranslatedStatus(QT_TRANSLATE_NOOP("Status", "Saving cancelled, dictionary too large")));
+    SetStatusText(QCoreApplication::translate("Status", "Saving cancelled, dictionary too large"));
     return;
   }
   std::unique_ptr<TransferThread> transfer = transfers.Prepare(true);
@@ -68,7 +66,7 @@ void MainWindow::onSaveToPhoneTriggered() {
   // The temporary file is not the dictionary's file: the dictionary stays unsaved.
   document_.WriteImageTo(platform::ToFileSystemPath(transfer->TemporaryPath()));
   MarkUnsaved();
-  SetStatusText(TranslatedStatus(kConnecting));
+  SetStatusText(ConnectingText());
   TransferToPhone = true;
   transfers.Start(std::move(transfer));
 }
