@@ -11,8 +11,6 @@
 
 namespace {
 
-// The program's own are built into it; Qt's come from the folder beside the program where the
-// Windows install puts them, or else from Qt's own folder.
 struct Installed {
   std::unique_ptr<QTranslator> program;
   std::unique_ptr<QTranslator> qt;
@@ -23,12 +21,31 @@ Installed& Current() {
   return installed;
 }
 
-std::unique_ptr<QTranslator> Load(const QLocale& locale, const QString& name,
-                                  const QString& folder) {
+// "quillix_de_DE" falls back to "quillix_de" where there is no file of the first name.
+std::unique_ptr<QTranslator> Load(const QString& name, const QString& folder) {
   auto translator = std::make_unique<QTranslator>();
-  if (!translator->load(locale, name, QStringLiteral("_"), folder)) return nullptr;
+  if (!translator->load(name, folder)) return nullptr;
   QCoreApplication::installTranslator(translator.get());
   return translator;
+}
+
+bool IsEnglish(const QString& language) {
+  return language == QLatin1String("C") || language == QLatin1String("en") ||
+         language.startsWith(QLatin1String("en_"));
+}
+
+// The program's own are built into it; Qt's come from the folder beside the program where the
+// Windows install puts them, or else from Qt's own folder.
+Installed LoadFor(const QString& language) {
+  Installed loaded;
+  loaded.program = Load(QStringLiteral("quillix_") + language, QStringLiteral(":/i18n"));
+  if (!loaded.program) return loaded;
+  for (const QString& folder : {platform::FileBesideExecutable(QStringLiteral("translations")),
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+    loaded.qt = Load(QStringLiteral("qtbase_") + language, folder);
+    if (loaded.qt) break;
+  }
+  return loaded;
 }
 
 }  // namespace
@@ -36,12 +53,12 @@ std::unique_ptr<QTranslator> Load(const QLocale& locale, const QString& name,
 void InstallTranslations(const QLocale& locale) {
   Installed& installed = Current();
   installed = {};  // a translator removes itself as it goes
-  installed.program = Load(locale, QStringLiteral("quillix"), QStringLiteral(":/i18n"));
-  // Qt's texts follow only where the program's do: an English program keeps Qt's English.
-  if (!installed.program) return;
-  for (const QString& folder : {platform::FileBesideExecutable(QStringLiteral("translations")),
-                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
-    installed.qt = Load(locale, QStringLiteral("qtbase"), folder);
-    if (installed.qt) return;
+  // The user's languages in the order of preference: English before any other keeps the
+  // program and Qt in English, as they are written.
+  for (QString language : locale.uiLanguages()) {
+    language.replace(QLatin1Char('-'), QLatin1Char('_'));
+    if (IsEnglish(language)) return;
+    installed = LoadFor(language);
+    if (installed.program) return;
   }
 }

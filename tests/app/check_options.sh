@@ -53,6 +53,7 @@ translated=(
   "fr_FR.UTF-8|--help|0|Affiche cette aide et quitte."
   "de_DE.UTF-8|--bogus|2|Mehr Informationen mit 'quillix --help'."
   "de_DE.UTF-8|--bogus|2|Unbekannte Option 'bogus'."
+  "pt_BR.UTF-8|--help|0|Mostra esta ajuda e sai."
 )
 for entry in "${translated[@]}"; do
   IFS='|' read -r language arguments status expected <<<"$entry"
@@ -67,6 +68,14 @@ for entry in "${translated[@]}"; do
   fi
 done
 
-passed=$((${#cases[@]} + ${#translated[@]} - failures))
+# Who puts English first in LANGUAGE gets English, whatever comes after it.
+out="$("${no_display[@]}" LANGUAGE=en_GB:de LC_ALL=de_DE.UTF-8 timeout 20 "${runner[@]}" \
+  "$program" --help 2>"$errors")"
+if [[ "$out" != *"Displays this help and exits."* ]]; then
+  echo "FAIL: LANGUAGE=en_GB:de quillix --help was not in English: $out"
+  failures=$((failures + 1))
+fi
+
+passed=$((${#cases[@]} + ${#translated[@]} + 1 - failures))
 echo "$passed passed, $failures failed"
 [ "$failures" = 0 ]
