@@ -2,7 +2,7 @@
 # The Windows side of the install rules: one folder that runs on a machine with nothing else
 # installed. Beside the program and its help file: Qt's DLLs, the plugins for the windows and
 # their style in the subfolders where Qt looks beside the program, the compiler's runtime
-# DLLs, and the licences of the program and of Qt.
+# DLLs, Qt's translations, and the licences of the program and of Qt.
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
   DESTINATION ${QUILLIX_PROGRAM_DIR})
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
@@ -19,6 +19,12 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   endif()
   install(FILES ${runtime_dll} DESTINATION ${QUILLIX_PROGRAM_DIR})
 endforeach()
+
+# Qt's own translations of its dialogs and buttons, for the program's languages; the program
+# looks for them in this folder beside itself.
+list(TRANSFORM QUILLIX_LANGUAGES REPLACE "(.+)" "/usr/share/qt6/translations/qtbase_\\1.qm"
+     OUTPUT_VARIABLE qt_translations)
+install(FILES ${qt_translations} DESTINATION ${QUILLIX_PROGRAM_DIR}/translations)
 
 install(FILES /usr/share/common-licenses/GPL-3 DESTINATION ${QUILLIX_PROGRAM_DIR}
   RENAME COPYING.txt)

@@ -5,6 +5,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libicu-dev
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
           python3 xvfb xauth fonts-dejavu-core fonts-liberation2
           librsvg2-bin dpkg-dev file man-db shared-mime-info desktop-file-utils appstream lintian

@@ -16,7 +16,8 @@ if [ "${1:-}" = --build-only ]; then build_only=true; shift; fi
 
 qt="$("$root/scripts/windows-qt.sh" | tail -n1)"
 "$root/scripts/install-deps.sh" --only cmake ninja-build googletest g++-mingw-w64-x86-64-posix \
-  wine wine64 fonts-wine librsvg2-bin icoutils fonts-liberation2 xvfb xauth xdotool
+  wine wine64 fonts-wine librsvg2-bin icoutils fonts-liberation2 xvfb xauth xdotool \
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 
 # The mingw preset of CMakePresets.json: Ninja, cmake/mingw-w64-qt.cmake, Qt on, RelWithDebInfo.
 cd "$root"

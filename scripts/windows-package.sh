@@ -12,7 +12,8 @@ source "$root/scripts/windows-common.sh"
 
 qt="$("$root/scripts/windows-qt.sh" | tail -n1)"
 "$root/scripts/install-deps.sh" --only cmake ninja-build g++-mingw-w64-x86-64-posix \
-  librsvg2-bin icoutils nsis wine wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool
+  librsvg2-bin icoutils nsis wine wine64 fonts-wine fonts-liberation2 xvfb xauth xdotool \
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 
 version="$(sed -n 's/^project(Quillix VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")"
 [ -n "$version" ] || { echo "windows-package: no version in CMakeLists.txt" >&2; exit 1; }

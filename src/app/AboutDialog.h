@@ -5,6 +5,7 @@
 
 class QFrame;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 
 // The About box, made afresh for each showing.
@@ -20,10 +21,19 @@ class AboutDialog : public QDialog {
   QLabel* versionLabel = nullptr;
   QLabel* creditsLabel = nullptr;
   QLabel* teamLabel = nullptr;
+  QLabel* copyrightLabel = nullptr;
+  QLabel* warrantyLabel = nullptr;
+  QLabel* helpLanguageLabel = nullptr;  // only where the box is translated
+  QPushButton* licenceButton = nullptr;
   QPushButton* okButton = nullptr;
+  QPlainTextEdit* licenceWindow = nullptr;  // made at the first click of licenceButton
 
   void onOkClicked();
+  void onLicenceClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  int BuildNotice();
 };

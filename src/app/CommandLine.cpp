@@ -5,10 +5,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/MainWindow.h"
+#include "app/Translations.h"
 #include "platform/system/ProcessStart.h"
 #include "platform/widgets/CommandGuard.h"
 
@@ -47,7 +49,8 @@ void DescribeHelpOptions(QCommandLineParser& parser) {
 #ifdef Q_OS_WIN
   names.prepend(QStringLiteral("?"));
 #endif
-  parser.addOption(QCommandLineOption(names, QStringLiteral("Displays this help and exits.")));
+  parser.addOption(QCommandLineOption(
+      names, QCoreApplication::translate("CommandLine", "Displays this help and exits.")));
   QCommandLineOption all(QStringLiteral("help-all"));
   all.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(all);
@@ -56,28 +59,31 @@ void DescribeHelpOptions(QCommandLineParser& parser) {
 void DescribeOptions(QCommandLineParser& parser) {
   // --version prints the version that the About box shows.
   QCoreApplication::setApplicationVersion(QStringLiteral(QUILLIX_VERSION));
-  parser.setApplicationDescription(
-      QStringLiteral("Editor for the T9 user dictionary (mst9.udb) of Windows CE smartphones."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "CommandLine", "Editor for the T9 user dictionary (mst9.udb) of Windows CE smartphones."));
   // Qt's options are words after one dash (-platform offscreen).
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   DescribeHelpOptions(parser);
   parser.addVersionOption();
   DescribeQtOptions(parser);
-  parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QStringLiteral("The dictionary to open, whatever its name."),
-                               QStringLiteral("[FILE]"));
+  parser.addPositionalArgument(
+      QStringLiteral("FILE"),
+      QCoreApplication::translate("CommandLine", "The dictionary to open, whatever its name."),
+      QStringLiteral("[FILE]"));
 }
 
 [[noreturn]] void RefuseArguments(const QString& error) {
-  std::fprintf(stderr, "quillix: %s\nTry 'quillix --help' for more information.\n",
-               qPrintable(error));
+  const QString hint =
+      QCoreApplication::translate("CommandLine", "Try 'quillix --help' for more information.");
+  platform::WriteTerminalText(stderr,
+                              QStringLiteral("quillix: %1\n%2\n").arg(error, hint).toStdString());
   std::exit(kUsageError);
 }
 
 // Qt's own answer is a message box in a windowed program on Windows unless it sees a console;
 // a pipe or a file gets the text too.
 [[noreturn]] void Answer(const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stdout);
+  platform::WriteTerminalText(stdout, text.toStdString());
   std::fflush(stdout);
   std::exit(EXIT_SUCCESS);
 }
@@ -102,6 +108,7 @@ void AnswerTerminalOptions(int argc, char* argv[]) {
   const platform::TerminalStreams terminal;
   const QCoreApplication core(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Quillix"));
+  InstallTranslations(QLocale::system());
   QCommandLineParser parser;
   DescribeOptions(parser);
   if (!parser.parse(QCoreApplication::arguments())) RefuseArguments(parser.errorText());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/EditWordDialog.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,7 +55,7 @@ EditWordDialog::EditWordDialog(QWidget* owner, const WordEditHost& host)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       host_(host) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral(" Edit word"));
+  setWindowTitle(tr(" Edit word"));
   setModal(true);
   setFixedSize(138, 125);
   setFont(platform::WindowFont());
@@ -68,19 +69,19 @@ EditWordDialog::EditWordDialog(QWidget* owner, const WordEditHost& host)
 }
 
 void EditWordDialog::BuildControls() {
-  wordLabel = MakeLabel(this, "Label1", QStringLiteral("Word"), 5, 5);
+  wordLabel = MakeLabel(this, "Label1", tr("Word"), 5, 5);
   wordEdit = MakeEdit(this, "Edit1", QRect(41, 4, 87, 21));
   // No length limit: a text too long for the dictionary is refused whole, never cut.
   wordEdit->setMaxLength(std::numeric_limits<int>::max());
   wordEdit->installEventFilter(this);
-  priorityLabel = MakeLabel(this, "Label2", QStringLiteral("Priority"), 4, 36);
+  priorityLabel = MakeLabel(this, "Label2", tr("Priority"), 4, 36);
   priorityEdit = MakeEdit(this, "Edit2", QRect(41, 32, 27, 21));
   priorityEdit->setReadOnly(true);
   // Screen readers name the boxes and the slider by the captions beside them.
   wordEdit->setAccessibleName(wordLabel->text());
   priorityEdit->setAccessibleName(priorityLabel->text());
 
-  warningLabel = MakeLabel(this, "Label5", QStringLiteral("WARNING!"), 70, 35);
+  warningLabel = MakeLabel(this, "Label5", tr("WARNING!"), 70, 35);
   warningLabel->resize(65, 13);
   QFont bold = warningLabel->font();
   bold.setBold(true);
@@ -94,11 +95,11 @@ void EditWordDialog::BuildControls() {
   prioritySlider->setRange(t9::kLowestPriority, t9::kHighestPriority);
   prioritySlider->setSingleStep(1);
   prioritySlider->setAccessibleName(priorityLabel->text());
-  lowLabel = MakeLabel(this, "Label3", QStringLiteral("Low"), 5, 77);
-  highLabel = MakeLabel(this, "Label4", QStringLiteral("High"), 114, 77);
+  lowLabel = MakeLabel(this, "Label3", tr("Low"), 5, 77);
+  highLabel = MakeLabel(this, "Label4", tr("High"), 114, 77);
 
-  saveButton = MakeButton(this, "Button1", QStringLiteral("Save"), QRect(5, 95, 55, 25));
-  cancelButton = MakeButton(this, "Button2", QStringLiteral("Cancel"), QRect(78, 95, 55, 25));
+  saveButton = MakeButton(this, "Button1", tr("Save"), QRect(5, 95, 55, 25));
+  cancelButton = MakeButton(this, "Button2", tr("Cancel"), QRect(78, 95, 55, 25));
 
   positionEdit = MakeEdit(this, "Edit3", QRect(132, 55, 34, 21));
   positionEdit->setFocusPolicy(Qt::NoFocus);
@@ -195,10 +196,11 @@ void EditWordDialog::CheckEdits() {
                         priorityEdit->text().toInt());
   switch (replacement.outcome) {
     case DictionaryDocument::ReplaceOutcome::kDuplicate:
-      platform::ShowMessage(QStringLiteral("Word already exists!"));
+      platform::ShowMessage(QCoreApplication::translate("Message", "Word already exists!"));
       break;
     case DictionaryDocument::ReplaceOutcome::kNoRoom:
-      platform::ShowInformation(QStringLiteral(
+      platform::ShowInformation(QCoreApplication::translate(
+          "Message",
           "Not enough space in Dictionary to add a word of that length!\r\nPlease delete one or "
           "more words and try again"));
       // The old word is back at the end of the list; a further Save takes out that word.

@@ -20,6 +20,7 @@
 #include <QTreeView>
 
 #include "app/AboutDialog.h"
+#include "app/FileErrorText.h"
 #include "app/WordListModel.h"
 #include "app/unsaved/UnsavedCopies.h"
 #include "core/Priority.h"
@@ -34,8 +35,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Quillix");
 
-QString CountText(const char* prefix, std::size_t count) {
-  return QStringLiteral("%1%2 words").arg(QLatin1String(prefix)).arg(count);
+QString CountText(const char* form, std::size_t count) {
+  return QCoreApplication::translate("Status", form, nullptr, static_cast<int>(count));
 }
 
 }  // namespace
@@ -48,6 +49,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(platform::DrawnIcon(QStringLiteral("quillix")));
   setFont(platform::WindowFont());
+  platform::SetErrorWording(&ErrorText);  // file messages in the user's language
   // The user's locale orders the words; the rows fold letter case before they collate, as
   // the C locale's collation would otherwise let case decide.
   collator_ = std::make_unique<QCollator>(QLocale());
@@ -140,12 +142,12 @@ void MainWindow::ShowSavedTitle(const QString& fileName) {
 
 void MainWindow::MarkUnsaved() { SetTitle(kTitle + QStringLiteral(" - * ") + CurrentFileName()); }
 
-void MainWindow::ShowWordCount(const char* prefix, std::size_t count) {
-  SetStatusText(CountText(prefix, count));
+void MainWindow::ShowWordCount(const char* form, std::size_t count) {
+  SetStatusText(CountText(form, count));
 }
 
 void MainWindow::SetSelectAllPending() {
-  selectAllAction->setText(QStringLiteral("Select All"));
+  selectAllAction->setText(tr("Select All"));
   SelectAllPending = true;
 }
 
@@ -153,7 +155,8 @@ void MainWindow::SetSelectAllPending() {
 
 void MainWindow::onCreate() {
   ShowNewTitle();
-  ShowWordCount("New Dictionary ", document_.Words().Count());
+  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "New Dictionary %n words"),
+                document_.Words().Count());
   SortDescending = false;
   SetSelectAllPending();
   const QString helpPath = platform::FileBesideExecutable(QStringLiteral("QUILLIX.HLP"));
@@ -260,7 +263,7 @@ void MainWindow::onHelpTriggered() {
     helpWindow_ = new QTextBrowser(this);
     helpWindow_->setObjectName(QStringLiteral("HelpWindow"));
     helpWindow_->setWindowFlag(Qt::Window);
-    helpWindow_->setWindowTitle(QStringLiteral("Quillix Help"));
+    helpWindow_->setWindowTitle(tr("Quillix Help"));
     helpWindow_->resize(480, 520);
     helpWindow_->installEventFilter(this);
   }

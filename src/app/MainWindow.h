@@ -41,7 +41,7 @@ class MainWindow : public QMainWindow, public TransferHost, private MainWindowCo
   QString StatusText() const;
   // The name part of the current file; empty when there is none.
   QString CurrentFileName() const;
-  void ShowWordCount(const char* prefix, std::size_t count);  // prefix + count + " words"
+  void ShowWordCount(const char* form, std::size_t count);  // a form of "Status" with %n
   static QString NamePart(const QString& path);
   void SetSelectAllPending();  // flag set, caption "Select All"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu's disk commands and files dropped on the window. The document holds the
 // current file, and saveDialog's preset name is the name that Save As offers.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -21,7 +22,8 @@ void MainWindow::onNewTriggered() {
   KeepDiscarded();
   document_.StartNew();
   RefreshWordList();
-  ShowWordCount("New Dictionary ", document_.Words().Count());
+  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "New Dictionary %n words"),
+                document_.Words().Count());
   ShowNewTitle();
   saveDialog.FileName.clear();
   SetSelectAllPending();
@@ -59,7 +61,7 @@ void MainWindow::SaveTo(const QString& path) {
   if (CalcFileChecksum()) {
     PadFile(path);
   } else {
-    SetStatusText(QStringLiteral("Saving cancelled, checksum error"));
+    SetStatusText(QCoreApplication::translate("Status", "Saving cancelled, checksum error"));
   }
 }
 

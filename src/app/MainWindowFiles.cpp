@@ -29,7 +29,7 @@ void MainWindow::ReadDictionary(const QString& path) {
   // Whatever failed, the window shows what a file that cannot be opened leaves: no words,
   // no rows and the header it had.
   if (failure) RefreshWordList();
-  ShowWordCount("Loaded ", document_.Header().WordCount);
+  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Loaded %n words"), document_.Header().WordCount);
   if (failure) throw *failure;
 }
 

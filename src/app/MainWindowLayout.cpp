@@ -43,7 +43,7 @@ void MainWindow::BuildControls() {
   wordListView = new QTreeView(client);
   wordListView->setObjectName(QStringLiteral("ListView1"));
   // Screen readers name each control by the caption or hint it shows.
-  wordListView->setAccessibleName(QStringLiteral("User Dictionary"));
+  wordListView->setAccessibleName(tr("User Dictionary"));
   wordListView->setGeometry(13, 29, 220, 247);
   wordListView->setModel(rows_);
   // Every row is one line of text: no row is measured, so no list action costs a layout
@@ -61,7 +61,7 @@ void MainWindow::BuildControls() {
   wordListView->header()->setSectionsClickable(true);
   wordListView->header()->setSectionsMovable(false);
 
-  newWordGroup = new QGroupBox(QStringLiteral("New Word Entry"), client);
+  newWordGroup = new QGroupBox(tr("New Word Entry"), client);
   newWordGroup->setObjectName(QStringLiteral("GroupBox1"));
   newWordGroup->setGeometry(12, 279, 223, 48);
   // Title on the frame line, as a framed box at this small size needs.
@@ -78,12 +78,12 @@ void MainWindow::BuildControls() {
   newWordEdit->installEventFilter(this);
   newWordEdit->setAcceptDrops(false);  // a dropped file opens; it must not land in the box as text
 
-  addWordButton = new QPushButton(QStringLiteral("Add word"), client);
+  addWordButton = new QPushButton(tr("Add word"), client);
   addWordButton->setObjectName(QStringLiteral("Button4"));
   addWordButton->setGeometry(15, 333, 75, 25);
   addWordButton->setAutoDefault(false);
 
-  deleteCheckedButton = new QPushButton(QStringLiteral("Delete words"), client);
+  deleteCheckedButton = new QPushButton(tr("Delete words"), client);
   deleteCheckedButton->setObjectName(QStringLiteral("Button5"));
   deleteCheckedButton->setGeometry(158, 334, 75, 25);
   deleteCheckedButton->setAutoDefault(false);
@@ -101,7 +101,7 @@ void MainWindow::BuildControls() {
 QAction* MainWindow::AddToolButton(const char* name, const char* hint, int image) {
   QAction* action = toolBar->addAction(imageList[image], QString());
   action->setObjectName(QLatin1String(name));
-  action->setToolTip(QLatin1String(hint));
+  action->setToolTip(tr(hint));
   QWidget* button = toolBar->widgetForAction(action);
   button->setObjectName(QLatin1String(name));
   button->setAccessibleName(action->toolTip());  // the button shows only its image
@@ -122,16 +122,16 @@ void MainWindow::BuildToolBar() {
   toolBar->setIconSize(QSize(16, 16));
   toolBar->setMovable(false);
   toolBar->setFloatable(false);
-  newButton = AddToolButton("ToolButton1", "New Dictionary", 1);
+  newButton = AddToolButton("ToolButton1", QT_TR_NOOP("New Dictionary"), 1);
   toolSeparator1 = AddToolSeparator("ToolButton2");
-  openButton = AddToolButton("ToolButton3", "Open Dictionary", 0);
-  openFromPhoneButton = AddToolButton("ToolButton4", "Open From Phone", 3);
+  openButton = AddToolButton("ToolButton3", QT_TR_NOOP("Open Dictionary"), 0);
+  openFromPhoneButton = AddToolButton("ToolButton4", QT_TR_NOOP("Open From Phone"), 3);
   toolSeparator2 = AddToolSeparator("ToolButton6");
-  saveButton = AddToolButton("ToolButton7", "Save", 2);
-  saveAsButton = AddToolButton("ToolButton8", "Save As", 5);
-  saveToPhoneButton = AddToolButton("ToolButton5", "Save to Phone", 4);
+  saveButton = AddToolButton("ToolButton7", QT_TR_NOOP("Save"), 2);
+  saveAsButton = AddToolButton("ToolButton8", QT_TR_NOOP("Save As"), 5);
+  saveToPhoneButton = AddToolButton("ToolButton5", QT_TR_NOOP("Save to Phone"), 4);
   toolSeparator3 = AddToolSeparator("ToolButton10");
-  resetPrioritiesButton = AddToolButton("ToolButton9", "Reset Priority (All)", 7);
+  resetPrioritiesButton = AddToolButton("ToolButton9", QT_TR_NOOP("Reset Priority (All)"), 7);
 }
 
 QAction* MainWindow::AddMenuItem(QMenu* menu, const char* name, const QString& caption, int image) {
@@ -143,42 +143,42 @@ QAction* MainWindow::AddMenuItem(QMenu* menu, const char* name, const QString& c
 
 void MainWindow::BuildMenus() {
   menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-  fileMenu = menuBar()->addMenu(QStringLiteral("File"));
+  fileMenu = menuBar()->addMenu(tr("File"));
   fileMenu->setObjectName(QStringLiteral("File1"));
-  newAction = AddMenuItem(fileMenu, "New1", QStringLiteral("New"), 1);
-  openAction = AddMenuItem(fileMenu, "Open1", QStringLiteral("Open..."), 0);
-  openFromPhoneAction =
-      AddMenuItem(fileMenu, "OpenfromPhone1", QStringLiteral("Open from Phone..."), 3);
+  newAction = AddMenuItem(fileMenu, "New1", tr("New"), 1);
+  openAction = AddMenuItem(fileMenu, "Open1", tr("Open..."), 0);
+  openFromPhoneAction = AddMenuItem(fileMenu, "OpenfromPhone1", tr("Open from Phone..."), 3);
   fileSeparator1 = AddMenuItem(fileMenu, "N1", QStringLiteral("-"));
-  saveAction = AddMenuItem(fileMenu, "Save1", QStringLiteral("Save"), 2);
-  saveAsAction = AddMenuItem(fileMenu, "SaveAs1", QStringLiteral("Save As..."), 5);
-  saveToPhoneAction = AddMenuItem(fileMenu, "SaveonPhone1", QStringLiteral("Save to Phone..."), 4);
+  saveAction = AddMenuItem(fileMenu, "Save1", tr("Save"), 2);
+  saveAsAction = AddMenuItem(fileMenu, "SaveAs1", tr("Save As..."), 5);
+  saveToPhoneAction = AddMenuItem(fileMenu, "SaveonPhone1", tr("Save to Phone..."), 4);
   fileSeparator2 = AddMenuItem(fileMenu, "N2", QStringLiteral("-"));
-  exitAction = AddMenuItem(fileMenu, "Exit1", QStringLiteral("Exit"), 6);
+  exitAction = AddMenuItem(fileMenu, "Exit1", tr("Exit"), 6);
 
-  optionsMenu = menuBar()->addMenu(QStringLiteral("Help"));
+  optionsMenu = menuBar()->addMenu(tr("Help"));
   optionsMenu->setObjectName(QStringLiteral("Options1"));
-  helpAction = AddMenuItem(optionsMenu, "QuillixHelp1", QStringLiteral("Quillix Help"));
+  helpAction = AddMenuItem(optionsMenu, "QuillixHelp1", tr("Quillix Help"));
   helpAction->setShortcut(QKeySequence(Qt::Key_F1));
   helpAction->setShortcutContext(Qt::ApplicationShortcut);
   optionsSeparator = AddMenuItem(optionsMenu, "N3", QStringLiteral("-"));
-  aboutAction = AddMenuItem(optionsMenu, "About1", QStringLiteral("About.."));
+  aboutAction = AddMenuItem(optionsMenu, "About1", tr("About.."));
 }
 
 void MainWindow::BuildPopupMenu() {
   popupMenu = new QMenu(this);
   popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
   // Other commands address these by position, so the order is fixed.
-  editWordAction = AddMenuItem(popupMenu, "Edit2", QStringLiteral("Edit"));
-  deleteWordAction = AddMenuItem(popupMenu, "Delete1", QStringLiteral("Delete"));
-  resetPrioritiesAction =
-      AddMenuItem(popupMenu, "RestPriorityall1", QStringLiteral("Reset Priority (All)"));
-  selectAllAction = AddMenuItem(popupMenu, "SelectAll1", QStringLiteral("(De)Select All"));
+  editWordAction = AddMenuItem(popupMenu, "Edit2", tr("Edit"));
+  deleteWordAction = AddMenuItem(popupMenu, "Delete1", tr("Delete"));
+  resetPrioritiesAction = AddMenuItem(popupMenu, "RestPriorityall1", tr("Reset Priority (All)"));
+  selectAllAction = AddMenuItem(popupMenu, "SelectAll1", tr("(De)Select All"));
 }
 
 void MainWindow::BuildDialogs() {
-  const QString filter = QStringLiteral("MS T9 Dictionary (*.udb)|*.udb|All Files (*.*)|*");
+  // Only the names are the user's language; the patterns stay as they are.
+  const QString filter = tr("MS T9 Dictionary (*.udb)") + QStringLiteral("|*.udb|") +
+                         tr("All Files (*.*)") + QStringLiteral("|*");
   openDialog.Filter = filter;
   saveDialog.Filter = filter;
-  saveDialog.Title = QStringLiteral("Save T9 Dictionary....");
+  saveDialog.Title = tr("Save T9 Dictionary....");
 }

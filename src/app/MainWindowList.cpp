@@ -41,7 +41,8 @@ void MainWindow::onDeleteWordTriggered() {
     rows_->Remove({*position}, [&] { document_.RemoveAt(*position); });
     // This command names the file of the save dialog, with no blank after the star.
     SetTitle(QStringLiteral("Quillix - *") + NamePart(saveDialog.FileName));
-    ShowWordCount("Unsaved Changes... ", document_.Words().Count());
+    ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
+                  document_.Words().Count());
   }
   ShowRowsAsRebuilt();
 }
@@ -54,7 +55,7 @@ void MainWindow::onSelectAllTriggered() {
   rows_->SetAllChecked(SelectAllPending);
   if (SelectAllPending) {
     SelectAllPending = false;
-    selectAllAction->setText(QStringLiteral("Deselect All"));
+    selectAllAction->setText(tr("Deselect All"));
   } else {
     SetSelectAllPending();
   }

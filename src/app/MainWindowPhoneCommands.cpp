@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu's phone commands: each starts one transfer, which reports back to this
 // window. One transfer runs at a time.
+#include <QCoreApplication>
+
 #include "app/MainWindow.h"
 #include "core/DictionaryHeader.h"
 #include "device/transfer/PhoneTransfers.h"
@@ -12,12 +14,15 @@
 
 namespace {
 
-const QString kConnecting = QStringLiteral("Connecting to Smartphone...");
+QString ConnectingText() {
+  return QCoreApplication::translate("Status", "Connecting to Smartphone...");
+}
 
 // True, after telling the user, while another transfer is still running.
 bool RefusedWhileBusy(PhoneTransfers& transfers, MainWindow& window) {
   if (!transfers.Busy()) return false;
-  window.SetStatusText(QStringLiteral("Please wait, a Smartphone transfer is in progress"));
+  window.SetStatusText(
+      QCoreApplication::translate("Status", "Please wait, a Smartphone transfer is in progress"));
   return true;
 }
 
@@ -40,7 +45,7 @@ void MainWindow::onOpenFromPhoneTriggered() {
   PhoneTransfers& transfers = PhoneTransfers::Of(*this, *this);
   if (RefusedWhileBusy(transfers, *this)) return;
   KeepDiscarded();
-  SetStatusText(kConnecting);
+  SetStatusText(ConnectingText());
   // What arrives has no file name, so a later Save asks for one.
   document_.SetCurrentFile({});
   TransferToPhone = false;
@@ -51,30 +56,33 @@ void MainWindow::onSaveToPhoneTriggered() {
   PhoneTransfers& transfers = PhoneTransfers::Of(*this, *this);
   if (RefusedWhileBusy(transfers, *this)) return;
   if (!CalcFileChecksum()) {
-    SetStatusText(QStringLiteral("Saving cancelled, checksum error"));
+    SetStatusText(QCoreApplication::translate("Status", "Saving cancelled, checksum error"));
     return;
   }
   // The phone's file holds one image; a longer dictionary would arrive cut short.
   if (!document_.FitsOnPhone()) {
     platform::ShowMessage(
-        QStringLiteral("This dictionary needs %1 bytes, more than the %2 the Smartphone holds.\r\n"
-                       "Please delete one or more words and try again")
+        QCoreApplication::translate("Message",
+                                    "This dictionary needs %1 bytes, more than the %2 the "
+                                    "Smartphone holds.\r\nPlease delete one or more words and "
+                                    "try again")
             .arg(document_.Words().ImageBytes())
             .arg(t9::kImageBytes));
-    SetStatusText(QStringLiteral("Saving cancelled, dictionary too large"));
+    SetStatusText(QCoreApplication::translate("Status", "Saving cancelled, dictionary too large"));
     return;
   }
   std::unique_ptr<TransferThread> transfer = transfers.Prepare(true);
   if (transfer->TemporaryPath().isEmpty()) {
     throw storage::FileError(
-        "Cannot create a folder for the file pmst9.udb beside the program or in "
-        "the user's runtime or cache folder.");
+        QT_TRANSLATE_NOOP("FileError",
+                          "Cannot create a folder for the file pmst9.udb beside the program or "
+                          "in the user's runtime or cache folder."));
   }
   // The temporary file is not the dictionary's file: the dictionary stays unsaved.
   if (auto failure = document_.WriteImageTo(platform::ToFileSystemPath(transfer->TemporaryPath())))
     throw *failure;
   MarkUnsaved();
-  SetStatusText(kConnecting);
+  SetStatusText(ConnectingText());
   TransferToPhone = true;
   transfers.Start(std::move(transfer));
 }

@@ -2,6 +2,7 @@
 // The operations that the window's design names, each a forward to the document, and what
 // the window shows after the document answered.
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "app/MainWindow.h"
@@ -29,7 +30,8 @@ bool MainWindow::CheckForOverflow(const QString& text) const {
 void MainWindow::DeleteWordFromList() {
   const std::vector<std::size_t> checked = rows_->CheckedPositions();
   rows_->Remove(checked, [&] { document_.RemoveEach(checked); });
-  ShowWordCount("Unsaved Changes... ", document_.Words().Count());
+  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
+                document_.Words().Count());
   MarkUnsaved();
   ShowRowsAsRebuilt();
   SetSelectAllPending();
@@ -54,7 +56,7 @@ bool MainWindow::CalcFileChecksum() {
 void MainWindow::PadFile(const QString& path) {
   if (auto failure = document_.Save(platform::ToFileSystemPath(path))) throw *failure;
   ShowSavedTitle(NamePart(path));
-  ShowWordCount("File Saved, ", document_.Words().Count());
+  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "File Saved, %n words"), document_.Words().Count());
 }
 
 // ---- what the window shows -----------------------------------------------------------------
@@ -68,8 +70,9 @@ bool MainWindow::ShowAdded(AddOutcome outcome) {
       return false;
     case AddOutcome::kNoRoom:
       platform::ShowInformation(
-          QStringLiteral("Not enough space in Dictionary to add word!\r\nPlease delete one or "
-                         "more words and try again"));
+          QCoreApplication::translate("Message",
+                                      "Not enough space in Dictionary to add word!\r\nPlease "
+                                      "delete one or more words and try again"));
       break;
     case AddOutcome::kAdded:
       rows_->AddLast(SortDescending);
@@ -78,7 +81,8 @@ bool MainWindow::ShowAdded(AddOutcome outcome) {
     case AddOutcome::kDuplicate:
       break;
   }
-  ShowWordCount("Unsaved Changes... ", document_.Words().Count());
+  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
+                document_.Words().Count());
   newWordEdit->clear();
   return outcome == AddOutcome::kAdded;
 }
@@ -97,7 +101,8 @@ DictionaryDocument::Replacement MainWindow::ShowReplacement(
     rows_->ResetAround([&] {
       rows_->MoveToEnd(position);  // the old word, back at the end
       ShowAppended();
-      ShowWordCount("Unsaved Changes... ", document_.Words().Count());
+      ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
+                document_.Words().Count());
     });
   } else if (replacement.outcome == ReplaceOutcome::kReplaced) {
     rows_->ResetAround([&] {
@@ -110,7 +115,8 @@ DictionaryDocument::Replacement MainWindow::ShowReplacement(
 }
 
 void MainWindow::ShowChecksumsRefused() {
-  platform::ShowMessage(QStringLiteral(
+  platform::ShowMessage(QCoreApplication::translate(
+      "Message",
       "Unable to calculate Priority Checksum\r\nPlease try deleting one or more words from the "
       "dictionary, if this fails please send a copy of the dictionary and details of this error "
       "to the contact address in the help file"));

@@ -2,6 +2,7 @@
 #include "app/WordListModel.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -333,7 +334,7 @@ QVariant WordListModel::data(const QModelIndex& index, int role) const {
     // Screen readers are told of a checked box by a state, but Qt gives them none for an
     // unchecked one: the description says both.
     if (role == Qt::AccessibleDescriptionRole)
-      return checked_[position] ? QStringLiteral("checked") : QStringLiteral("not checked");
+      return checked_[position] ? tr("checked") : tr("not checked");
   }
   if (role != Qt::DisplayRole) return {};
   if (index.column() == kWordColumn) return WordToQString(word->Text);
@@ -357,5 +358,6 @@ Qt::ItemFlags WordListModel::flags(const QModelIndex& index) const {
 
 QVariant WordListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  return section == kWordColumn ? QStringLiteral("User Dictionary") : QStringLiteral("Priority");
+  return section == kWordColumn ? QCoreApplication::translate("MainWindow", "User Dictionary")
+                                : QCoreApplication::translate("MainWindow", "Priority");
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QLocale>
 
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/Translations.h"
 #include "platform/files/FilePaths.h"
 #include "platform/system/ProcessStart.h"
 
@@ -12,6 +14,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillix"));
   QApplication::setDesktopFileName(QStringLiteral("quillix"));
+  InstallTranslations(QLocale::system());
   const auto form = StartMainWindow(platform::ProgramArguments(argc, argv));
   return QApplication::exec();
 }

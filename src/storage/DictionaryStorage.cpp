@@ -76,8 +76,10 @@ std::optional<std::vector<std::uint8_t>> OtherVersion(const FileVersion& known) 
 FileError FileFailure(FileAction action, const std::filesystem::path& path,
                       const std::string& reason) {
   // The separators are the system's own, whatever spelling the path came in.
-  return FileError(std::string("Cannot ") + Verb(action) + " file \"" +
-                   std::filesystem::path(path).make_preferred().string() + "\". " + reason);
+  const std::filesystem::path shown = std::filesystem::path(path).make_preferred();
+  return FileError(
+      std::string("Cannot ") + Verb(action) + " file \"" + shown.string() + "\". " + reason,
+      {action, shown, reason});
 }
 
 FileVersion ReadDictionaryFile(const std::filesystem::path& path, t9::DictionaryHeader& header,

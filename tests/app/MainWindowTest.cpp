@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -355,6 +356,34 @@ TEST_F(MainWindowTest, AboutBoxIsMadeAfreshForEachShowing) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_TRUE(shown[0].isNull());
   EXPECT_TRUE(shown[1].isNull());
+}
+
+TEST_F(MainWindowTest, AboutBoxCarriesTheLicenceNoticeAndShowsTheLicence) {
+  bool shown = false;
+  QTimer::singleShot(0, [&shown] {
+    auto* box = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->copyrightLabel->text(), "Copyright © 2026 The Quillix developers");
+    EXPECT_TRUE(box->warrantyLabel->text().contains("ABSOLUTELY NO WARRANTY"));
+    EXPECT_TRUE(box->warrantyLabel->text().contains(
+        "free software under the GNU General Public License, version 3 or later"));
+    EXPECT_EQ(box->helpLanguageLabel, nullptr);  // the help is in the box's own language
+    // The box grew to hold the notice: nothing of it lies outside.
+    for (const QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control->isWindow()) continue;
+      EXPECT_TRUE(box->rect().contains(control->geometry())) << control->objectName().toStdString();
+    }
+    QTest::mouseClick(box->licenceButton, Qt::LeftButton);
+    ASSERT_NE(box->licenceWindow, nullptr);
+    EXPECT_TRUE(box->licenceWindow->isVisible());
+    const QString licence = box->licenceWindow->toPlainText();
+    EXPECT_TRUE(licence.contains("GNU GENERAL PUBLIC LICENSE")) << licence.left(200).toStdString();
+    EXPECT_TRUE(licence.contains("Version 3, 29 June 2007"));
+    shown = true;
+    QTest::keyClick(box, Qt::Key_Return);  // OK is still the default button
+  });
+  Action("About1")->trigger();
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(MainWindowTest, ExitClosesWithoutAQuestion) {

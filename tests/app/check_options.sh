@@ -46,6 +46,36 @@ for entry in "${cases[@]}"; do
   fi
 done
 
-passed=$((${#cases[@]} - failures))
+# The same answers in the user's language: the program's own lines and Qt's.
+# language | arguments | exit status | text that stdout (0) or stderr (other statuses) must hold
+translated=(
+  "de_DE.UTF-8|--help|0|Zeigt diese Hilfe an und beendet das Programm."
+  "fr_FR.UTF-8|--help|0|Affiche cette aide et quitte."
+  "de_DE.UTF-8|--bogus|2|Mehr Informationen mit 'quillix --help'."
+  "de_DE.UTF-8|--bogus|2|Unbekannte Option 'bogus'."
+  "pt_BR.UTF-8|--help|0|Mostra esta ajuda e sai."
+)
+for entry in "${translated[@]}"; do
+  IFS='|' read -r language arguments status expected <<<"$entry"
+  out="$("${no_display[@]}" -u LANGUAGE LC_ALL="$language" timeout 20 "${runner[@]}" "$program" \
+    "$arguments" 2>"$errors")"
+  got=$?
+  text="$out"
+  [ "$status" = 0 ] || text="$(cat "$errors")"
+  if [ "$got" != "$status" ] || [[ "$text" != *"$expected"* ]]; then
+    echo "FAIL: LC_ALL=$language quillix $arguments: exit $got (wanted $status): $text"
+    failures=$((failures + 1))
+  fi
+done
+
+# Who puts English first in LANGUAGE gets English, whatever comes after it.
+out="$("${no_display[@]}" LANGUAGE=en_GB:de LC_ALL=de_DE.UTF-8 timeout 20 "${runner[@]}" \
+  "$program" --help 2>"$errors")"
+if [[ "$out" != *"Displays this help and exits."* ]]; then
+  echo "FAIL: LANGUAGE=en_GB:de quillix --help was not in English: $out"
+  failures=$((failures + 1))
+fi
+
+passed=$((${#cases[@]} + ${#translated[@]} + 1 - failures))
 echo "$passed passed, $failures failed"
 [ "$failures" = 0 ]

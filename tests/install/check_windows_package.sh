@@ -27,7 +27,7 @@ unset WINEPATH  # only what the download brings, and Windows itself
 unpacked="$folder/$(basename "$zip" .zip)"
 for file in quillix.exe QUILLIX.HLP COPYING.txt COPYING.Qt.txt Qt6Core.dll Qt6Gui.dll \
   Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll libstdc++-6.dll \
-  libgcc_s_seh-1.dll libwinpthread-1.dll; do
+  libgcc_s_seh-1.dll libwinpthread-1.dll translations/qtbase_de.qm translations/qtbase_pt_BR.qm; do
   [ -f "$unpacked/$file" ] || fail "the zip lacks $file"
 done
 while read -r binary; do

@@ -4,9 +4,8 @@
 #include <csignal>
 
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
-
-#include <cstdio>
 #endif
 
 namespace platform {
@@ -46,10 +45,50 @@ TerminalStreams::~TerminalStreams() {
   FreeConsole();
 }
 
+namespace {
+
+std::wstring Utf16(const std::string& text) {
+  const int size = static_cast<int>(text.size());
+  std::wstring wide(
+      static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
+      L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+
+std::string Ansi(const std::wstring& wide) {
+  const int size = static_cast<int>(wide.size());
+  std::string ansi(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, wide.data(), size,
+                                                                nullptr, 0, nullptr, nullptr)),
+                   '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.data(), size, ansi.data(), static_cast<int>(ansi.size()),
+                      nullptr, nullptr);
+  return ansi;
+}
+
+}  // namespace
+
+void WriteTerminalText(std::FILE* stream, const std::string& text) {
+  const std::wstring wide = Utf16(text);
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  DWORD mode = 0;
+  if (GetConsoleMode(handle, &mode)) {
+    std::fflush(stream);
+    DWORD written = 0;
+    WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+    return;
+  }
+  std::fputs(Ansi(wide).c_str(), stream);
+}
+
 #else
 
 TerminalStreams::TerminalStreams() = default;
 TerminalStreams::~TerminalStreams() = default;
+
+void WriteTerminalText(std::FILE* stream, const std::string& text) {
+  std::fputs(text.c_str(), stream);
+}
 
 #endif
 

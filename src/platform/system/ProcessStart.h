@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdio>
+#include <string>
+
 namespace platform {
 
 // What the program sets up for itself before anything else. A file size limit (ulimit -f)
@@ -22,5 +25,10 @@ class TerminalStreams {
  private:
   bool attached_ = false;
 };
+
+// Writes UTF-8 text to a standard stream so that the terminal shows it: on Windows a console
+// takes it as UTF-16, a pipe or a file in the system's ANSI code page; elsewhere it goes as it
+// is.
+void WriteTerminalText(std::FILE* stream, const std::string& text);
 
 }  // namespace platform

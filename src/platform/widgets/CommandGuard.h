@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+#include <exception>
 #include <functional>
 
 namespace platform {
@@ -14,5 +16,10 @@ template <typename Handler>
 auto Guarded(Handler handler) {
   return [handler](auto&&...) { RunGuarded(handler); };
 }
+
+// How the guard words an error it shows. The window sets one in the user's language; without
+// one an error shows its own text.
+using ErrorWording = std::function<QString(const std::exception&)>;
+void SetErrorWording(ErrorWording wording);
 
 }  // namespace platform

@@ -21,9 +21,9 @@ struct BoxLook {
 BoxLook LookOf(MessageKind kind) {
   switch (kind) {
     case MessageKind::Warning:
-      return {QStringLiteral("Warning"), QMessageBox::Warning};
+      return {QCoreApplication::translate("MessageBoxes", "Warning"), QMessageBox::Warning};
     case MessageKind::Information:
-      return {QStringLiteral("Information"), QMessageBox::Information};
+      return {QCoreApplication::translate("MessageBoxes", "Information"), QMessageBox::Information};
     case MessageKind::Error:
       return {QStringLiteral("Quillix"), QMessageBox::Critical};
     case MessageKind::Plain:

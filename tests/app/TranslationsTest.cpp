@@ -1,0 +1,384 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in each of its languages: every text translated, and every translated text fits
+// the fixed window and dialogs that show it.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <csignal>
+#include <map>
+#include <set>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
+#include "app/AboutDialog.h"
+#include "app/EditWordDialog.h"
+#include "app/Translations.h"
+#include "support/WindowTest.h"
+
+namespace {
+
+// One message of a language's catalogue, as translators edit it.
+struct Message {
+  QString context;
+  QString source;
+  bool counts = false;       // a text with %n, translated in a form per number
+  QStringList translations;  // one, or one per form
+  bool finished = true;
+};
+
+// lupdate writes a carriage return as an element of its own.
+QString ReadText(QXmlStreamReader& xml) {
+  QString text;
+  const QString element = xml.name().toString();
+  while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != element) {
+    if (xml.isCharacters()) text += xml.text();
+    if (xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+      text += QChar(xml.attributes().value("value").mid(1).toUInt(nullptr, 16));
+    }
+  }
+  return text;
+}
+
+std::vector<Message> ReadCatalogue(const QString& language) {
+  QFile file(QStringLiteral(QUILLIX_TRANSLATIONS_DIR "/quillix_%1.ts").arg(language));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+  QXmlStreamReader xml(&file);
+  std::vector<Message> messages;
+  QString context;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto name = xml.name();
+    if (name == QLatin1String("name")) context = ReadText(xml);
+    if (name == QLatin1String("message")) {
+      Message message;
+      message.context = context;
+      message.counts = xml.attributes().value("numerus") == QLatin1String("yes");
+      messages.push_back(message);
+    } else if (name == QLatin1String("source")) {
+      messages.back().source = ReadText(xml);
+    } else if (name == QLatin1String("translation")) {
+      messages.back().finished = xml.attributes().value("type").isEmpty();
+      if (!messages.back().counts) messages.back().translations << ReadText(xml);
+    } else if (name == QLatin1String("numerusform")) {
+      messages.back().translations << ReadText(xml);
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return messages;
+}
+
+std::set<QString> Placeholders(const QString& text) {
+  static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+  std::set<QString> found;
+  for (const auto& match : placeholder.globalMatch(text)) found.insert(match.captured());
+  return found;
+}
+
+// A text as shown, its numbers at the widest the program gives them.
+QString Filled(const QString& text) {
+  static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+  return QString(text).replace(placeholder, QStringLiteral("9999"));
+}
+
+int Width(const QWidget* widget, const QString& text) {
+  return widget->fontMetrics().horizontalAdvance(text);
+}
+
+// The English texts that a translation stands for, by the translation.
+using Sources = std::multimap<QString, QString>;
+
+// What does not fit, each as "what: text (width > room)".
+class Overflows {
+ public:
+  explicit Overflows(const Sources& sources) : sources_(sources) {}
+
+  void Check(const QString& what, const QString& text, int width, int room) {
+    if (width > room) {
+      found_ << QStringLiteral("%1: \"%2\" (%3 > %4)").arg(what, text).arg(width).arg(room);
+    }
+  }
+  // A text that `widget` draws `offset` pixels into a room of `room` pixels. Where the English
+  // is cut already, a translation may take as much as the English does, and no more.
+  void CheckText(const QString& what, const QWidget* widget, const QString& text, int offset,
+                 int room) {
+    int english = 0;
+    const auto [first, last] = sources_.equal_range(text);
+    for (auto source = first; source != last; ++source)
+      english = std::max(english, offset + Width(widget, source->second));
+    Check(what, text, offset + Width(widget, text), std::max(room, english));
+  }
+  std::string Report() const { return found_.join(QLatin1Char('\n')).toStdString(); }
+  bool Empty() const { return found_.isEmpty(); }
+
+ private:
+  const Sources& sources_;
+  QStringList found_;
+};
+
+// The room of a label that shows one line: up to the next control to its right on the same
+// line, or to the edge of what holds it; and within its own width.
+void CheckLabel(Overflows& overflows, const QLabel* label) {
+  overflows.CheckText(label->objectName(), label, label->text(), 0, label->contentsRect().width());
+  int right = label->parentWidget()->width();
+  const QRect own = label->geometry();
+  for (const QObject* object : label->parentWidget()->children()) {
+    const auto* sibling = qobject_cast<const QWidget*>(object);
+    if (!sibling || sibling == label || sibling->isHidden()) continue;
+    const QRect other = sibling->geometry();
+    const bool sameLine = other.top() < own.bottom() && other.bottom() > own.top();
+    if (sameLine && other.left() > own.left()) right = std::min(right, other.left());
+  }
+  overflows.CheckText(label->objectName() + QStringLiteral(" (room)"), label, label->text(),
+                      own.left(), right);
+}
+
+// A label that wraps shows every line of its text and no word wider than itself.
+void CheckWrappedLabel(Overflows& overflows, const QLabel* label) {
+  overflows.Check(label->objectName() + QStringLiteral(" (height)"), label->text(),
+                  label->heightForWidth(label->width()), label->height());
+  overflows.Check(label->objectName() + QStringLiteral(" (word)"), label->text(),
+                  label->minimumSizeHint().width(), label->width());
+}
+
+void CheckButton(Overflows& overflows, const QPushButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  const QRect contents =
+      button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+  overflows.CheckText(button->objectName(), button, button->text(), 0, contents.width());
+}
+
+// Labels and buttons of a window or dialog, each against its room.
+void CheckControls(Overflows& overflows, const QWidget* window) {
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;  // a picture
+    if (label->wordWrap()) {
+      CheckWrappedLabel(overflows, label);
+    } else {
+      CheckLabel(overflows, label);
+    }
+  }
+  for (const QPushButton* button : window->findChildren<QPushButton*>())
+    CheckButton(overflows, button);
+}
+
+// Every control lies inside its window, so the window shows all of it.
+void CheckInside(Overflows& overflows, const QWidget* window) {
+  for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow() || child->isHidden()) continue;
+    overflows.Check(child->objectName() + QStringLiteral(" (bottom)"), QString(),
+                    child->geometry().bottom() + 1, window->height());
+    overflows.Check(child->objectName() + QStringLiteral(" (right)"), QString(),
+                    child->geometry().right() + 1, window->width());
+  }
+}
+
+const char* const kLanguages[] = {"de", "fr", "es", "it", "pt_BR", "ru", "pl"};
+
+class TranslationsTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    InstallTranslations(QLocale(QString::fromLatin1(GetParam())));
+    catalogue = ReadCatalogue(QString::fromLatin1(GetParam()));
+    for (const Message& message : catalogue) {
+      for (const QString& text : message.translations)
+        sources.emplace(Filled(text), Filled(message.source));
+    }
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    InstallTranslations(QLocale::c());
+  }
+
+  std::vector<QString> TranslationsIn(const char* context) const {
+    std::vector<QString> texts;
+    for (const Message& message : catalogue) {
+      if (message.context != QLatin1String(context)) continue;
+      for (const QString& text : message.translations) texts.push_back(Filled(text));
+    }
+    return texts;
+  }
+
+  // Opens the Edit Word dialog on a word and checks it while it is up.
+  void CheckEditWordDialog(Overflows& overflows) {
+    Type("word");
+    ClickRow("word");
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<EditWordDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      CheckControls(overflows, dialog);  // the warning too, hidden until a high priority
+      checked = true;
+      dialog->close();
+    });
+    Action("Edit2")->trigger();
+    EXPECT_TRUE(checked) << "the Edit Word dialog did not open";
+  }
+
+  void CheckAboutBox(Overflows& overflows) {
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
+      if (!box) return;
+      CheckControls(overflows, box);
+      CheckInside(overflows, box);
+      CheckInside(overflows, box->panel);
+      EXPECT_NE(box->helpLanguageLabel, nullptr) << "no word on the help's language";
+      checked = true;
+      box->close();
+    });
+    Action("About1")->trigger();
+    EXPECT_TRUE(checked) << "the About box did not open";
+  }
+
+  std::vector<Message> catalogue;
+  Sources sources;
+};
+
+TEST_P(TranslationsTest, EveryTextIsTranslatedKeepingItsPlaceholders) {
+  ASSERT_GT(catalogue.size(), 100u);
+  for (const Message& message : catalogue) {
+    const std::string what = (message.context + QLatin1Char('/') + message.source).toStdString();
+    EXPECT_TRUE(message.finished) << what;
+    ASSERT_FALSE(message.translations.isEmpty()) << what;
+    for (const QString& translation : message.translations) {
+      EXPECT_FALSE(translation.trimmed().isEmpty()) << what;
+      EXPECT_EQ(Placeholders(translation), Placeholders(message.source)) << what;
+    }
+  }
+}
+
+TEST_P(TranslationsTest, TheProgramAndQtSpeakTheLanguage) {
+  for (const Message& message : catalogue) {
+    if (message.counts) continue;
+    EXPECT_EQ(QCoreApplication::translate(message.context.toUtf8(), message.source.toUtf8()),
+              message.translations.value(0));
+  }
+  // Qt's own buttons, as its dialogs and message boxes show them.
+  EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
+TEST_P(TranslationsTest, WindowTextsFitTheirControls) {
+  Overflows overflows(sources);
+  CheckControls(overflows, form.get());
+  auto* group = Find<QGroupBox>("GroupBox1");
+  // The title sits on the frame line, 6 pixels in and padded by 2 on each side.
+  overflows.CheckText(QStringLiteral("GroupBox1"), group, group->title(), 0,
+                      group->width() - 2 * (6 + 2));
+  QHeaderView* header = wordListView()->header();
+  const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  for (int column = 0; column < header->count(); ++column) {
+    const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+    overflows.CheckText(QStringLiteral("column %1").arg(column), header, title, margin,
+                        header->sectionSize(column));
+  }
+  QMenuBar* bar = form->menuBar();
+  for (QAction* menu : bar->actions()) {
+    const QRect place = bar->actionGeometry(menu);
+    overflows.Check(QStringLiteral("menu bar"), menu->text(), place.right() + 1, bar->width());
+    overflows.Check(QStringLiteral("menu bar (second row)"), menu->text(), place.top(), 0);
+  }
+  // Qt draws the message 6 pixels in from the left and leaves 12 on the right.
+  auto* status = Find<QStatusBar>("StatusBar1");
+  for (const QString& text : TranslationsIn("Status"))
+    overflows.CheckText(QStringLiteral("status"), status, text, 0, status->width() - 18);
+  CheckEditWordDialog(overflows);
+  CheckAboutBox(overflows);
+  EXPECT_TRUE(overflows.Empty()) << overflows.Report();
+}
+
+TEST_P(TranslationsTest, BoxTextsAreShownWhole) {
+  Overflows overflows(sources);
+  std::vector<QString> texts = TranslationsIn("Message");
+  for (const QString& text : TranslationsIn("FileError")) texts.push_back(text);
+  for (const QString& text : texts) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillix"), text, QMessageBox::Ok,
+                    form.get());
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    CheckWrappedLabel(overflows, label);
+  }
+  EXPECT_TRUE(overflows.Empty()) << overflows.Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param); });
+
+// A file message is worded in the user's language from its parts, the name kept as it is.
+class GermanFileMessagesTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    InstallTranslations(QLocale(QStringLiteral("de")));
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    InstallTranslations(QLocale::c());
+  }
+};
+
+TEST_F(GermanFileMessagesTest, OpeningAFolderSaysSoInGerman) {
+  // A name with placeholders of its own must come through as it is.
+  const QString folder = TempPath(QStringLiteral("folder %1 %2.udb"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  dialogAnswers.push_back(folder);
+  Action("Open1")->trigger();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].second, QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden. Es ist "
+                                               "keine reguläre Datei.")
+                                    .arg(folder));
+  EXPECT_EQ(Status(), "0 Wörter geladen");
+}
+
+#ifndef _WIN32
+TEST_F(GermanFileMessagesTest, AFullDiskSaysSoInGermanWithItsNumbers) {
+  Type("word");
+  const QString path = TempPath(QStringLiteral("full.udb"));
+  dialogAnswers.push_back(path);
+  // A file size limit ends the write as a full disk would.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit limit = saved;
+  limit.rlim_cur = 100;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  Action("SaveAs1")->trigger();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].second,
+            QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden. Nur 100 von 4096 Bytes "
+                           "konnten geschrieben werden; der Datenträger ist womöglich voll.")
+                .arg(path));
+}
+#endif
+
+// The C and English locales get no translation, neither the program's nor Qt's.
+TEST(UntranslatedTest, CAndEnglishKeepTheSourceTexts) {
+  for (const char* name : {"C", "en_US", "en_GB"}) {
+    InstallTranslations(QLocale(QString::fromLatin1(name)));
+    EXPECT_EQ(QCoreApplication::translate("MainWindow", "File"), "File") << name;
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel") << name;
+  }
+  InstallTranslations(QLocale::c());
+}
+
+}  // namespace

@@ -1,0 +1,515 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>The GNU General Public License, version 3, is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <translation>Die GNU General Public License, Version 3, steht unter https://www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>T9 user dictionary editor</source>
+        <translation>T9-Wörterbuch-Editor</translation>
+    </message>
+    <message>
+        <source>Made by the Quillix team</source>
+        <translation>Vom Quillix-Team erstellt</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Lizenz...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Quillix developers</source>
+        <translation>Copyright © 2026 Die Quillix-Entwickler</translation>
+    </message>
+    <message>
+        <source>This program comes with ABSOLUTELY NO WARRANTY. It is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Dieses Programm kommt OHNE JEGLICHE GARANTIE. Es ist freie Software unter der GNU General Public License, Version 3 oder später.</translation>
+    </message>
+    <message>
+        <source>The user guide (F1) is in English.</source>
+        <translation>Die Hilfe (F1) ist auf Englisch.</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Lizenz</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Editor for the T9 user dictionary (mst9.udb) of Windows CE smartphones.</source>
+        <translation>Editor für das T9-Benutzerwörterbuch (mst9.udb) von Windows-CE-Smartphones.</translation>
+    </message>
+    <message>
+        <source>The dictionary to open, whatever its name.</source>
+        <translation>Das zu öffnende Wörterbuch, wie auch immer es heißt.</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillix --help&apos; for more information.</source>
+        <translation>Mehr Informationen mit &apos;quillix --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>EditWordDialog</name>
+    <message>
+        <source> Edit word</source>
+        <translation> Wort bearbeiten</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prio.</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>ACHTUNG!</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to hold its words.</source>
+        <translation>Es ist nicht genug Speicher für seine Wörter frei.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot load file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht geladen werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Die Datei „%1“ kann nicht gespeichert werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
+        <translation>Für die Datei pmst9.udb kann weder neben dem Programm noch im Laufzeit- oder Cache-Ordner des Benutzers ein Ordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Nur %1 von %2 Bytes konnten geschrieben werden; der Datenträger ist womöglich voll.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Quillix Help</source>
+        <translation>Quillix-Hilfe</translation>
+    </message>
+    <message>
+        <source>User Dictionary</source>
+        <translation>Benutzerwörterbuch</translation>
+    </message>
+    <message>
+        <source>New Word Entry</source>
+        <translation>Neues Wort eingeben</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete words</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>New Dictionary</source>
+        <translation>Neues Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Open Dictionary</source>
+        <translation>Wörterbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Open From Phone</source>
+        <translation>Vom Telefon öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save to Phone</source>
+        <translation>Auf Telefon speichern</translation>
+    </message>
+    <message>
+        <source>Reset Priority (All)</source>
+        <translation>Priorität zurücksetzen (alle)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Open from Phone...</source>
+        <translation>Vom Telefon öffnen...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Save to Phone...</source>
+        <translation>Auf Telefon speichern...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>Über..</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>(De)Select All</source>
+        <translation>Alle (ab)wählen</translation>
+    </message>
+    <message>
+        <source>MS T9 Dictionary (*.udb)</source>
+        <translation>MS-T9-Wörterbuch (*.udb)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Save T9 Dictionary....</source>
+        <translation>T9-Wörterbuch speichern....</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorität</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Word already exists!</source>
+        <translation>Das Wort gibt es schon!</translation>
+    </message>
+    <message>
+        <source>Not enough space in Dictionary to add a word of that length!<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>Im Wörterbuch ist nicht genug Platz für ein Wort dieser Länge!<byte value="xd"/>
+Bitte löschen Sie ein oder mehrere Wörter und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>This dictionary needs %1 bytes, more than the %2 the Smartphone holds.<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>Dieses Wörterbuch braucht %1 Bytes, mehr als die %2, die das Smartphone fasst.<byte value="xd"/>
+Bitte löschen Sie ein oder mehrere Wörter und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Not enough space in Dictionary to add word!<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>Im Wörterbuch ist nicht genug Platz, um das Wort hinzuzufügen!<byte value="xd"/>
+Bitte löschen Sie ein oder mehrere Wörter und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Unable to calculate Priority Checksum<byte value="xd"/>
+Please try deleting one or more words from the dictionary, if this fails please send a copy of the dictionary and details of this error to the contact address in the help file</source>
+        <translation>Die Prioritäts-Prüfsumme kann nicht berechnet werden<byte value="xd"/>
+Bitte löschen Sie ein oder mehrere Wörter aus dem Wörterbuch; hilft das nicht, senden Sie bitte eine Kopie des Wörterbuchs und Angaben zu diesem Fehler an die Kontaktadresse in der Hilfe</translation>
+    </message>
+    <message>
+        <source>Error #%1</source>
+        <translation>Fehler Nr. %1</translation>
+    </message>
+    <message>
+        <source>Failed to connect to Smartphone<byte value="xd"/>
+Please check your connection or attach your Smartphone if you have not done so already</source>
+        <translation>Keine Verbindung zum Smartphone<byte value="xd"/>
+Bitte prüfen Sie die Verbindung oder schließen Sie Ihr Smartphone an, falls noch nicht geschehen</translation>
+    </message>
+    <message>
+        <source>Error: Could not look for an interrupted transfer on the Smartphone.<byte value="xd"/>
+Nothing was changed; please try again.</source>
+        <translation>Fehler: Auf dem Smartphone konnte nicht nach einer unterbrochenen Übertragung gesucht werden.<byte value="xd"/>
+Es wurde nichts geändert; bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Error: The Smartphone Dictionary was left as %1 by an interrupted transfer and could not be put back.<byte value="xd"/>
+Nothing was changed; please try again.</source>
+        <translation>Fehler: Eine unterbrochene Übertragung hat das Smartphone-Wörterbuch als %1 zurückgelassen, und es konnte nicht wiederhergestellt werden.<byte value="xd"/>
+Es wurde nichts geändert; bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Error: Could not open remote file.</source>
+        <translation>Fehler: Die Datei auf dem Gerät konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error: Could not create local file.</source>
+        <translation>Fehler: Die lokale Datei konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1: Could not allocate file buffer.</source>
+        <translation>%1: Der Dateipuffer konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1: Could not open Dictionary<byte value="xd"/>
+This may be caused by not having a dictionary file on your phone,<byte value="xd"/>
+try creating a new one and save it to your phone</source>
+        <translation>%1: Das Wörterbuch konnte nicht geöffnet werden<byte value="xd"/>
+Vielleicht ist auf Ihrem Telefon keine Wörterbuchdatei vorhanden,<byte value="xd"/>
+legen Sie ein neues an und speichern Sie es auf Ihr Telefon</translation>
+    </message>
+    <message>
+        <source>%1: Could not write the local file.</source>
+        <translation>%1: Die lokale Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.<byte value="xd"/>
+Nothing was loaded.</source>
+        <translation>Fehler: Nur %1 der %2 Bytes des Smartphone-Wörterbuchs sind angekommen.<byte value="xd"/>
+Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>Error: Could not back up the dictionary on the Smartphone.<byte value="xd"/>
+Nothing was sent; the phone keeps its dictionary.</source>
+        <translation>Fehler: Das Wörterbuch auf dem Smartphone konnte nicht gesichert werden.<byte value="xd"/>
+Es wurde nichts gesendet; das Telefon behält sein Wörterbuch.</translation>
+    </message>
+    <message>
+        <source>unable to create dictionary on Device</source>
+        <translation>Das Wörterbuch kann auf dem Gerät nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone</source>
+        <translation>Das Wörterbuch konnte nicht auf das Telefon geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.<byte value="xd"/>
+The next Open from Phone or Save to Phone puts back what was interrupted.</source>
+        <translation>Fehler: Die Verbindung zum Smartphone brach ab, während sein Wörterbuch ersetzt wurde.<byte value="xd"/>
+Das nächste „Vom Telefon öffnen“ oder „Auf Telefon speichern“ stellt wieder her, was unterbrochen wurde.</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone<byte value="xd"/>
+The dictionary on the Smartphone may be incomplete.</source>
+        <translation>Das Wörterbuch konnte nicht auf das Telefon geschrieben werden<byte value="xd"/>
+Das Wörterbuch auf dem Smartphone ist möglicherweise unvollständig.</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone<byte value="xd"/>
+The dictionary on the Smartphone may be incomplete; what it held before is in &quot;%1&quot;.</source>
+        <translation>Das Wörterbuch konnte nicht auf das Telefon geschrieben werden<byte value="xd"/>
+Das Wörterbuch auf dem Smartphone ist möglicherweise unvollständig; sein vorheriger Inhalt liegt in „%1“.</translation>
+    </message>
+    <message>
+        <source>Transfer complete!</source>
+        <translation>Übertragung abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Es ist nicht genug Speicher frei, um diesen Befehl abzuschließen.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message numerus="yes">
+        <source>New Dictionary %n words</source>
+        <translation>
+            <numerusform>Neues Wörterbuch, %n Wort</numerusform>
+            <numerusform>Neues Wörterbuch, %n Wörter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving cancelled, checksum error</source>
+        <translation>Speichern abgebrochen, Prüfsummenfehler</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n words</source>
+        <translation>
+            <numerusform>%n Wort geladen</numerusform>
+            <numerusform>%n Wörter geladen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unsaved Changes... %n words</source>
+        <translation>
+            <numerusform>Ungespeicherte Änderungen... %n Wort</numerusform>
+            <numerusform>Ungespeicherte Änderungen... %n Wörter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Connecting to Smartphone...</source>
+        <translation>Verbindung zum Smartphone...</translation>
+    </message>
+    <message>
+        <source>Please wait, a Smartphone transfer is in progress</source>
+        <translation>Bitte warten, eine Smartphone-Übertragung läuft</translation>
+    </message>
+    <message>
+        <source>Saving cancelled, dictionary too large</source>
+        <translation>Speichern abgebrochen, Wörterbuch zu groß</translation>
+    </message>
+    <message numerus="yes">
+        <source>File Saved, %n words</source>
+        <translation>
+            <numerusform>Datei gespeichert, %n Wort</numerusform>
+            <numerusform>Datei gespeichert, %n Wörter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary put back from %1</source>
+        <translation>Wörterbuch aus %1 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of an interrupted transfer copied to the backups and removed from the Smartphone</source>
+        <translation>%1 Restdatei(en) gesichert und vom Smartphone entfernt</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of an interrupted transfer left on the Smartphone</source>
+        <translation>%1 Restdatei(en) auf dem Smartphone belassen</translation>
+    </message>
+    <message>
+        <source>Sending Smartphone Dictionary...</source>
+        <translation>Smartphone-Wörterbuch wird gesendet...</translation>
+    </message>
+    <message>
+        <source>Receiving Smartphone Dictionary...</source>
+        <translation>Smartphone-Wörterbuch wird empfangen...</translation>
+    </message>
+    <message>
+        <source>Connection to Smartphone Failed</source>
+        <translation>Verbindung zum Smartphone fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Smartphone not checked, nothing transferred</source>
+        <translation>Smartphone nicht geprüft, nichts übertragen</translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary not put back, nothing transferred</source>
+        <translation>Wörterbuch nicht wiederhergestellt, nichts übertragen</translation>
+    </message>
+    <message>
+        <source>Buffer allocation error :(</source>
+        <translation>Fehler beim Anlegen des Puffers :(</translation>
+    </message>
+    <message>
+        <source>Failed to load Smartphone Dictionary</source>
+        <translation>Smartphone-Wörterbuch nicht geladen</translation>
+    </message>
+    <message>
+        <source>Failed to copy Smartphone Dictionary</source>
+        <translation>Smartphone-Wörterbuch nicht kopiert</translation>
+    </message>
+    <message>
+        <source>Backup failed, Smartphone Dictionary unchanged</source>
+        <translation>Sicherung misslungen, Wörterbuch unverändert</translation>
+    </message>
+    <message>
+        <source>Transfer interrupted, Smartphone Dictionary not updated</source>
+        <translation>Übertragung unterbrochen, Wörterbuch nicht aktualisiert</translation>
+    </message>
+    <message>
+        <source>Previous Smartphone Dictionary written back</source>
+        <translation>Vorheriges Wörterbuch zurückgeschrieben</translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary may be incomplete</source>
+        <translation>Smartphone-Wörterbuch evtl. unvollständig</translation>
+    </message>
+    <message>
+        <source>Dictionary updated on Smartphone</source>
+        <translation>Wörterbuch auf dem Smartphone aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>WordListModel</name>
+    <message>
+        <source>checked</source>
+        <translation>angekreuzt</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht angekreuzt</translation>
+    </message>
+</context>
+</TS>

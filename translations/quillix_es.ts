@@ -1,0 +1,515 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>The GNU General Public License, version 3, is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <translation>La GNU General Public License, versión 3, está en https://www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>T9 user dictionary editor</source>
+        <translation>Editor del diccionario T9</translation>
+    </message>
+    <message>
+        <source>Made by the Quillix team</source>
+        <translation>Hecho por el equipo de Quillix</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Licencia...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Quillix developers</source>
+        <translation>Copyright © 2026 Los desarrolladores de Quillix</translation>
+    </message>
+    <message>
+        <source>This program comes with ABSOLUTELY NO WARRANTY. It is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Este programa se ofrece SIN NINGUNA GARANTÍA. Es software libre bajo la GNU General Public License, versión 3 o posterior.</translation>
+    </message>
+    <message>
+        <source>The user guide (F1) is in English.</source>
+        <translation>La ayuda (F1) está en inglés.</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licencia</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Editor for the T9 user dictionary (mst9.udb) of Windows CE smartphones.</source>
+        <translation>Editor del diccionario de usuario T9 (mst9.udb) de los smartphones con Windows CE.</translation>
+    </message>
+    <message>
+        <source>The dictionary to open, whatever its name.</source>
+        <translation>El diccionario que se abre, sea cual sea su nombre.</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillix --help&apos; for more information.</source>
+        <translation>Pruebe &apos;quillix --help&apos; para más información.</translation>
+    </message>
+</context>
+<context>
+    <name>EditWordDialog</name>
+    <message>
+        <source> Edit word</source>
+        <translation> Editar palabra</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prior.</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>¡AVISO!</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to hold its words.</source>
+        <translation>No hay memoria suficiente para guardar sus palabras.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>No se puede leer el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot load file &quot;%1&quot;. %2</source>
+        <translation>No se puede cargar el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>No se puede guardar el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
+        <translation>No se puede crear una carpeta para el archivo pmst9.udb junto al programa ni en la carpeta de ejecución o de caché del usuario.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Solo se pudieron escribir %1 de %2 bytes; puede que el disco esté lleno.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Quillix Help</source>
+        <translation>Ayuda de Quillix</translation>
+    </message>
+    <message>
+        <source>User Dictionary</source>
+        <translation>Diccionario de usuario</translation>
+    </message>
+    <message>
+        <source>New Word Entry</source>
+        <translation>Nueva palabra</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete words</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>New Dictionary</source>
+        <translation>Nuevo diccionario</translation>
+    </message>
+    <message>
+        <source>Open Dictionary</source>
+        <translation>Abrir diccionario</translation>
+    </message>
+    <message>
+        <source>Open From Phone</source>
+        <translation>Abrir desde el teléfono</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save to Phone</source>
+        <translation>Guardar en el teléfono</translation>
+    </message>
+    <message>
+        <source>Reset Priority (All)</source>
+        <translation>Restablecer prioridad (todas)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Open from Phone...</source>
+        <translation>Abrir desde el teléfono...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Save to Phone...</source>
+        <translation>Guardar en el teléfono...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>Acerca de..</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>(De)Select All</source>
+        <translation>(Des)seleccionar todo</translation>
+    </message>
+    <message>
+        <source>MS T9 Dictionary (*.udb)</source>
+        <translation>Diccionario MS T9 (*.udb)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Save T9 Dictionary....</source>
+        <translation>Guardar diccionario T9....</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioridad</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Word already exists!</source>
+        <translation>¡La palabra ya existe!</translation>
+    </message>
+    <message>
+        <source>Not enough space in Dictionary to add a word of that length!<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>¡No hay espacio suficiente en el diccionario para una palabra de esa longitud!<byte value="xd"/>
+Elimine una o más palabras e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>This dictionary needs %1 bytes, more than the %2 the Smartphone holds.<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>Este diccionario necesita %1 bytes, más de los %2 que admite el smartphone.<byte value="xd"/>
+Elimine una o más palabras e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>Not enough space in Dictionary to add word!<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>¡No hay espacio suficiente en el diccionario para añadir la palabra!<byte value="xd"/>
+Elimine una o más palabras e inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>Unable to calculate Priority Checksum<byte value="xd"/>
+Please try deleting one or more words from the dictionary, if this fails please send a copy of the dictionary and details of this error to the contact address in the help file</source>
+        <translation>No se puede calcular la suma de comprobación de prioridades<byte value="xd"/>
+Pruebe a eliminar una o más palabras del diccionario; si no funciona, envíe una copia del diccionario y los detalles de este error a la dirección de contacto de la ayuda</translation>
+    </message>
+    <message>
+        <source>Error #%1</source>
+        <translation>Error n.º %1</translation>
+    </message>
+    <message>
+        <source>Failed to connect to Smartphone<byte value="xd"/>
+Please check your connection or attach your Smartphone if you have not done so already</source>
+        <translation>No se pudo conectar con el smartphone<byte value="xd"/>
+Compruebe la conexión o conecte su smartphone si aún no lo ha hecho</translation>
+    </message>
+    <message>
+        <source>Error: Could not look for an interrupted transfer on the Smartphone.<byte value="xd"/>
+Nothing was changed; please try again.</source>
+        <translation>Error: no se pudo buscar una transferencia interrumpida en el smartphone.<byte value="xd"/>
+No se ha cambiado nada; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Error: The Smartphone Dictionary was left as %1 by an interrupted transfer and could not be put back.<byte value="xd"/>
+Nothing was changed; please try again.</source>
+        <translation>Error: una transferencia interrumpida dejó el diccionario del smartphone como %1 y no se pudo restaurar.<byte value="xd"/>
+No se ha cambiado nada; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Error: Could not open remote file.</source>
+        <translation>Error: no se pudo abrir el archivo remoto.</translation>
+    </message>
+    <message>
+        <source>Error: Could not create local file.</source>
+        <translation>Error: no se pudo crear el archivo local.</translation>
+    </message>
+    <message>
+        <source>%1: Could not allocate file buffer.</source>
+        <translation>%1: no se pudo reservar el búfer del archivo.</translation>
+    </message>
+    <message>
+        <source>%1: Could not open Dictionary<byte value="xd"/>
+This may be caused by not having a dictionary file on your phone,<byte value="xd"/>
+try creating a new one and save it to your phone</source>
+        <translation>%1: no se pudo abrir el diccionario<byte value="xd"/>
+Puede que su teléfono no tenga un archivo de diccionario,<byte value="xd"/>
+cree uno nuevo y guárdelo en su teléfono</translation>
+    </message>
+    <message>
+        <source>%1: Could not write the local file.</source>
+        <translation>%1: no se pudo escribir el archivo local.</translation>
+    </message>
+    <message>
+        <source>Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.<byte value="xd"/>
+Nothing was loaded.</source>
+        <translation>Error: solo llegaron %1 de los %2 bytes del diccionario del smartphone.<byte value="xd"/>
+No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>Error: Could not back up the dictionary on the Smartphone.<byte value="xd"/>
+Nothing was sent; the phone keeps its dictionary.</source>
+        <translation>Error: no se pudo hacer una copia de seguridad del diccionario del smartphone.<byte value="xd"/>
+No se ha enviado nada; el teléfono conserva su diccionario.</translation>
+    </message>
+    <message>
+        <source>unable to create dictionary on Device</source>
+        <translation>no se puede crear el diccionario en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone</source>
+        <translation>No se pudo escribir el diccionario en el teléfono</translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.<byte value="xd"/>
+The next Open from Phone or Save to Phone puts back what was interrupted.</source>
+        <translation>Error: se perdió la conexión con el smartphone mientras se reemplazaba su diccionario.<byte value="xd"/>
+El próximo «Abrir desde el teléfono» o «Guardar en el teléfono» restaurará lo interrumpido.</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone<byte value="xd"/>
+The dictionary on the Smartphone may be incomplete.</source>
+        <translation>No se pudo escribir el diccionario en el teléfono<byte value="xd"/>
+Puede que el diccionario del smartphone esté incompleto.</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone<byte value="xd"/>
+The dictionary on the Smartphone may be incomplete; what it held before is in &quot;%1&quot;.</source>
+        <translation>No se pudo escribir el diccionario en el teléfono<byte value="xd"/>
+Puede que el diccionario del smartphone esté incompleto; lo que contenía antes está en «%1».</translation>
+    </message>
+    <message>
+        <source>Transfer complete!</source>
+        <translation>¡Transferencia completada!</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>No hay memoria suficiente para terminar esta orden.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message numerus="yes">
+        <source>New Dictionary %n words</source>
+        <translation>
+            <numerusform>Nuevo diccionario, %n palabra</numerusform>
+            <numerusform>Nuevo diccionario, %n palabras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving cancelled, checksum error</source>
+        <translation>Cancelado: error de suma de comprobación</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n words</source>
+        <translation>
+            <numerusform>%n palabra cargada</numerusform>
+            <numerusform>%n palabras cargadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unsaved Changes... %n words</source>
+        <translation>
+            <numerusform>Cambios sin guardar... %n palabra</numerusform>
+            <numerusform>Cambios sin guardar... %n palabras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Connecting to Smartphone...</source>
+        <translation>Conectando con el smartphone...</translation>
+    </message>
+    <message>
+        <source>Please wait, a Smartphone transfer is in progress</source>
+        <translation>Espere, hay una transferencia en curso</translation>
+    </message>
+    <message>
+        <source>Saving cancelled, dictionary too large</source>
+        <translation>Cancelado: diccionario demasiado grande</translation>
+    </message>
+    <message numerus="yes">
+        <source>File Saved, %n words</source>
+        <translation>
+            <numerusform>Archivo guardado, %n palabra</numerusform>
+            <numerusform>Archivo guardado, %n palabras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary put back from %1</source>
+        <translation>Diccionario restaurado desde %1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of an interrupted transfer copied to the backups and removed from the Smartphone</source>
+        <translation>%1 archivo(s) sobrante(s) guardado(s) en copias y borrado(s) del smartphone</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of an interrupted transfer left on the Smartphone</source>
+        <translation>%1 archivo(s) sobrante(s) quedan en el smartphone</translation>
+    </message>
+    <message>
+        <source>Sending Smartphone Dictionary...</source>
+        <translation>Enviando el diccionario del smartphone...</translation>
+    </message>
+    <message>
+        <source>Receiving Smartphone Dictionary...</source>
+        <translation>Recibiendo el diccionario del smartphone...</translation>
+    </message>
+    <message>
+        <source>Connection to Smartphone Failed</source>
+        <translation>Falló la conexión con el smartphone</translation>
+    </message>
+    <message>
+        <source>Smartphone not checked, nothing transferred</source>
+        <translation>Smartphone sin comprobar, nada transferido</translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary not put back, nothing transferred</source>
+        <translation>Diccionario no restaurado, nada transferido</translation>
+    </message>
+    <message>
+        <source>Buffer allocation error :(</source>
+        <translation>Error al reservar el búfer :(</translation>
+    </message>
+    <message>
+        <source>Failed to load Smartphone Dictionary</source>
+        <translation>No se pudo cargar el diccionario</translation>
+    </message>
+    <message>
+        <source>Failed to copy Smartphone Dictionary</source>
+        <translation>No se pudo copiar el diccionario</translation>
+    </message>
+    <message>
+        <source>Backup failed, Smartphone Dictionary unchanged</source>
+        <translation>Copia de seguridad fallida, sin cambios</translation>
+    </message>
+    <message>
+        <source>Transfer interrupted, Smartphone Dictionary not updated</source>
+        <translation>Transferencia interrumpida, diccionario sin actualizar</translation>
+    </message>
+    <message>
+        <source>Previous Smartphone Dictionary written back</source>
+        <translation>Diccionario anterior del smartphone restaurado</translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary may be incomplete</source>
+        <translation>El diccionario puede estar incompleto</translation>
+    </message>
+    <message>
+        <source>Dictionary updated on Smartphone</source>
+        <translation>Diccionario actualizado en el smartphone</translation>
+    </message>
+</context>
+<context>
+    <name>WordListModel</name>
+    <message>
+        <source>checked</source>
+        <translation>marcado</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>sin marcar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,515 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>The GNU General Public License, version 3, is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <translation>La GNU General Public License, version 3, se trouve sur https://www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>T9 user dictionary editor</source>
+        <translation>Éditeur de dictionnaire T9</translation>
+    </message>
+    <message>
+        <source>Made by the Quillix team</source>
+        <translation>Réalisé par l’équipe Quillix</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Licence...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Quillix developers</source>
+        <translation>Copyright © 2026 Les développeurs de Quillix</translation>
+    </message>
+    <message>
+        <source>This program comes with ABSOLUTELY NO WARRANTY. It is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Ce programme est fourni SANS AUCUNE GARANTIE. C’est un logiciel libre sous la GNU General Public License, version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>The user guide (F1) is in English.</source>
+        <translation>L’aide (F1) est en anglais.</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licence</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Editor for the T9 user dictionary (mst9.udb) of Windows CE smartphones.</source>
+        <translation>Éditeur du dictionnaire utilisateur T9 (mst9.udb) des smartphones Windows CE.</translation>
+    </message>
+    <message>
+        <source>The dictionary to open, whatever its name.</source>
+        <translation>Le dictionnaire à ouvrir, quel que soit son nom.</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillix --help&apos; for more information.</source>
+        <translation>Essayez &apos;quillix --help&apos; pour plus d’informations.</translation>
+    </message>
+</context>
+<context>
+    <name>EditWordDialog</name>
+    <message>
+        <source> Edit word</source>
+        <translation> Modifier le mot</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>ALERTE !</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to hold its words.</source>
+        <translation>La mémoire ne suffit pas pour contenir ses mots.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot load file &quot;%1&quot;. %2</source>
+        <translation>Impossible de charger le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’enregistrer le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
+        <translation>Impossible de créer un dossier pour le fichier pmst9.udb à côté du programme ou dans le dossier d’exécution ou de cache de l’utilisateur.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Seuls %1 octets sur %2 ont pu être écrits ; le disque est peut-être plein.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Quillix Help</source>
+        <translation>Aide de Quillix</translation>
+    </message>
+    <message>
+        <source>User Dictionary</source>
+        <translation>Dictionnaire utilisateur</translation>
+    </message>
+    <message>
+        <source>New Word Entry</source>
+        <translation>Saisie d’un nouveau mot</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Delete words</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>New Dictionary</source>
+        <translation>Nouveau dictionnaire</translation>
+    </message>
+    <message>
+        <source>Open Dictionary</source>
+        <translation>Ouvrir un dictionnaire</translation>
+    </message>
+    <message>
+        <source>Open From Phone</source>
+        <translation>Ouvrir depuis le téléphone</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Save to Phone</source>
+        <translation>Enregistrer sur le téléphone</translation>
+    </message>
+    <message>
+        <source>Reset Priority (All)</source>
+        <translation>Réinitialiser la priorité (tous)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open from Phone...</source>
+        <translation>Ouvrir depuis le téléphone...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Save to Phone...</source>
+        <translation>Enregistrer sur le téléphone...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>À propos..</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>(De)Select All</source>
+        <translation>Tout (dé)sélectionner</translation>
+    </message>
+    <message>
+        <source>MS T9 Dictionary (*.udb)</source>
+        <translation>Dictionnaire MS T9 (*.udb)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Save T9 Dictionary....</source>
+        <translation>Enregistrer le dictionnaire T9....</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorité</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Word already exists!</source>
+        <translation>Ce mot existe déjà !</translation>
+    </message>
+    <message>
+        <source>Not enough space in Dictionary to add a word of that length!<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>Pas assez de place dans le dictionnaire pour un mot de cette longueur !<byte value="xd"/>
+Veuillez supprimer un ou plusieurs mots et réessayer</translation>
+    </message>
+    <message>
+        <source>This dictionary needs %1 bytes, more than the %2 the Smartphone holds.<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>Ce dictionnaire occupe %1 octets, plus que les %2 que le smartphone peut contenir.<byte value="xd"/>
+Veuillez supprimer un ou plusieurs mots et réessayer</translation>
+    </message>
+    <message>
+        <source>Not enough space in Dictionary to add word!<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>Pas assez de place dans le dictionnaire pour ajouter le mot !<byte value="xd"/>
+Veuillez supprimer un ou plusieurs mots et réessayer</translation>
+    </message>
+    <message>
+        <source>Unable to calculate Priority Checksum<byte value="xd"/>
+Please try deleting one or more words from the dictionary, if this fails please send a copy of the dictionary and details of this error to the contact address in the help file</source>
+        <translation>Impossible de calculer la somme de contrôle des priorités<byte value="xd"/>
+Essayez de supprimer un ou plusieurs mots du dictionnaire ; si cela échoue, envoyez une copie du dictionnaire et les détails de cette erreur à l’adresse de contact indiquée dans l’aide</translation>
+    </message>
+    <message>
+        <source>Error #%1</source>
+        <translation>Erreur n° %1</translation>
+    </message>
+    <message>
+        <source>Failed to connect to Smartphone<byte value="xd"/>
+Please check your connection or attach your Smartphone if you have not done so already</source>
+        <translation>Échec de la connexion au smartphone<byte value="xd"/>
+Vérifiez la connexion ou branchez votre smartphone si ce n’est pas déjà fait</translation>
+    </message>
+    <message>
+        <source>Error: Could not look for an interrupted transfer on the Smartphone.<byte value="xd"/>
+Nothing was changed; please try again.</source>
+        <translation>Erreur : impossible de rechercher un transfert interrompu sur le smartphone.<byte value="xd"/>
+Rien n’a été modifié ; veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Error: The Smartphone Dictionary was left as %1 by an interrupted transfer and could not be put back.<byte value="xd"/>
+Nothing was changed; please try again.</source>
+        <translation>Erreur : un transfert interrompu a laissé le dictionnaire du smartphone sous le nom %1 et il n’a pas pu être remis en place.<byte value="xd"/>
+Rien n’a été modifié ; veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Error: Could not open remote file.</source>
+        <translation>Erreur : impossible d’ouvrir le fichier distant.</translation>
+    </message>
+    <message>
+        <source>Error: Could not create local file.</source>
+        <translation>Erreur : impossible de créer le fichier local.</translation>
+    </message>
+    <message>
+        <source>%1: Could not allocate file buffer.</source>
+        <translation>%1 : impossible d’allouer le tampon de fichier.</translation>
+    </message>
+    <message>
+        <source>%1: Could not open Dictionary<byte value="xd"/>
+This may be caused by not having a dictionary file on your phone,<byte value="xd"/>
+try creating a new one and save it to your phone</source>
+        <translation>%1 : impossible d’ouvrir le dictionnaire<byte value="xd"/>
+Votre téléphone n’a peut-être pas de fichier de dictionnaire,<byte value="xd"/>
+créez-en un nouveau et enregistrez-le sur votre téléphone</translation>
+    </message>
+    <message>
+        <source>%1: Could not write the local file.</source>
+        <translation>%1 : impossible d’écrire le fichier local.</translation>
+    </message>
+    <message>
+        <source>Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.<byte value="xd"/>
+Nothing was loaded.</source>
+        <translation>Erreur : seuls %1 des %2 octets du dictionnaire du smartphone sont arrivés.<byte value="xd"/>
+Rien n’a été chargé.</translation>
+    </message>
+    <message>
+        <source>Error: Could not back up the dictionary on the Smartphone.<byte value="xd"/>
+Nothing was sent; the phone keeps its dictionary.</source>
+        <translation>Erreur : impossible de sauvegarder le dictionnaire du smartphone.<byte value="xd"/>
+Rien n’a été envoyé ; le téléphone garde son dictionnaire.</translation>
+    </message>
+    <message>
+        <source>unable to create dictionary on Device</source>
+        <translation>impossible de créer le dictionnaire sur l’appareil</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone</source>
+        <translation>Échec de l’écriture du dictionnaire sur le téléphone</translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.<byte value="xd"/>
+The next Open from Phone or Save to Phone puts back what was interrupted.</source>
+        <translation>Erreur : la connexion au smartphone a été perdue pendant le remplacement de son dictionnaire.<byte value="xd"/>
+Le prochain « Ouvrir depuis le téléphone » ou « Enregistrer sur le téléphone » remettra en place ce qui a été interrompu.</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone<byte value="xd"/>
+The dictionary on the Smartphone may be incomplete.</source>
+        <translation>Échec de l’écriture du dictionnaire sur le téléphone<byte value="xd"/>
+Le dictionnaire du smartphone est peut-être incomplet.</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone<byte value="xd"/>
+The dictionary on the Smartphone may be incomplete; what it held before is in &quot;%1&quot;.</source>
+        <translation>Échec de l’écriture du dictionnaire sur le téléphone<byte value="xd"/>
+Le dictionnaire du smartphone est peut-être incomplet ; son contenu précédent se trouve dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Transfer complete!</source>
+        <translation>Transfert terminé !</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>La mémoire ne suffit pas pour terminer cette commande.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message numerus="yes">
+        <source>New Dictionary %n words</source>
+        <translation>
+            <numerusform>Nouveau dictionnaire, %n mot</numerusform>
+            <numerusform>Nouveau dictionnaire, %n mots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving cancelled, checksum error</source>
+        <translation>Annulé : erreur de somme de contrôle</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n words</source>
+        <translation>
+            <numerusform>%n mot chargé</numerusform>
+            <numerusform>%n mots chargés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unsaved Changes... %n words</source>
+        <translation>
+            <numerusform>Modifications non enregistrées... %n mot</numerusform>
+            <numerusform>Modifications non enregistrées... %n mots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Connecting to Smartphone...</source>
+        <translation>Connexion au smartphone...</translation>
+    </message>
+    <message>
+        <source>Please wait, a Smartphone transfer is in progress</source>
+        <translation>Veuillez patienter, un transfert est en cours</translation>
+    </message>
+    <message>
+        <source>Saving cancelled, dictionary too large</source>
+        <translation>Annulé : dictionnaire trop grand</translation>
+    </message>
+    <message numerus="yes">
+        <source>File Saved, %n words</source>
+        <translation>
+            <numerusform>Fichier enregistré, %n mot</numerusform>
+            <numerusform>Fichier enregistré, %n mots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary put back from %1</source>
+        <translation>Dictionnaire remis en place depuis %1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of an interrupted transfer copied to the backups and removed from the Smartphone</source>
+        <translation>%1 fichier(s) de transfert sauvegardé(s) et retiré(s) du smartphone</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of an interrupted transfer left on the Smartphone</source>
+        <translation>%1 fichier(s) de transfert laissé(s) sur le smartphone</translation>
+    </message>
+    <message>
+        <source>Sending Smartphone Dictionary...</source>
+        <translation>Envoi du dictionnaire du smartphone...</translation>
+    </message>
+    <message>
+        <source>Receiving Smartphone Dictionary...</source>
+        <translation>Réception du dictionnaire du smartphone...</translation>
+    </message>
+    <message>
+        <source>Connection to Smartphone Failed</source>
+        <translation>Échec de la connexion au smartphone</translation>
+    </message>
+    <message>
+        <source>Smartphone not checked, nothing transferred</source>
+        <translation>Smartphone non vérifié, rien n’a été transféré</translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary not put back, nothing transferred</source>
+        <translation>Dictionnaire non remis en place, rien n’a été transféré</translation>
+    </message>
+    <message>
+        <source>Buffer allocation error :(</source>
+        <translation>Erreur d’allocation du tampon :(</translation>
+    </message>
+    <message>
+        <source>Failed to load Smartphone Dictionary</source>
+        <translation>Échec du chargement du dictionnaire</translation>
+    </message>
+    <message>
+        <source>Failed to copy Smartphone Dictionary</source>
+        <translation>Échec de la copie du dictionnaire</translation>
+    </message>
+    <message>
+        <source>Backup failed, Smartphone Dictionary unchanged</source>
+        <translation>Échec de la sauvegarde, dictionnaire inchangé</translation>
+    </message>
+    <message>
+        <source>Transfer interrupted, Smartphone Dictionary not updated</source>
+        <translation>Transfert interrompu, dictionnaire non mis à jour</translation>
+    </message>
+    <message>
+        <source>Previous Smartphone Dictionary written back</source>
+        <translation>Ancien dictionnaire du smartphone réécrit</translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary may be incomplete</source>
+        <translation>Le dictionnaire peut être incomplet</translation>
+    </message>
+    <message>
+        <source>Dictionary updated on Smartphone</source>
+        <translation>Dictionnaire mis à jour sur le smartphone</translation>
+    </message>
+</context>
+<context>
+    <name>WordListModel</name>
+    <message>
+        <source>checked</source>
+        <translation>coché</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>non coché</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,515 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>The GNU General Public License, version 3, is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <translation>La GNU General Public License, versione 3, si trova su https://www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>T9 user dictionary editor</source>
+        <translation>Editor del dizionario T9</translation>
+    </message>
+    <message>
+        <source>Made by the Quillix team</source>
+        <translation>Realizzato dal team di Quillix</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Licenza...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Quillix developers</source>
+        <translation>Copyright © 2026 Gli sviluppatori di Quillix</translation>
+    </message>
+    <message>
+        <source>This program comes with ABSOLUTELY NO WARRANTY. It is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Questo programma è fornito SENZA ALCUNA GARANZIA. È software libero secondo la GNU General Public License, versione 3 o successiva.</translation>
+    </message>
+    <message>
+        <source>The user guide (F1) is in English.</source>
+        <translation>La guida (F1) è in inglese.</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licenza</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Mostra questa guida ed esce.</translation>
+    </message>
+    <message>
+        <source>Editor for the T9 user dictionary (mst9.udb) of Windows CE smartphones.</source>
+        <translation>Editor del dizionario utente T9 (mst9.udb) degli smartphone Windows CE.</translation>
+    </message>
+    <message>
+        <source>The dictionary to open, whatever its name.</source>
+        <translation>Il dizionario da aprire, qualunque sia il suo nome.</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillix --help&apos; for more information.</source>
+        <translation>Provare &apos;quillix --help&apos; per ulteriori informazioni.</translation>
+    </message>
+</context>
+<context>
+    <name>EditWordDialog</name>
+    <message>
+        <source> Edit word</source>
+        <translation> Modifica parola</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorità</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>AVVISO!</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file regolare.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to hold its words.</source>
+        <translation>Non c’è memoria sufficiente per contenere le sue parole.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossibile aprire il file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossibile leggere il file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot load file &quot;%1&quot;. %2</source>
+        <translation>Impossibile caricare il file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Impossibile salvare il file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
+        <translation>Impossibile creare una cartella per il file pmst9.udb accanto al programma o nella cartella di runtime o di cache dell’utente.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Sono stati scritti solo %1 byte su %2; il disco potrebbe essere pieno.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Quillix Help</source>
+        <translation>Guida di Quillix</translation>
+    </message>
+    <message>
+        <source>User Dictionary</source>
+        <translation>Dizionario utente</translation>
+    </message>
+    <message>
+        <source>New Word Entry</source>
+        <translation>Nuova parola</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Delete words</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>New Dictionary</source>
+        <translation>Nuovo dizionario</translation>
+    </message>
+    <message>
+        <source>Open Dictionary</source>
+        <translation>Apri dizionario</translation>
+    </message>
+    <message>
+        <source>Open From Phone</source>
+        <translation>Apri dal telefono</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Save to Phone</source>
+        <translation>Salva sul telefono</translation>
+    </message>
+    <message>
+        <source>Reset Priority (All)</source>
+        <translation>Reimposta priorità (tutte)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Apri...</translation>
+    </message>
+    <message>
+        <source>Open from Phone...</source>
+        <translation>Apri dal telefono...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salva con nome...</translation>
+    </message>
+    <message>
+        <source>Save to Phone...</source>
+        <translation>Salva sul telefono...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>Informazioni..</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>(De)Select All</source>
+        <translation>(De)seleziona tutto</translation>
+    </message>
+    <message>
+        <source>MS T9 Dictionary (*.udb)</source>
+        <translation>Dizionario MS T9 (*.udb)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tutti i file (*.*)</translation>
+    </message>
+    <message>
+        <source>Save T9 Dictionary....</source>
+        <translation>Salva dizionario T9....</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorità</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Word already exists!</source>
+        <translation>La parola esiste già!</translation>
+    </message>
+    <message>
+        <source>Not enough space in Dictionary to add a word of that length!<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>Spazio insufficiente nel dizionario per una parola di questa lunghezza!<byte value="xd"/>
+Eliminare una o più parole e riprovare</translation>
+    </message>
+    <message>
+        <source>This dictionary needs %1 bytes, more than the %2 the Smartphone holds.<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>Questo dizionario richiede %1 byte, più dei %2 che lo smartphone può contenere.<byte value="xd"/>
+Eliminare una o più parole e riprovare</translation>
+    </message>
+    <message>
+        <source>Not enough space in Dictionary to add word!<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>Spazio insufficiente nel dizionario per aggiungere la parola!<byte value="xd"/>
+Eliminare una o più parole e riprovare</translation>
+    </message>
+    <message>
+        <source>Unable to calculate Priority Checksum<byte value="xd"/>
+Please try deleting one or more words from the dictionary, if this fails please send a copy of the dictionary and details of this error to the contact address in the help file</source>
+        <translation>Impossibile calcolare il checksum delle priorità<byte value="xd"/>
+Provare a eliminare una o più parole dal dizionario; se non basta, inviare una copia del dizionario e i dettagli di questo errore all’indirizzo di contatto indicato nella guida</translation>
+    </message>
+    <message>
+        <source>Error #%1</source>
+        <translation>Errore n. %1</translation>
+    </message>
+    <message>
+        <source>Failed to connect to Smartphone<byte value="xd"/>
+Please check your connection or attach your Smartphone if you have not done so already</source>
+        <translation>Connessione allo smartphone non riuscita<byte value="xd"/>
+Controllare il collegamento o collegare lo smartphone, se non è già stato fatto</translation>
+    </message>
+    <message>
+        <source>Error: Could not look for an interrupted transfer on the Smartphone.<byte value="xd"/>
+Nothing was changed; please try again.</source>
+        <translation>Errore: impossibile cercare un trasferimento interrotto sullo smartphone.<byte value="xd"/>
+Non è stato modificato nulla; riprovare.</translation>
+    </message>
+    <message>
+        <source>Error: The Smartphone Dictionary was left as %1 by an interrupted transfer and could not be put back.<byte value="xd"/>
+Nothing was changed; please try again.</source>
+        <translation>Errore: un trasferimento interrotto ha lasciato il dizionario dello smartphone come %1 e non è stato possibile ripristinarlo.<byte value="xd"/>
+Non è stato modificato nulla; riprovare.</translation>
+    </message>
+    <message>
+        <source>Error: Could not open remote file.</source>
+        <translation>Errore: impossibile aprire il file remoto.</translation>
+    </message>
+    <message>
+        <source>Error: Could not create local file.</source>
+        <translation>Errore: impossibile creare il file locale.</translation>
+    </message>
+    <message>
+        <source>%1: Could not allocate file buffer.</source>
+        <translation>%1: impossibile allocare il buffer del file.</translation>
+    </message>
+    <message>
+        <source>%1: Could not open Dictionary<byte value="xd"/>
+This may be caused by not having a dictionary file on your phone,<byte value="xd"/>
+try creating a new one and save it to your phone</source>
+        <translation>%1: impossibile aprire il dizionario<byte value="xd"/>
+Forse sul telefono non c’è un file di dizionario,<byte value="xd"/>
+crearne uno nuovo e salvarlo sul telefono</translation>
+    </message>
+    <message>
+        <source>%1: Could not write the local file.</source>
+        <translation>%1: impossibile scrivere il file locale.</translation>
+    </message>
+    <message>
+        <source>Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.<byte value="xd"/>
+Nothing was loaded.</source>
+        <translation>Errore: sono arrivati solo %1 dei %2 byte del dizionario dello smartphone.<byte value="xd"/>
+Non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>Error: Could not back up the dictionary on the Smartphone.<byte value="xd"/>
+Nothing was sent; the phone keeps its dictionary.</source>
+        <translation>Errore: impossibile fare il backup del dizionario dello smartphone.<byte value="xd"/>
+Non è stato inviato nulla; il telefono conserva il suo dizionario.</translation>
+    </message>
+    <message>
+        <source>unable to create dictionary on Device</source>
+        <translation>impossibile creare il dizionario sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone</source>
+        <translation>Scrittura del dizionario sul telefono non riuscita</translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.<byte value="xd"/>
+The next Open from Phone or Save to Phone puts back what was interrupted.</source>
+        <translation>Errore: la connessione allo smartphone si è interrotta mentre il suo dizionario veniva sostituito.<byte value="xd"/>
+Il prossimo «Apri dal telefono» o «Salva sul telefono» ripristinerà ciò che è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone<byte value="xd"/>
+The dictionary on the Smartphone may be incomplete.</source>
+        <translation>Scrittura del dizionario sul telefono non riuscita<byte value="xd"/>
+Il dizionario potrebbe essere incompleto.</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone<byte value="xd"/>
+The dictionary on the Smartphone may be incomplete; what it held before is in &quot;%1&quot;.</source>
+        <translation>Scrittura del dizionario sul telefono non riuscita<byte value="xd"/>
+Il dizionario potrebbe essere incompleto; il contenuto precedente è in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Transfer complete!</source>
+        <translation>Trasferimento completato!</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Memoria insufficiente per completare questo comando.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message numerus="yes">
+        <source>New Dictionary %n words</source>
+        <translation>
+            <numerusform>Nuovo dizionario, %n parola</numerusform>
+            <numerusform>Nuovo dizionario, %n parole</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving cancelled, checksum error</source>
+        <translation>Salvataggio annullato, errore di checksum</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n words</source>
+        <translation>
+            <numerusform>%n parola caricata</numerusform>
+            <numerusform>%n parole caricate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unsaved Changes... %n words</source>
+        <translation>
+            <numerusform>Modifiche non salvate... %n parola</numerusform>
+            <numerusform>Modifiche non salvate... %n parole</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Connecting to Smartphone...</source>
+        <translation>Connessione allo smartphone...</translation>
+    </message>
+    <message>
+        <source>Please wait, a Smartphone transfer is in progress</source>
+        <translation>Attendere, trasferimento in corso</translation>
+    </message>
+    <message>
+        <source>Saving cancelled, dictionary too large</source>
+        <translation>Salvataggio annullato, dizionario troppo grande</translation>
+    </message>
+    <message numerus="yes">
+        <source>File Saved, %n words</source>
+        <translation>
+            <numerusform>File salvato, %n parola</numerusform>
+            <numerusform>File salvato, %n parole</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary put back from %1</source>
+        <translation>Dizionario ripristinato da %1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of an interrupted transfer copied to the backups and removed from the Smartphone</source>
+        <translation>%1 file di un trasferimento copiati nei backup e rimossi dallo smartphone</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of an interrupted transfer left on the Smartphone</source>
+        <translation>%1 file di un trasferimento rimasti sullo smartphone</translation>
+    </message>
+    <message>
+        <source>Sending Smartphone Dictionary...</source>
+        <translation>Invio del dizionario dello smartphone...</translation>
+    </message>
+    <message>
+        <source>Receiving Smartphone Dictionary...</source>
+        <translation>Ricezione del dizionario dello smartphone...</translation>
+    </message>
+    <message>
+        <source>Connection to Smartphone Failed</source>
+        <translation>Connessione allo smartphone non riuscita</translation>
+    </message>
+    <message>
+        <source>Smartphone not checked, nothing transferred</source>
+        <translation>Smartphone non controllato, nulla trasferito</translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary not put back, nothing transferred</source>
+        <translation>Dizionario non ripristinato, nulla trasferito</translation>
+    </message>
+    <message>
+        <source>Buffer allocation error :(</source>
+        <translation>Errore di allocazione del buffer :(</translation>
+    </message>
+    <message>
+        <source>Failed to load Smartphone Dictionary</source>
+        <translation>Caricamento del dizionario non riuscito</translation>
+    </message>
+    <message>
+        <source>Failed to copy Smartphone Dictionary</source>
+        <translation>Copia del dizionario non riuscita</translation>
+    </message>
+    <message>
+        <source>Backup failed, Smartphone Dictionary unchanged</source>
+        <translation>Backup non riuscito, dizionario invariato</translation>
+    </message>
+    <message>
+        <source>Transfer interrupted, Smartphone Dictionary not updated</source>
+        <translation>Trasferimento interrotto, dizionario non aggiornato</translation>
+    </message>
+    <message>
+        <source>Previous Smartphone Dictionary written back</source>
+        <translation>Dizionario precedente riscritto</translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary may be incomplete</source>
+        <translation>Il dizionario potrebbe essere incompleto</translation>
+    </message>
+    <message>
+        <source>Dictionary updated on Smartphone</source>
+        <translation>Dizionario aggiornato sullo smartphone</translation>
+    </message>
+</context>
+<context>
+    <name>WordListModel</name>
+    <message>
+        <source>checked</source>
+        <translation>selezionato</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>non selezionato</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>The GNU General Public License, version 3, is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <translation>Licencja GNU General Public License, wersja 3, jest pod adresem https://www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>T9 user dictionary editor</source>
+        <translation>Edytor słownika T9</translation>
+    </message>
+    <message>
+        <source>Made by the Quillix team</source>
+        <translation>Stworzone przez zespół Quillix</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Licencja...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Quillix developers</source>
+        <translation>Copyright © 2026 Twórcy programu Quillix</translation>
+    </message>
+    <message>
+        <source>This program comes with ABSOLUTELY NO WARRANTY. It is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Ten program jest dostarczany BEZ JAKIEJKOLWIEK GWARANCJI. Jest to wolne oprogramowanie na licencji GNU General Public License w wersji 3 lub późniejszej.</translation>
+    </message>
+    <message>
+        <source>The user guide (F1) is in English.</source>
+        <translation>Pomoc (F1) jest w języku angielskim.</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licencja</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Wyświetla tę pomoc i kończy działanie.</translation>
+    </message>
+    <message>
+        <source>Editor for the T9 user dictionary (mst9.udb) of Windows CE smartphones.</source>
+        <translation>Edytor słownika użytkownika T9 (mst9.udb) smartfonów z Windows CE.</translation>
+    </message>
+    <message>
+        <source>The dictionary to open, whatever its name.</source>
+        <translation>Słownik do otwarcia, niezależnie od nazwy.</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillix --help&apos; for more information.</source>
+        <translation>Więcej informacji: &apos;quillix --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>EditWordDialog</name>
+    <message>
+        <source> Edit word</source>
+        <translation> Edytuj słowo</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Słowo</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prior.</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>UWAGA!</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niski</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wys.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to hold its words.</source>
+        <translation>Za mało pamięci, by pomieścić jego słowa.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Nie można odczytać pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot load file &quot;%1&quot;. %2</source>
+        <translation>Nie można wczytać pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Nie można zapisać pliku „%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
+        <translation>Nie można utworzyć folderu na plik pmst9.udb obok programu ani w folderze roboczym lub folderze pamięci podręcznej użytkownika.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Udało się zapisać tylko %1 z %2 bajtów; dysk może być pełny.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystkie</translation>
+    </message>
+    <message>
+        <source>Quillix Help</source>
+        <translation>Pomoc programu Quillix</translation>
+    </message>
+    <message>
+        <source>User Dictionary</source>
+        <translation>Słownik użytkownika</translation>
+    </message>
+    <message>
+        <source>New Word Entry</source>
+        <translation>Nowe słowo</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Delete words</source>
+        <translation>Usuń słowa</translation>
+    </message>
+    <message>
+        <source>New Dictionary</source>
+        <translation>Nowy słownik</translation>
+    </message>
+    <message>
+        <source>Open Dictionary</source>
+        <translation>Otwórz słownik</translation>
+    </message>
+    <message>
+        <source>Open From Phone</source>
+        <translation>Otwórz z telefonu</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Save to Phone</source>
+        <translation>Zapisz w telefonie</translation>
+    </message>
+    <message>
+        <source>Reset Priority (All)</source>
+        <translation>Resetuj priorytet (wszystkie)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Otwórz...</translation>
+    </message>
+    <message>
+        <source>Open from Phone...</source>
+        <translation>Otwórz z telefonu...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Zapisz jako...</translation>
+    </message>
+    <message>
+        <source>Save to Phone...</source>
+        <translation>Zapisz w telefonie...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>O programie..</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>(De)Select All</source>
+        <translation>(Od)znacz wszystkie</translation>
+    </message>
+    <message>
+        <source>MS T9 Dictionary (*.udb)</source>
+        <translation>Słownik MS T9 (*.udb)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Wszystkie pliki (*.*)</translation>
+    </message>
+    <message>
+        <source>Save T9 Dictionary....</source>
+        <translation>Zapisz słownik T9....</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Odznacz wszystkie</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priorytet</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Word already exists!</source>
+        <translation>To słowo już istnieje!</translation>
+    </message>
+    <message>
+        <source>Not enough space in Dictionary to add a word of that length!<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>W słowniku brakuje miejsca na słowo tej długości!<byte value="xd"/>
+Usuń jedno lub więcej słów i spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>This dictionary needs %1 bytes, more than the %2 the Smartphone holds.<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>Ten słownik wymaga %1 bajtów, więcej niż %2, które mieści smartfon.<byte value="xd"/>
+Usuń jedno lub więcej słów i spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Not enough space in Dictionary to add word!<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>W słowniku brakuje miejsca, by dodać słowo!<byte value="xd"/>
+Usuń jedno lub więcej słów i spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Unable to calculate Priority Checksum<byte value="xd"/>
+Please try deleting one or more words from the dictionary, if this fails please send a copy of the dictionary and details of this error to the contact address in the help file</source>
+        <translation>Nie można obliczyć sumy kontrolnej priorytetów<byte value="xd"/>
+Spróbuj usunąć ze słownika jedno lub więcej słów; jeśli to nie pomoże, wyślij kopię słownika i szczegóły tego błędu na adres kontaktowy podany w pomocy</translation>
+    </message>
+    <message>
+        <source>Error #%1</source>
+        <translation>Błąd nr %1</translation>
+    </message>
+    <message>
+        <source>Failed to connect to Smartphone<byte value="xd"/>
+Please check your connection or attach your Smartphone if you have not done so already</source>
+        <translation>Nie udało się połączyć ze smartfonem<byte value="xd"/>
+Sprawdź połączenie lub podłącz smartfon, jeśli jeszcze tego nie zrobiono</translation>
+    </message>
+    <message>
+        <source>Error: Could not look for an interrupted transfer on the Smartphone.<byte value="xd"/>
+Nothing was changed; please try again.</source>
+        <translation>Błąd: nie można sprawdzić, czy na smartfonie jest przerwany transfer.<byte value="xd"/>
+Niczego nie zmieniono; spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Error: The Smartphone Dictionary was left as %1 by an interrupted transfer and could not be put back.<byte value="xd"/>
+Nothing was changed; please try again.</source>
+        <translation>Błąd: przerwany transfer zostawił słownik smartfona jako %1 i nie można go przywrócić.<byte value="xd"/>
+Niczego nie zmieniono; spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Error: Could not open remote file.</source>
+        <translation>Błąd: nie można otworzyć pliku zdalnego.</translation>
+    </message>
+    <message>
+        <source>Error: Could not create local file.</source>
+        <translation>Błąd: nie można utworzyć pliku lokalnego.</translation>
+    </message>
+    <message>
+        <source>%1: Could not allocate file buffer.</source>
+        <translation>%1: nie można przydzielić bufora pliku.</translation>
+    </message>
+    <message>
+        <source>%1: Could not open Dictionary<byte value="xd"/>
+This may be caused by not having a dictionary file on your phone,<byte value="xd"/>
+try creating a new one and save it to your phone</source>
+        <translation>%1: nie można otworzyć słownika<byte value="xd"/>
+Być może w telefonie nie ma pliku słownika,<byte value="xd"/>
+utwórz nowy i zapisz go w telefonie</translation>
+    </message>
+    <message>
+        <source>%1: Could not write the local file.</source>
+        <translation>%1: nie można zapisać pliku lokalnego.</translation>
+    </message>
+    <message>
+        <source>Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.<byte value="xd"/>
+Nothing was loaded.</source>
+        <translation>Błąd: dotarło tylko %1 z %2 bajtów słownika smartfona.<byte value="xd"/>
+Niczego nie wczytano.</translation>
+    </message>
+    <message>
+        <source>Error: Could not back up the dictionary on the Smartphone.<byte value="xd"/>
+Nothing was sent; the phone keeps its dictionary.</source>
+        <translation>Błąd: nie można utworzyć kopii zapasowej słownika ze smartfona.<byte value="xd"/>
+Niczego nie wysłano; telefon zachowuje swój słownik.</translation>
+    </message>
+    <message>
+        <source>unable to create dictionary on Device</source>
+        <translation>nie można utworzyć słownika na urządzeniu</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone</source>
+        <translation>Nie udało się zapisać słownika w telefonie</translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.<byte value="xd"/>
+The next Open from Phone or Save to Phone puts back what was interrupted.</source>
+        <translation>Błąd: połączenie ze smartfonem zostało przerwane podczas zastępowania jego słownika.<byte value="xd"/>
+Następne „Otwórz z telefonu” lub „Zapisz w telefonie” przywróci to, co przerwano.</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone<byte value="xd"/>
+The dictionary on the Smartphone may be incomplete.</source>
+        <translation>Nie udało się zapisać słownika w telefonie<byte value="xd"/>
+Słownik w smartfonie może być niekompletny.</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone<byte value="xd"/>
+The dictionary on the Smartphone may be incomplete; what it held before is in &quot;%1&quot;.</source>
+        <translation>Nie udało się zapisać słownika w telefonie<byte value="xd"/>
+Słownik w smartfonie może być niekompletny; poprzednia zawartość jest w „%1”.</translation>
+    </message>
+    <message>
+        <source>Transfer complete!</source>
+        <translation>Transfer zakończony!</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Za mało pamięci, by dokończyć to polecenie.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message numerus="yes">
+        <source>New Dictionary %n words</source>
+        <translation>
+            <numerusform>Nowy słownik, %n słowo</numerusform>
+            <numerusform>Nowy słownik, %n słowa</numerusform>
+            <numerusform>Nowy słownik, %n słów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving cancelled, checksum error</source>
+        <translation>Zapis anulowany, błąd sumy kontrolnej</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n words</source>
+        <translation>
+            <numerusform>Wczytano %n słowo</numerusform>
+            <numerusform>Wczytano %n słowa</numerusform>
+            <numerusform>Wczytano %n słów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unsaved Changes... %n words</source>
+        <translation>
+            <numerusform>Niezapisane zmiany... %n słowo</numerusform>
+            <numerusform>Niezapisane zmiany... %n słowa</numerusform>
+            <numerusform>Niezapisane zmiany... %n słów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Connecting to Smartphone...</source>
+        <translation>Łączenie ze smartfonem...</translation>
+    </message>
+    <message>
+        <source>Please wait, a Smartphone transfer is in progress</source>
+        <translation>Proszę czekać, trwa transfer ze smartfonem</translation>
+    </message>
+    <message>
+        <source>Saving cancelled, dictionary too large</source>
+        <translation>Zapis anulowany, słownik jest za duży</translation>
+    </message>
+    <message numerus="yes">
+        <source>File Saved, %n words</source>
+        <translation>
+            <numerusform>Plik zapisany, %n słowo</numerusform>
+            <numerusform>Plik zapisany, %n słowa</numerusform>
+            <numerusform>Plik zapisany, %n słów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary put back from %1</source>
+        <translation>Słownik smartfona przywrócony z %1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of an interrupted transfer copied to the backups and removed from the Smartphone</source>
+        <translation>Pliki przerwanego transferu (%1) skopiowane do kopii zapasowych i usunięte ze smartfona</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of an interrupted transfer left on the Smartphone</source>
+        <translation>Pliki przerwanego transferu (%1) pozostały na smartfonie</translation>
+    </message>
+    <message>
+        <source>Sending Smartphone Dictionary...</source>
+        <translation>Wysyłanie słownika smartfona...</translation>
+    </message>
+    <message>
+        <source>Receiving Smartphone Dictionary...</source>
+        <translation>Odbieranie słownika smartfona...</translation>
+    </message>
+    <message>
+        <source>Connection to Smartphone Failed</source>
+        <translation>Nie udało się połączyć ze smartfonem</translation>
+    </message>
+    <message>
+        <source>Smartphone not checked, nothing transferred</source>
+        <translation>Smartfon niesprawdzony, nic nie przesłano</translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary not put back, nothing transferred</source>
+        <translation>Słownik nieprzywrócony, nic nie przesłano</translation>
+    </message>
+    <message>
+        <source>Buffer allocation error :(</source>
+        <translation>Błąd przydziału bufora :(</translation>
+    </message>
+    <message>
+        <source>Failed to load Smartphone Dictionary</source>
+        <translation>Nie udało się wczytać słownika smartfona</translation>
+    </message>
+    <message>
+        <source>Failed to copy Smartphone Dictionary</source>
+        <translation>Nie udało się skopiować słownika smartfona</translation>
+    </message>
+    <message>
+        <source>Backup failed, Smartphone Dictionary unchanged</source>
+        <translation>Kopia zapasowa nieudana, słownik bez zmian</translation>
+    </message>
+    <message>
+        <source>Transfer interrupted, Smartphone Dictionary not updated</source>
+        <translation>Transfer przerwany, słownik nie zaktualizowany</translation>
+    </message>
+    <message>
+        <source>Previous Smartphone Dictionary written back</source>
+        <translation>Przywrócono poprzedni słownik</translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary may be incomplete</source>
+        <translation>Słownik smartfona może być niekompletny</translation>
+    </message>
+    <message>
+        <source>Dictionary updated on Smartphone</source>
+        <translation>Słownik zaktualizowany na smartfonie</translation>
+    </message>
+</context>
+<context>
+    <name>WordListModel</name>
+    <message>
+        <source>checked</source>
+        <translation>zaznaczone</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>niezaznaczone</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,515 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>The GNU General Public License, version 3, is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <translation>A GNU General Public License, versão 3, está em https://www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>T9 user dictionary editor</source>
+        <translation>Editor do dicionário T9</translation>
+    </message>
+    <message>
+        <source>Made by the Quillix team</source>
+        <translation>Feito pela equipe do Quillix</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Licença...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Quillix developers</source>
+        <translation>Copyright © 2026 Os desenvolvedores do Quillix</translation>
+    </message>
+    <message>
+        <source>This program comes with ABSOLUTELY NO WARRANTY. It is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Este programa vem SEM NENHUMA GARANTIA. É software livre sob a GNU General Public License, versão 3 ou posterior.</translation>
+    </message>
+    <message>
+        <source>The user guide (F1) is in English.</source>
+        <translation>A ajuda (F1) está em inglês.</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Licença</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Editor for the T9 user dictionary (mst9.udb) of Windows CE smartphones.</source>
+        <translation>Editor do dicionário do usuário T9 (mst9.udb) de smartphones Windows CE.</translation>
+    </message>
+    <message>
+        <source>The dictionary to open, whatever its name.</source>
+        <translation>O dicionário a abrir, seja qual for o nome.</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillix --help&apos; for more information.</source>
+        <translation>Tente &apos;quillix --help&apos; para mais informações.</translation>
+    </message>
+</context>
+<context>
+    <name>EditWordDialog</name>
+    <message>
+        <source> Edit word</source>
+        <translation> Editar palavra</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prior.</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>ATENÇÃO!</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to hold its words.</source>
+        <translation>Não há memória suficiente para guardar as palavras.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Não é possível ler o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot load file &quot;%1&quot;. %2</source>
+        <translation>Não é possível carregar o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Não é possível salvar o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
+        <translation>Não é possível criar uma pasta para o arquivo pmst9.udb ao lado do programa nem na pasta de execução ou de cache do usuário.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Apenas %1 de %2 bytes puderam ser gravados; o disco pode estar cheio.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Quillix Help</source>
+        <translation>Ajuda do Quillix</translation>
+    </message>
+    <message>
+        <source>User Dictionary</source>
+        <translation>Dicionário do usuário</translation>
+    </message>
+    <message>
+        <source>New Word Entry</source>
+        <translation>Nova palavra</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Delete words</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>New Dictionary</source>
+        <translation>Novo dicionário</translation>
+    </message>
+    <message>
+        <source>Open Dictionary</source>
+        <translation>Abrir dicionário</translation>
+    </message>
+    <message>
+        <source>Open From Phone</source>
+        <translation>Abrir do telefone</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>Save to Phone</source>
+        <translation>Salvar no telefone</translation>
+    </message>
+    <message>
+        <source>Reset Priority (All)</source>
+        <translation>Redefinir prioridade (todas)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Open from Phone...</source>
+        <translation>Abrir do telefone...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salvar como...</translation>
+    </message>
+    <message>
+        <source>Save to Phone...</source>
+        <translation>Salvar no telefone...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>Sobre..</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>(De)Select All</source>
+        <translation>(Des)selecionar tudo</translation>
+    </message>
+    <message>
+        <source>MS T9 Dictionary (*.udb)</source>
+        <translation>Dicionário MS T9 (*.udb)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos os arquivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Save T9 Dictionary....</source>
+        <translation>Salvar dicionário T9....</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Desselecionar tudo</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prior.</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Word already exists!</source>
+        <translation>A palavra já existe!</translation>
+    </message>
+    <message>
+        <source>Not enough space in Dictionary to add a word of that length!<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>Não há espaço suficiente no dicionário para uma palavra desse tamanho!<byte value="xd"/>
+Exclua uma ou mais palavras e tente novamente</translation>
+    </message>
+    <message>
+        <source>This dictionary needs %1 bytes, more than the %2 the Smartphone holds.<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>Este dicionário precisa de %1 bytes, mais do que os %2 que o smartphone comporta.<byte value="xd"/>
+Exclua uma ou mais palavras e tente novamente</translation>
+    </message>
+    <message>
+        <source>Not enough space in Dictionary to add word!<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>Não há espaço suficiente no dicionário para adicionar a palavra!<byte value="xd"/>
+Exclua uma ou mais palavras e tente novamente</translation>
+    </message>
+    <message>
+        <source>Unable to calculate Priority Checksum<byte value="xd"/>
+Please try deleting one or more words from the dictionary, if this fails please send a copy of the dictionary and details of this error to the contact address in the help file</source>
+        <translation>Não é possível calcular a soma de verificação das prioridades<byte value="xd"/>
+Tente excluir uma ou mais palavras do dicionário; se isso falhar, envie uma cópia do dicionário e os detalhes deste erro para o endereço de contato da ajuda</translation>
+    </message>
+    <message>
+        <source>Error #%1</source>
+        <translation>Erro nº %1</translation>
+    </message>
+    <message>
+        <source>Failed to connect to Smartphone<byte value="xd"/>
+Please check your connection or attach your Smartphone if you have not done so already</source>
+        <translation>Falha ao conectar ao smartphone<byte value="xd"/>
+Verifique a conexão ou conecte seu smartphone, caso ainda não o tenha feito</translation>
+    </message>
+    <message>
+        <source>Error: Could not look for an interrupted transfer on the Smartphone.<byte value="xd"/>
+Nothing was changed; please try again.</source>
+        <translation>Erro: não foi possível procurar uma transferência interrompida no smartphone.<byte value="xd"/>
+Nada foi alterado; tente novamente.</translation>
+    </message>
+    <message>
+        <source>Error: The Smartphone Dictionary was left as %1 by an interrupted transfer and could not be put back.<byte value="xd"/>
+Nothing was changed; please try again.</source>
+        <translation>Erro: uma transferência interrompida deixou o dicionário do smartphone como %1 e não foi possível restaurá-lo.<byte value="xd"/>
+Nada foi alterado; tente novamente.</translation>
+    </message>
+    <message>
+        <source>Error: Could not open remote file.</source>
+        <translation>Erro: não foi possível abrir o arquivo remoto.</translation>
+    </message>
+    <message>
+        <source>Error: Could not create local file.</source>
+        <translation>Erro: não foi possível criar o arquivo local.</translation>
+    </message>
+    <message>
+        <source>%1: Could not allocate file buffer.</source>
+        <translation>%1: não foi possível alocar o buffer do arquivo.</translation>
+    </message>
+    <message>
+        <source>%1: Could not open Dictionary<byte value="xd"/>
+This may be caused by not having a dictionary file on your phone,<byte value="xd"/>
+try creating a new one and save it to your phone</source>
+        <translation>%1: não foi possível abrir o dicionário<byte value="xd"/>
+Talvez seu telefone não tenha um arquivo de dicionário,<byte value="xd"/>
+crie um novo e salve-o no telefone</translation>
+    </message>
+    <message>
+        <source>%1: Could not write the local file.</source>
+        <translation>%1: não foi possível gravar o arquivo local.</translation>
+    </message>
+    <message>
+        <source>Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.<byte value="xd"/>
+Nothing was loaded.</source>
+        <translation>Erro: chegaram apenas %1 dos %2 bytes do dicionário do smartphone.<byte value="xd"/>
+Nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>Error: Could not back up the dictionary on the Smartphone.<byte value="xd"/>
+Nothing was sent; the phone keeps its dictionary.</source>
+        <translation>Erro: não foi possível fazer backup do dicionário do smartphone.<byte value="xd"/>
+Nada foi enviado; o telefone mantém o seu dicionário.</translation>
+    </message>
+    <message>
+        <source>unable to create dictionary on Device</source>
+        <translation>não foi possível criar o dicionário no dispositivo</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone</source>
+        <translation>Falha ao gravar o dicionário no telefone</translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.<byte value="xd"/>
+The next Open from Phone or Save to Phone puts back what was interrupted.</source>
+        <translation>Erro: a conexão com o smartphone caiu enquanto o dicionário dele era substituído.<byte value="xd"/>
+O próximo &quot;Abrir do telefone&quot; ou &quot;Salvar no telefone&quot; restaura o que foi interrompido.</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone<byte value="xd"/>
+The dictionary on the Smartphone may be incomplete.</source>
+        <translation>Falha ao gravar o dicionário no telefone<byte value="xd"/>
+O dicionário pode estar incompleto.</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone<byte value="xd"/>
+The dictionary on the Smartphone may be incomplete; what it held before is in &quot;%1&quot;.</source>
+        <translation>Falha ao gravar o dicionário no telefone<byte value="xd"/>
+O dicionário pode estar incompleto; o que havia antes está em &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Transfer complete!</source>
+        <translation>Transferência concluída!</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Não há memória suficiente para concluir este comando.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message numerus="yes">
+        <source>New Dictionary %n words</source>
+        <translation>
+            <numerusform>Novo dicionário, %n palavra</numerusform>
+            <numerusform>Novo dicionário, %n palavras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving cancelled, checksum error</source>
+        <translation>Cancelado: erro de soma de verificação</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n words</source>
+        <translation>
+            <numerusform>%n palavra carregada</numerusform>
+            <numerusform>%n palavras carregadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unsaved Changes... %n words</source>
+        <translation>
+            <numerusform>Alterações não salvas... %n palavra</numerusform>
+            <numerusform>Alterações não salvas... %n palavras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Connecting to Smartphone...</source>
+        <translation>Conectando ao smartphone...</translation>
+    </message>
+    <message>
+        <source>Please wait, a Smartphone transfer is in progress</source>
+        <translation>Aguarde, há uma transferência em andamento</translation>
+    </message>
+    <message>
+        <source>Saving cancelled, dictionary too large</source>
+        <translation>Cancelado: dicionário grande demais</translation>
+    </message>
+    <message numerus="yes">
+        <source>File Saved, %n words</source>
+        <translation>
+            <numerusform>Arquivo salvo, %n palavra</numerusform>
+            <numerusform>Arquivo salvo, %n palavras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary put back from %1</source>
+        <translation>Dicionário do smartphone restaurado de %1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of an interrupted transfer copied to the backups and removed from the Smartphone</source>
+        <translation>%1 arquivo(s) restante(s) copiado(s) para os backups e removido(s) do smartphone</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of an interrupted transfer left on the Smartphone</source>
+        <translation>%1 arquivo(s) restante(s) ficaram no smartphone</translation>
+    </message>
+    <message>
+        <source>Sending Smartphone Dictionary...</source>
+        <translation>Enviando o dicionário do smartphone...</translation>
+    </message>
+    <message>
+        <source>Receiving Smartphone Dictionary...</source>
+        <translation>Recebendo o dicionário do smartphone...</translation>
+    </message>
+    <message>
+        <source>Connection to Smartphone Failed</source>
+        <translation>Falha na conexão com o smartphone</translation>
+    </message>
+    <message>
+        <source>Smartphone not checked, nothing transferred</source>
+        <translation>Smartphone não verificado, nada transferido</translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary not put back, nothing transferred</source>
+        <translation>Dicionário não restaurado, nada transferido</translation>
+    </message>
+    <message>
+        <source>Buffer allocation error :(</source>
+        <translation>Erro ao alocar o buffer :(</translation>
+    </message>
+    <message>
+        <source>Failed to load Smartphone Dictionary</source>
+        <translation>Falha ao carregar o dicionário do smartphone</translation>
+    </message>
+    <message>
+        <source>Failed to copy Smartphone Dictionary</source>
+        <translation>Falha ao copiar o dicionário do smartphone</translation>
+    </message>
+    <message>
+        <source>Backup failed, Smartphone Dictionary unchanged</source>
+        <translation>Falha no backup, dicionário inalterado</translation>
+    </message>
+    <message>
+        <source>Transfer interrupted, Smartphone Dictionary not updated</source>
+        <translation>Transferência interrompida, dicionário não atualizado</translation>
+    </message>
+    <message>
+        <source>Previous Smartphone Dictionary written back</source>
+        <translation>Dicionário anterior do smartphone regravado</translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary may be incomplete</source>
+        <translation>O dicionário pode estar incompleto</translation>
+    </message>
+    <message>
+        <source>Dictionary updated on Smartphone</source>
+        <translation>Dicionário atualizado no smartphone</translation>
+    </message>
+</context>
+<context>
+    <name>WordListModel</name>
+    <message>
+        <source>checked</source>
+        <translation>marcado</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>desmarcado</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,519 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>The GNU General Public License, version 3, is at https://www.gnu.org/licenses/gpl-3.0.html</source>
+        <translation>GNU General Public License, версия 3, находится по адресу https://www.gnu.org/licenses/gpl-3.0.html</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>T9 user dictionary editor</source>
+        <translation>Редактор словаря T9</translation>
+    </message>
+    <message>
+        <source>Made by the Quillix team</source>
+        <translation>Создано командой Quillix</translation>
+    </message>
+    <message>
+        <source>License...</source>
+        <translation>Лицензия...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 The Quillix developers</source>
+        <translation>Copyright © 2026 Разработчики Quillix</translation>
+    </message>
+    <message>
+        <source>This program comes with ABSOLUTELY NO WARRANTY. It is free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Эта программа поставляется БЕЗ КАКИХ-ЛИБО ГАРАНТИЙ. Это свободная программа под лицензией GNU General Public License версии 3 или более поздней.</translation>
+    </message>
+    <message>
+        <source>The user guide (F1) is in English.</source>
+        <translation>Справка (F1) на английском языке.</translation>
+    </message>
+    <message>
+        <source>License</source>
+        <translation>Лицензия</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Displays this help and exits.</source>
+        <translation>Показывает эту справку и завершает работу.</translation>
+    </message>
+    <message>
+        <source>Editor for the T9 user dictionary (mst9.udb) of Windows CE smartphones.</source>
+        <translation>Редактор пользовательского словаря T9 (mst9.udb) смартфонов на Windows CE.</translation>
+    </message>
+    <message>
+        <source>The dictionary to open, whatever its name.</source>
+        <translation>Словарь, который нужно открыть, с любым именем.</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillix --help&apos; for more information.</source>
+        <translation>Подробнее: &apos;quillix --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>EditWordDialog</name>
+    <message>
+        <source> Edit word</source>
+        <translation> Изменить слово</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Слово</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приор.</translation>
+    </message>
+    <message>
+        <source>WARNING!</source>
+        <translation>ВНИМАНИЕ</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низк.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Выс.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to hold its words.</source>
+        <translation>Недостаточно памяти для его слов.</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся прочитать файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot load file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся загрузить файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot save file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся сохранить файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
+        <translation>Не удаётся создать папку для файла pmst9.udb ни рядом с программой, ни в папке времени выполнения или кэша пользователя.</translation>
+    </message>
+    <message>
+        <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
+        <translation>Удалось записать только %1 из %2 байт; возможно, диск заполнен.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Select All</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Quillix Help</source>
+        <translation>Справка Quillix</translation>
+    </message>
+    <message>
+        <source>User Dictionary</source>
+        <translation>Пользовательский словарь</translation>
+    </message>
+    <message>
+        <source>New Word Entry</source>
+        <translation>Ввод нового слова</translation>
+    </message>
+    <message>
+        <source>Add word</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete words</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>New Dictionary</source>
+        <translation>Новый словарь</translation>
+    </message>
+    <message>
+        <source>Open Dictionary</source>
+        <translation>Открыть словарь</translation>
+    </message>
+    <message>
+        <source>Open From Phone</source>
+        <translation>Открыть с телефона</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Save to Phone</source>
+        <translation>Сохранить на телефон</translation>
+    </message>
+    <message>
+        <source>Reset Priority (All)</source>
+        <translation>Сбросить приоритет (все)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новый</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Open from Phone...</source>
+        <translation>Открыть с телефона...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Save to Phone...</source>
+        <translation>Сохранить на телефон...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>О программе..</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>(De)Select All</source>
+        <translation>Выбрать все / снять выбор</translation>
+    </message>
+    <message>
+        <source>MS T9 Dictionary (*.udb)</source>
+        <translation>Словарь MS T9 (*.udb)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Save T9 Dictionary....</source>
+        <translation>Сохранить словарь T9....</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Приор.</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Word already exists!</source>
+        <translation>Такое слово уже есть!</translation>
+    </message>
+    <message>
+        <source>Not enough space in Dictionary to add a word of that length!<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>В словаре недостаточно места для слова такой длины!<byte value="xd"/>
+Удалите одно или несколько слов и повторите попытку</translation>
+    </message>
+    <message>
+        <source>This dictionary needs %1 bytes, more than the %2 the Smartphone holds.<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>Этому словарю нужно %1 байт, больше, чем %2, которые вмещает смартфон.<byte value="xd"/>
+Удалите одно или несколько слов и повторите попытку</translation>
+    </message>
+    <message>
+        <source>Not enough space in Dictionary to add word!<byte value="xd"/>
+Please delete one or more words and try again</source>
+        <translation>В словаре недостаточно места, чтобы добавить слово!<byte value="xd"/>
+Удалите одно или несколько слов и повторите попытку</translation>
+    </message>
+    <message>
+        <source>Unable to calculate Priority Checksum<byte value="xd"/>
+Please try deleting one or more words from the dictionary, if this fails please send a copy of the dictionary and details of this error to the contact address in the help file</source>
+        <translation>Не удаётся вычислить контрольную сумму приоритетов<byte value="xd"/>
+Попробуйте удалить из словаря одно или несколько слов; если это не поможет, отправьте копию словаря и сведения об этой ошибке по контактному адресу из справки</translation>
+    </message>
+    <message>
+        <source>Error #%1</source>
+        <translation>Ошибка № %1</translation>
+    </message>
+    <message>
+        <source>Failed to connect to Smartphone<byte value="xd"/>
+Please check your connection or attach your Smartphone if you have not done so already</source>
+        <translation>Не удалось подключиться к смартфону<byte value="xd"/>
+Проверьте соединение или подключите смартфон, если ещё не сделали этого</translation>
+    </message>
+    <message>
+        <source>Error: Could not look for an interrupted transfer on the Smartphone.<byte value="xd"/>
+Nothing was changed; please try again.</source>
+        <translation>Ошибка: не удалось проверить смартфон на прерванную передачу.<byte value="xd"/>
+Ничего не изменено; повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Error: The Smartphone Dictionary was left as %1 by an interrupted transfer and could not be put back.<byte value="xd"/>
+Nothing was changed; please try again.</source>
+        <translation>Ошибка: прерванная передача оставила словарь смартфона под именем %1, и его не удалось вернуть на место.<byte value="xd"/>
+Ничего не изменено; повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Error: Could not open remote file.</source>
+        <translation>Ошибка: не удалось открыть удалённый файл.</translation>
+    </message>
+    <message>
+        <source>Error: Could not create local file.</source>
+        <translation>Ошибка: не удалось создать локальный файл.</translation>
+    </message>
+    <message>
+        <source>%1: Could not allocate file buffer.</source>
+        <translation>%1: не удалось выделить буфер файла.</translation>
+    </message>
+    <message>
+        <source>%1: Could not open Dictionary<byte value="xd"/>
+This may be caused by not having a dictionary file on your phone,<byte value="xd"/>
+try creating a new one and save it to your phone</source>
+        <translation>%1: не удалось открыть словарь<byte value="xd"/>
+Возможно, на телефоне нет файла словаря,<byte value="xd"/>
+создайте новый и сохраните его на телефон</translation>
+    </message>
+    <message>
+        <source>%1: Could not write the local file.</source>
+        <translation>%1: не удалось записать локальный файл.</translation>
+    </message>
+    <message>
+        <source>Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.<byte value="xd"/>
+Nothing was loaded.</source>
+        <translation>Ошибка: получено только %1 из %2 байт словаря смартфона.<byte value="xd"/>
+Ничего не загружено.</translation>
+    </message>
+    <message>
+        <source>Error: Could not back up the dictionary on the Smartphone.<byte value="xd"/>
+Nothing was sent; the phone keeps its dictionary.</source>
+        <translation>Ошибка: не удалось сделать резервную копию словаря смартфона.<byte value="xd"/>
+Ничего не отправлено; на телефоне остался его словарь.</translation>
+    </message>
+    <message>
+        <source>unable to create dictionary on Device</source>
+        <translation>не удаётся создать словарь на устройстве</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone</source>
+        <translation>Не удалось записать словарь на телефон</translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.<byte value="xd"/>
+The next Open from Phone or Save to Phone puts back what was interrupted.</source>
+        <translation>Ошибка: связь со смартфоном прервалась во время замены его словаря.<byte value="xd"/>
+Следующая команда «Открыть с телефона» или «Сохранить на телефон» восстановит прерванное.</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone<byte value="xd"/>
+The dictionary on the Smartphone may be incomplete.</source>
+        <translation>Не удалось записать словарь на телефон<byte value="xd"/>
+Словарь на смартфоне может быть неполным.</translation>
+    </message>
+    <message>
+        <source>Failed to Write Dictionary to Phone<byte value="xd"/>
+The dictionary on the Smartphone may be incomplete; what it held before is in &quot;%1&quot;.</source>
+        <translation>Не удалось записать словарь на телефон<byte value="xd"/>
+Словарь на смартфоне может быть неполным; прежнее содержимое находится в «%1».</translation>
+    </message>
+    <message>
+        <source>Transfer complete!</source>
+        <translation>Передача завершена!</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Недостаточно памяти для выполнения этой команды.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message numerus="yes">
+        <source>New Dictionary %n words</source>
+        <translation>
+            <numerusform>Новый словарь, %n слово</numerusform>
+            <numerusform>Новый словарь, %n слова</numerusform>
+            <numerusform>Новый словарь, %n слов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving cancelled, checksum error</source>
+        <translation>Отменено: ошибка контрольной суммы</translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %n words</source>
+        <translation>
+            <numerusform>Загружено %n слово</numerusform>
+            <numerusform>Загружено %n слова</numerusform>
+            <numerusform>Загружено %n слов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unsaved Changes... %n words</source>
+        <translation>
+            <numerusform>Несохранённые изменения... %n слово</numerusform>
+            <numerusform>Несохранённые изменения... %n слова</numerusform>
+            <numerusform>Несохранённые изменения... %n слов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Connecting to Smartphone...</source>
+        <translation>Подключение к смартфону...</translation>
+    </message>
+    <message>
+        <source>Please wait, a Smartphone transfer is in progress</source>
+        <translation>Подождите, идёт передача со смартфоном</translation>
+    </message>
+    <message>
+        <source>Saving cancelled, dictionary too large</source>
+        <translation>Отменено: словарь слишком велик</translation>
+    </message>
+    <message numerus="yes">
+        <source>File Saved, %n words</source>
+        <translation>
+            <numerusform>Файл сохранён, %n слово</numerusform>
+            <numerusform>Файл сохранён, %n слова</numerusform>
+            <numerusform>Файл сохранён, %n слов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary put back from %1</source>
+        <translation>Словарь смартфона восстановлен из %1</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of an interrupted transfer copied to the backups and removed from the Smartphone</source>
+        <translation>Остаточных файлов: %1; скопированы в резервные копии и удалены со смартфона</translation>
+    </message>
+    <message>
+        <source>%1 file(s) of an interrupted transfer left on the Smartphone</source>
+        <translation>Остаточных файлов на смартфоне: %1</translation>
+    </message>
+    <message>
+        <source>Sending Smartphone Dictionary...</source>
+        <translation>Отправка словаря смартфона...</translation>
+    </message>
+    <message>
+        <source>Receiving Smartphone Dictionary...</source>
+        <translation>Получение словаря смартфона...</translation>
+    </message>
+    <message>
+        <source>Connection to Smartphone Failed</source>
+        <translation>Не удалось подключиться к смартфону</translation>
+    </message>
+    <message>
+        <source>Smartphone not checked, nothing transferred</source>
+        <translation>Смартфон не проверен, ничего не передано</translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary not put back, nothing transferred</source>
+        <translation>Словарь не восстановлен, ничего не передано</translation>
+    </message>
+    <message>
+        <source>Buffer allocation error :(</source>
+        <translation>Ошибка выделения буфера :(</translation>
+    </message>
+    <message>
+        <source>Failed to load Smartphone Dictionary</source>
+        <translation>Не удалось загрузить словарь смартфона</translation>
+    </message>
+    <message>
+        <source>Failed to copy Smartphone Dictionary</source>
+        <translation>Не удалось скопировать словарь смартфона</translation>
+    </message>
+    <message>
+        <source>Backup failed, Smartphone Dictionary unchanged</source>
+        <translation>Копия не создана, словарь не изменён</translation>
+    </message>
+    <message>
+        <source>Transfer interrupted, Smartphone Dictionary not updated</source>
+        <translation>Передача прервана, словарь не обновлён</translation>
+    </message>
+    <message>
+        <source>Previous Smartphone Dictionary written back</source>
+        <translation>Прежний словарь записан обратно</translation>
+    </message>
+    <message>
+        <source>Smartphone Dictionary may be incomplete</source>
+        <translation>Словарь смартфона может быть неполным</translation>
+    </message>
+    <message>
+        <source>Dictionary updated on Smartphone</source>
+        <translation>Словарь на смартфоне обновлён</translation>
+    </message>
+</context>
+<context>
+    <name>WordListModel</name>
+    <message>
+        <source>checked</source>
+        <translation>отмечено</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>не отмечено</translation>
+    </message>
+</context>
+</TS>
