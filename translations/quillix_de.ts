@@ -353,12 +353,6 @@ Es wurde nichts gesendet; das Telefon behält sein Wörterbuch.</translation>
         <translation>Das Wörterbuch konnte nicht auf das Telefon geschrieben werden</translation>
     </message>
     <message>
-        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.<byte value="xd"/>
-The next Open from Phone or Save to Phone puts back what was interrupted.</source>
-        <translation>Fehler: Die Verbindung zum Smartphone brach ab, während sein Wörterbuch ersetzt wurde.<byte value="xd"/>
-Das nächste „Vom Telefon öffnen“ oder „Auf Telefon speichern“ stellt wieder her, was unterbrochen wurde.</translation>
-    </message>
-    <message>
         <source>Failed to Write Dictionary to Phone<byte value="xd"/>
 The dictionary on the Smartphone may be incomplete.</source>
         <translation>Das Wörterbuch konnte nicht auf das Telefon geschrieben werden<byte value="xd"/>
@@ -377,6 +371,44 @@ Das Wörterbuch auf dem Smartphone ist möglicherweise unvollständig; sein vorh
     <message>
         <source>There is not enough memory to finish this command.</source>
         <translation>Es ist nicht genug Speicher frei, um diesen Befehl abzuschließen.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The next Open from Phone or Save to Phone puts back what was interrupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone library RAPI.DLL was not found<byte value="xd"/>
+Please install your Smartphone&apos;s desktop sync software (ActiveSync, or Windows Mobile Device Center)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone library was not found<byte value="xd"/>
+Please install SynCE, which provides libsynce.so.0; Quillix Help, &quot;Working with the phone&quot;, tells how</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone is locked<byte value="xd"/>
+Please unlock it on the phone, or give its password when the sync software asks, and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone is locked<byte value="xd"/>
+Please unlock it with synce-unlock and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The Smartphone Dictionary holds more than the %1 bytes the Smartphone reported.<byte value="xd"/>
+Nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -499,6 +531,18 @@ Das Wörterbuch auf dem Smartphone ist möglicherweise unvollständig; sein vorh
     <message>
         <source>Dictionary updated on Smartphone</source>
         <translation>Wörterbuch auf dem Smartphone aktualisiert</translation>
+    </message>
+    <message>
+        <source>Waiting for another transfer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smartphone library missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smartphone locked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -353,12 +353,6 @@ Non è stato inviato nulla; il telefono conserva il suo dizionario.</translation
         <translation>Scrittura del dizionario sul telefono non riuscita</translation>
     </message>
     <message>
-        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.<byte value="xd"/>
-The next Open from Phone or Save to Phone puts back what was interrupted.</source>
-        <translation>Errore: la connessione allo smartphone si è interrotta mentre il suo dizionario veniva sostituito.<byte value="xd"/>
-Il prossimo «Apri dal telefono» o «Salva sul telefono» ripristinerà ciò che è stato interrotto.</translation>
-    </message>
-    <message>
         <source>Failed to Write Dictionary to Phone<byte value="xd"/>
 The dictionary on the Smartphone may be incomplete.</source>
         <translation>Scrittura del dizionario sul telefono non riuscita<byte value="xd"/>
@@ -377,6 +371,44 @@ Il dizionario potrebbe essere incompleto; il contenuto precedente è in &quot;%1
     <message>
         <source>There is not enough memory to finish this command.</source>
         <translation>Memoria insufficiente per completare questo comando.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The next Open from Phone or Save to Phone puts back what was interrupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone library RAPI.DLL was not found<byte value="xd"/>
+Please install your Smartphone&apos;s desktop sync software (ActiveSync, or Windows Mobile Device Center)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone library was not found<byte value="xd"/>
+Please install SynCE, which provides libsynce.so.0; Quillix Help, &quot;Working with the phone&quot;, tells how</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone is locked<byte value="xd"/>
+Please unlock it on the phone, or give its password when the sync software asks, and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone is locked<byte value="xd"/>
+Please unlock it with synce-unlock and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The Smartphone Dictionary holds more than the %1 bytes the Smartphone reported.<byte value="xd"/>
+Nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -499,6 +531,18 @@ Il dizionario potrebbe essere incompleto; il contenuto precedente è in &quot;%1
     <message>
         <source>Dictionary updated on Smartphone</source>
         <translation>Dizionario aggiornato sullo smartphone</translation>
+    </message>
+    <message>
+        <source>Waiting for another transfer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smartphone library missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smartphone locked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -353,12 +353,6 @@ Niczego nie wysłano; telefon zachowuje swój słownik.</translation>
         <translation>Nie udało się zapisać słownika w telefonie</translation>
     </message>
     <message>
-        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.<byte value="xd"/>
-The next Open from Phone or Save to Phone puts back what was interrupted.</source>
-        <translation>Błąd: połączenie ze smartfonem zostało przerwane podczas zastępowania jego słownika.<byte value="xd"/>
-Następne „Otwórz z telefonu” lub „Zapisz w telefonie” przywróci to, co przerwano.</translation>
-    </message>
-    <message>
         <source>Failed to Write Dictionary to Phone<byte value="xd"/>
 The dictionary on the Smartphone may be incomplete.</source>
         <translation>Nie udało się zapisać słownika w telefonie<byte value="xd"/>
@@ -377,6 +371,44 @@ Słownik w smartfonie może być niekompletny; poprzednia zawartość jest w „
     <message>
         <source>There is not enough memory to finish this command.</source>
         <translation>Za mało pamięci, by dokończyć to polecenie.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The next Open from Phone or Save to Phone puts back what was interrupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone library RAPI.DLL was not found<byte value="xd"/>
+Please install your Smartphone&apos;s desktop sync software (ActiveSync, or Windows Mobile Device Center)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone library was not found<byte value="xd"/>
+Please install SynCE, which provides libsynce.so.0; Quillix Help, &quot;Working with the phone&quot;, tells how</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone is locked<byte value="xd"/>
+Please unlock it on the phone, or give its password when the sync software asks, and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone is locked<byte value="xd"/>
+Please unlock it with synce-unlock and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The Smartphone Dictionary holds more than the %1 bytes the Smartphone reported.<byte value="xd"/>
+Nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -503,6 +535,18 @@ Słownik w smartfonie może być niekompletny; poprzednia zawartość jest w „
     <message>
         <source>Dictionary updated on Smartphone</source>
         <translation>Słownik zaktualizowany na smartfonie</translation>
+    </message>
+    <message>
+        <source>Waiting for another transfer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smartphone library missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smartphone locked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -353,12 +353,6 @@ Nada foi enviado; o telefone mantém o seu dicionário.</translation>
         <translation>Falha ao gravar o dicionário no telefone</translation>
     </message>
     <message>
-        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.<byte value="xd"/>
-The next Open from Phone or Save to Phone puts back what was interrupted.</source>
-        <translation>Erro: a conexão com o smartphone caiu enquanto o dicionário dele era substituído.<byte value="xd"/>
-O próximo &quot;Abrir do telefone&quot; ou &quot;Salvar no telefone&quot; restaura o que foi interrompido.</translation>
-    </message>
-    <message>
         <source>Failed to Write Dictionary to Phone<byte value="xd"/>
 The dictionary on the Smartphone may be incomplete.</source>
         <translation>Falha ao gravar o dicionário no telefone<byte value="xd"/>
@@ -377,6 +371,44 @@ O dicionário pode estar incompleto; o que havia antes está em &quot;%1&quot;.<
     <message>
         <source>There is not enough memory to finish this command.</source>
         <translation>Não há memória suficiente para concluir este comando.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The next Open from Phone or Save to Phone puts back what was interrupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone library RAPI.DLL was not found<byte value="xd"/>
+Please install your Smartphone&apos;s desktop sync software (ActiveSync, or Windows Mobile Device Center)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone library was not found<byte value="xd"/>
+Please install SynCE, which provides libsynce.so.0; Quillix Help, &quot;Working with the phone&quot;, tells how</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone is locked<byte value="xd"/>
+Please unlock it on the phone, or give its password when the sync software asks, and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone is locked<byte value="xd"/>
+Please unlock it with synce-unlock and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The Smartphone Dictionary holds more than the %1 bytes the Smartphone reported.<byte value="xd"/>
+Nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -499,6 +531,18 @@ O dicionário pode estar incompleto; o que havia antes está em &quot;%1&quot;.<
     <message>
         <source>Dictionary updated on Smartphone</source>
         <translation>Dicionário atualizado no smartphone</translation>
+    </message>
+    <message>
+        <source>Waiting for another transfer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smartphone library missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smartphone locked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

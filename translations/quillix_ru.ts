@@ -353,12 +353,6 @@ Nothing was sent; the phone keeps its dictionary.</source>
         <translation>Не удалось записать словарь на телефон</translation>
     </message>
     <message>
-        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.<byte value="xd"/>
-The next Open from Phone or Save to Phone puts back what was interrupted.</source>
-        <translation>Ошибка: связь со смартфоном прервалась во время замены его словаря.<byte value="xd"/>
-Следующая команда «Открыть с телефона» или «Сохранить на телефон» восстановит прерванное.</translation>
-    </message>
-    <message>
         <source>Failed to Write Dictionary to Phone<byte value="xd"/>
 The dictionary on the Smartphone may be incomplete.</source>
         <translation>Не удалось записать словарь на телефон<byte value="xd"/>
@@ -377,6 +371,44 @@ The dictionary on the Smartphone may be incomplete; what it held before is in &q
     <message>
         <source>There is not enough memory to finish this command.</source>
         <translation>Недостаточно памяти для выполнения этой команды.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The next Open from Phone or Save to Phone puts back what was interrupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone library RAPI.DLL was not found<byte value="xd"/>
+Please install your Smartphone&apos;s desktop sync software (ActiveSync, or Windows Mobile Device Center)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone library was not found<byte value="xd"/>
+Please install SynCE, which provides libsynce.so.0; Quillix Help, &quot;Working with the phone&quot;, tells how</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone is locked<byte value="xd"/>
+Please unlock it on the phone, or give its password when the sync software asks, and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Smartphone is locked<byte value="xd"/>
+Please unlock it with synce-unlock and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The Smartphone Dictionary holds more than the %1 bytes the Smartphone reported.<byte value="xd"/>
+Nothing was loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -503,6 +535,18 @@ The dictionary on the Smartphone may be incomplete; what it held before is in &q
     <message>
         <source>Dictionary updated on Smartphone</source>
         <translation>Словарь на смартфоне обновлён</translation>
+    </message>
+    <message>
+        <source>Waiting for another transfer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smartphone library missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smartphone locked</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
