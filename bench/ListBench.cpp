@@ -44,19 +44,6 @@ double Milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// A dictionary file of n words, written once per size.
-QString DictionaryFile(std::size_t n) {
-  static QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("words%1.udb").arg(n));
-  if (!QFile::exists(path)) {
-    const std::vector<std::uint8_t> image = bench::MakeImage(bench::MakeWords(n));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
-  }
-  return path;
-}
-
 // ---- the floor ---------------------------------------------------------------------------
 
 // The rows, each a word, its priority and its collation key, kept in the order shown.
@@ -213,7 +200,7 @@ void Run(benchmark::State& state, std::size_t words, const ListAction& action) {
   MainWindow form;
   form.show();
   Floor floor;
-  const QString path = DictionaryFile(words);
+  const QString path = bench::DictionaryFileOf(words);
   form.ReadDictionary(path);
   floor.rows.Open(path);
   Settle();
@@ -239,10 +226,10 @@ std::function<Clock::duration(MainWindow&)> Timing(std::function<void(MainWindow
 
 // Opens the dictionary again before each round.
 std::function<void(MainWindow&)> Reopen(std::size_t words) {
-  return [words](MainWindow& form) { form.ReadDictionary(DictionaryFile(words)); };
+  return [words](MainWindow& form) { form.ReadDictionary(bench::DictionaryFileOf(words)); };
 }
 std::function<void(Floor&)> ReopenFloor(std::size_t words) {
-  return [words](Floor& floor) { floor.rows.Open(DictionaryFile(words)); };
+  return [words](Floor& floor) { floor.rows.Open(bench::DictionaryFileOf(words)); };
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -255,7 +242,7 @@ std::size_t Words(const benchmark::State& state) {
 }
 
 void BM_Open(benchmark::State& state) {
-  const QString path = DictionaryFile(Words(state));
+  const QString path = bench::DictionaryFileOf(Words(state));
   Run(state, Words(state),
       {{}, Timing([&](MainWindow& form) { form.ReadDictionary(path); }), {}, [&](Floor& floor) {
          floor.rows.Open(path);

@@ -44,21 +44,9 @@ QTemporaryDir& Folder() {
   return folder;
 }
 
-// A dictionary file of n words, written once per size.
-QString DictionaryFile(std::size_t n) {
-  const QString path = Folder().filePath(QStringLiteral("words%1.udb").arg(n));
-  if (!QFile::exists(path)) {
-    const std::vector<std::uint8_t> image = bench::MakeImage(bench::MakeWords(n));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
-  }
-  return path;
-}
-
 // Shows n words in the form, as opening a file of them does.
 void Show(MainWindow& form, std::size_t n) {
-  form.ReadDictionary(DictionaryFile(n));
+  form.ReadDictionary(bench::DictionaryFileOf(n));
   QApplication::processEvents();
 }
 
@@ -90,7 +78,7 @@ void CheckEveryOtherRow(const MainWindow& form) {
 // one, so that the heap it gains is all the open costs.
 void ReadDictionary(benchmark::State& state, bool replacing) {
   const auto n = static_cast<std::size_t>(state.range(0));
-  const QString path = DictionaryFile(n);
+  const QString path = bench::DictionaryFileOf(n);
   auto form = ShownForm(replacing ? n : 0);
   std::size_t heap = 0;
   for (auto _ : state) {

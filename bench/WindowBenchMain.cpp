@@ -6,10 +6,26 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
 
+#include "BenchData.h"
 #include "platform/widgets/MessageBoxes.h"
 
 namespace bench {
+
+QString DictionaryFileOf(std::size_t n) {
+  static QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("words%1.udb").arg(n));
+  if (!QFile::exists(path)) {
+    const std::vector<std::uint8_t> image = MakeImage(MakeWords(n));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
+  }
+  return path;
+}
 
 int RunWindowBenchmarks(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
