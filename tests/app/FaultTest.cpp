@@ -125,7 +125,7 @@ TEST_F(FaultTest, SaveOnAFullDiskKeepsThePreviousFileByteForByteAndSaysSo) {
   EXPECT_EQ(ReadFile(path), before);
   EXPECT_EQ(FolderEntries(), QStringList{"mine.udb"});  // no half-written file left behind
   ASSERT_EQ(report.errors.size(), 1);
-  EXPECT_TRUE(report.errors[0].contains(path)) << report.errors[0].toStdString();
+  EXPECT_TRUE(report.errors[0].contains(AsShown(path))) << report.errors[0].toStdString();
   EXPECT_TRUE(report.errors[0].contains("of 4096 bytes could be written"))
       << report.errors[0].toStdString();
   // Nothing claims the save succeeded.
@@ -146,7 +146,7 @@ TEST_F(FaultTest, SaveOnAFullDiskToANewNameLeavesNoFileAndSaysSo) {
   ASSERT_TRUE(report.finished);
   EXPECT_TRUE(FolderEntries().isEmpty()) << FolderEntries().join(' ').toStdString();
   ASSERT_EQ(report.errors.size(), 1);
-  EXPECT_TRUE(report.errors[0].contains(path)) << report.errors[0].toStdString();
+  EXPECT_TRUE(report.errors[0].contains(AsShown(path))) << report.errors[0].toStdString();
   EXPECT_NE(report.status.left(11), "File Saved,");
 #endif
 }
@@ -249,7 +249,7 @@ TEST_P(FaultVanishingFileTest, OpenEmptiesTheListKeepsTheCountAndNamesTheFile) {
 
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].first, platform::MessageKind::Error);
-  EXPECT_TRUE(messages[0].second.contains(path)) << messages[0].second.toStdString();
+  EXPECT_TRUE(messages[0].second.contains(AsShown(path))) << messages[0].second.toStdString();
   EXPECT_TRUE(Words().empty());
   EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(Status(), "Loaded 2 words");
@@ -329,7 +329,7 @@ TEST_P(FaultUnwritableDestinationTest, SaveAsWritesNothingKeepsTheWindowTextsAnd
 
   ASSERT_TRUE(report.finished);
   ASSERT_EQ(report.errors.size(), 1);
-  EXPECT_TRUE(report.errors[0].contains(path)) << report.errors[0].toStdString();
+  EXPECT_TRUE(report.errors[0].contains(AsShown(path))) << report.errors[0].toStdString();
   EXPECT_EQ(QFileInfo::exists(path), existed);
   EXPECT_EQ(ReadFile(path), existing);
   EXPECT_EQ(report.title, title);

@@ -249,7 +249,7 @@ TEST_P(FileSafetyReadTest, OnlyTheEndOfTheFileCutsItShort) {
       c.as);
 
   const bool fails = *c.error != '\0';
-  EXPECT_EQ(shown.errors, fails ? QStringList{QString(c.error).arg(path)} : QStringList{});
+  EXPECT_EQ(shown.errors, fails ? QStringList{QString(c.error).arg(AsShown(path))} : QStringList{});
   EXPECT_EQ(shown.rows, c.rows);
   EXPECT_EQ(shown.words, c.rows);
   EXPECT_EQ(shown.status, fails ? "Loaded 2 words" : "File Saved, 19 words");
@@ -291,7 +291,7 @@ TEST_P(FileSafetySpecialTest, OpenAndSaveAsRefuseItAtOnceAndNameIt) {
 
   Open(path);
   EXPECT_EQ(Now().errors,
-            QStringList{"Cannot open file \"" + path + "\". It is not a regular file."});
+            QStringList{"Cannot open file \"" + AsShown(path) + "\". It is not a regular file."});
   EXPECT_EQ(Now().rows, 0);
 
   Type("alpha");
@@ -300,7 +300,8 @@ TEST_P(FileSafetySpecialTest, OpenAndSaveAsRefuseItAtOnceAndNameIt) {
 #ifndef _WIN32
   alarm(0);
 #endif
-  EXPECT_EQ(Now().errors.value(1), "Cannot save file \"" + path + "\". It is not a regular file.");
+  EXPECT_EQ(Now().errors.value(1),
+            "Cannot save file \"" + AsShown(path) + "\". It is not a regular file.");
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
   EXPECT_EQ(fs::status(FsPath(path)).type(), type);
@@ -391,7 +392,7 @@ TEST_P(FileSafetyInPlaceTest, SaveWritesTheFileItselfOrNothing) {
       RunAs::Unprivileged);
 
   const bool saves = *c.error == '\0';
-  EXPECT_EQ(shown.errors, saves ? QStringList{} : QStringList{QString(c.error).arg(path)});
+  EXPECT_EQ(shown.errors, saves ? QStringList{} : QStringList{QString(c.error).arg(AsShown(path))});
   EXPECT_EQ(shown.title, saves ? "Quillix - x.udb" : "Quillix - * x.udb");
   EXPECT_EQ(shown.status, saves ? "File Saved, 3 words" : "Unsaved Changes... 3 words");
   EXPECT_EQ(ReadFile(path), saves ? kThreeWords : kTwoWords);
@@ -442,7 +443,8 @@ TEST_P(FileSafetyCommitTest, IsReportedAndChangesNothing) {
 
   Action("Save1")->trigger();
 
-  EXPECT_EQ(Now().errors, QStringList{"Cannot save file \"" + path + "\". Input/output error"});
+  EXPECT_EQ(Now().errors,
+            QStringList{"Cannot save file \"" + AsShown(path) + "\". Input/output error"});
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(Status(), "Unsaved Changes... 3 words");
   EXPECT_EQ(OpenFileName(), path);

@@ -183,6 +183,9 @@ int Sign(int value) { return (value > 0) - (value < 0); }
 // settings: accents, case, digits, punctuation, keys longer than their first eight bytes,
 // and texts with a zero or an unpaired surrogate in them.
 TEST(ListModel, KeysOrderTextsAsTheCollatorsOwnKeysDo) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Qt's own keys are unsound here; the keys are the system's";
+#endif
   const std::vector<QString> texts = {"",
                                       "a",
                                       "A",

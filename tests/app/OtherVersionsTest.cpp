@@ -28,6 +28,21 @@ const QByteArray kTheirsShort = kTheirs.left(100);
 
 class OtherVersionsTest : public WindowTest {
  protected:
+  // Windows has no data folder per test: what other tests kept there, or a file left in its
+  // place, must not count here or stay behind.
+  void SetUp() override {
+    WindowTest::SetUp();
+    ClearCopies();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    ClearCopies();
+  }
+  static void ClearCopies() {
+    QDir(unsaved::Folder()).removeRecursively();
+    QFile::remove(unsaved::Folder());
+  }
+
   fs::path File() const { return platform::ToFileSystemPath(TempPath("mine.udb")); }
 
   void Open() {
@@ -162,7 +177,7 @@ TEST_F(OtherVersionsTest, WithoutACopyTheFileKeepsTheOtherVersionAndTheUserIsTol
   Action("Save1")->trigger();
 
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].second, "Cannot save file \"" + TempPath("mine.udb") +
+  EXPECT_EQ(messages[0].second, "Cannot save file \"" + AsShown(TempPath("mine.udb")) +
                                     "\". Another program has changed it, and a copy of its "
                                     "version could not be kept.");
   EXPECT_EQ(Status(), "Unsaved Changes... 3 words");

@@ -345,7 +345,7 @@ TEST_F(GermanFileMessagesTest, OpeningAFolderSaysSoInGerman) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].second, QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden. Es ist "
                                                "keine reguläre Datei.")
-                                    .arg(folder));
+                                    .arg(AsShown(folder)));
   EXPECT_EQ(Status(), "0 Wörter geladen");
 }
 
@@ -367,7 +367,7 @@ TEST_F(GermanFileMessagesTest, AFullDiskSaysSoInGermanWithItsNumbers) {
   EXPECT_EQ(messages[0].second,
             QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden. Nur 100 von 4096 Bytes "
                            "konnten geschrieben werden; der Datenträger ist womöglich voll.")
-                .arg(path));
+                .arg(AsShown(path)));
 }
 #endif
 

@@ -46,9 +46,12 @@ for entry in "${cases[@]}"; do
   fi
 done
 
-# The same answers in the user's language: the program's own lines and Qt's.
+# The same answers in the user's language: the program's own lines and Qt's. A Windows program
+# takes its language from the user's settings, not from LC_ALL or LANGUAGE, so these run on
+# this system only.
+translated=()
 # language | arguments | exit status | text that stdout (0) or stderr (other statuses) must hold
-translated=(
+[ ${#runner[@]} -gt 0 ] || translated=(
   "de_DE.UTF-8|--help|0|Zeigt diese Hilfe an und beendet das Programm."
   "fr_FR.UTF-8|--help|0|Affiche cette aide et quitte."
   "de_DE.UTF-8|--bogus|2|Mehr Informationen mit 'quillix --help'."
@@ -69,13 +72,17 @@ for entry in "${translated[@]}"; do
 done
 
 # Who puts English first in LANGUAGE gets English, whatever comes after it.
-out="$("${no_display[@]}" LANGUAGE=en_GB:de LC_ALL=de_DE.UTF-8 timeout 20 "${runner[@]}" \
-  "$program" --help 2>"$errors")"
-if [[ "$out" != *"Displays this help and exits."* ]]; then
-  echo "FAIL: LANGUAGE=en_GB:de quillix --help was not in English: $out"
-  failures=$((failures + 1))
+language_cases=0
+if [ ${#runner[@]} -eq 0 ]; then
+  language_cases=1
+  out="$("${no_display[@]}" LANGUAGE=en_GB:de LC_ALL=de_DE.UTF-8 timeout 20 "$program" --help \
+    2>"$errors")"
+  if [[ "$out" != *"Displays this help and exits."* ]]; then
+    echo "FAIL: LANGUAGE=en_GB:de quillix --help was not in English: $out"
+    failures=$((failures + 1))
+  fi
 fi
 
-passed=$((${#cases[@]} + ${#translated[@]} + 1 - failures))
+passed=$((${#cases[@]} + ${#translated[@]} + language_cases - failures))
 echo "$passed passed, $failures failed"
 [ "$failures" = 0 ]

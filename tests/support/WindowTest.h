@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -106,6 +107,8 @@ class WindowTest : public ::testing::Test {
   static std::vector<QString> UnnamedControls(QWidget* window);
 
   QString TempPath(const QString& name) const;
+  // A path as messages show it: with the system's separators.
+  static QString AsShown(const QString& path) { return QDir::toNativeSeparators(path); }
   static QByteArray ReadFile(const QString& path);
   static void WriteFile(const QString& path, const QByteArray& bytes);
 
