@@ -132,6 +132,22 @@
         <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
         <translation>Nur %1 von %2 Bytes konnten geschrieben werden; der Datenträger ist womöglich voll.</translation>
     </message>
+    <message>
+        <source>It does not hold %1 bytes.</source>
+        <translation>Sie enthält nicht %1 Bytes.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to keep a copy of the version on disk.</source>
+        <translation>Es ist nicht genug Speicher frei, um eine Kopie der Fassung auf dem Datenträger aufzubewahren.</translation>
+    </message>
+    <message>
+        <source>Another program has changed it, and a copy of its version could not be kept.</source>
+        <translation>Ein anderes Programm hat sie geändert, und eine Kopie seiner Fassung konnte nicht aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>%1 The new content is kept in %2.</source>
+        <translation>%1 Der neue Inhalt liegt in %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -375,40 +391,46 @@ Das Wörterbuch auf dem Smartphone ist möglicherweise unvollständig; sein vorh
     <message>
         <source><byte value="xd"/>
 The next Open from Phone or Save to Phone puts back what was interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Das nächste „Vom Telefon öffnen“ oder „Auf Telefon speichern“ stellt wieder her, was unterbrochen wurde.</translation>
     </message>
     <message>
         <source>The Smartphone library RAPI.DLL was not found<byte value="xd"/>
 Please install your Smartphone&apos;s desktop sync software (ActiveSync, or Windows Mobile Device Center)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Smartphone-Bibliothek RAPI.DLL wurde nicht gefunden<byte value="xd"/>
+Bitte installieren Sie die Synchronisierungssoftware Ihres Smartphones (ActiveSync oder Windows Mobile Device Center)</translation>
     </message>
     <message>
         <source>The Smartphone library was not found<byte value="xd"/>
 Please install SynCE, which provides libsynce.so.0; Quillix Help, &quot;Working with the phone&quot;, tells how</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Smartphone-Bibliothek wurde nicht gefunden<byte value="xd"/>
+Bitte installieren Sie SynCE, das libsynce.so.0 bereitstellt; wie, steht in der Quillix-Hilfe unter „Working with the phone“</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
 Please unlock it on the phone, or give its password when the sync software asks, and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Smartphone ist gesperrt<byte value="xd"/>
+Bitte entsperren Sie es am Telefon oder geben Sie sein Kennwort ein, wenn die Synchronisierungssoftware danach fragt, und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
 Please unlock it with synce-unlock and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Smartphone ist gesperrt<byte value="xd"/>
+Bitte entsperren Sie es mit synce-unlock und versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>Error: The Smartphone Dictionary holds more than the %1 bytes the Smartphone reported.<byte value="xd"/>
 Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Das Smartphone-Wörterbuch enthält mehr als die %1 Bytes, die das Smartphone gemeldet hat.<byte value="xd"/>
+Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Die Verbindung zum Smartphone ist abgebrochen, während sein Wörterbuch ersetzt wurde.</translation>
     </message>
     <message>
         <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Ein anderes Programm hat die Dateien des Smartphones geändert, während sein Wörterbuch ersetzt wurde.</translation>
     </message>
 </context>
 <context>
@@ -534,15 +556,15 @@ Nothing was loaded.</source>
     </message>
     <message>
         <source>Waiting for another transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf eine andere Übertragung...</translation>
     </message>
     <message>
         <source>Smartphone library missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Smartphone-Bibliothek fehlt</translation>
     </message>
     <message>
         <source>Smartphone locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Smartphone gesperrt</translation>
     </message>
 </context>
 <context>

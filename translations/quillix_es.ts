@@ -132,6 +132,22 @@
         <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
         <translation>Solo se pudieron escribir %1 de %2 bytes; puede que el disco esté lleno.</translation>
     </message>
+    <message>
+        <source>It does not hold %1 bytes.</source>
+        <translation>No contiene %1 bytes.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to keep a copy of the version on disk.</source>
+        <translation>No hay memoria suficiente para guardar una copia de la versión del disco.</translation>
+    </message>
+    <message>
+        <source>Another program has changed it, and a copy of its version could not be kept.</source>
+        <translation>Otro programa lo ha cambiado y no se pudo guardar una copia de su versión.</translation>
+    </message>
+    <message>
+        <source>%1 The new content is kept in %2.</source>
+        <translation>%1 El contenido nuevo se guarda en %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -375,40 +391,46 @@ Puede que el diccionario del smartphone esté incompleto; lo que contenía antes
     <message>
         <source><byte value="xd"/>
 The next Open from Phone or Save to Phone puts back what was interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+El próximo «Abrir desde el teléfono» o «Guardar en el teléfono» restaurará lo que se interrumpió.</translation>
     </message>
     <message>
         <source>The Smartphone library RAPI.DLL was not found<byte value="xd"/>
 Please install your Smartphone&apos;s desktop sync software (ActiveSync, or Windows Mobile Device Center)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la biblioteca del smartphone RAPI.DLL<byte value="xd"/>
+Instale el software de sincronización de su smartphone (ActiveSync, o Windows Mobile Device Center)</translation>
     </message>
     <message>
         <source>The Smartphone library was not found<byte value="xd"/>
 Please install SynCE, which provides libsynce.so.0; Quillix Help, &quot;Working with the phone&quot;, tells how</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la biblioteca del smartphone<byte value="xd"/>
+Instale SynCE, que proporciona libsynce.so.0; la Ayuda de Quillix, «Working with the phone», explica cómo</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
 Please unlock it on the phone, or give its password when the sync software asks, and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>El smartphone está bloqueado<byte value="xd"/>
+Desbloquéelo en el teléfono, o indique su contraseña cuando el software de sincronización la pida, e inténtelo de nuevo</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
 Please unlock it with synce-unlock and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>El smartphone está bloqueado<byte value="xd"/>
+Desbloquéelo con synce-unlock e inténtelo de nuevo</translation>
     </message>
     <message>
         <source>Error: The Smartphone Dictionary holds more than the %1 bytes the Smartphone reported.<byte value="xd"/>
 Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: el diccionario del smartphone contiene más de los %1 bytes que indicó el smartphone.<byte value="xd"/>
+No se ha cargado nada.</translation>
     </message>
     <message>
         <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: se perdió la conexión con el smartphone mientras se reemplazaba su diccionario.</translation>
     </message>
     <message>
         <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: otro programa cambió los archivos del smartphone mientras se reemplazaba su diccionario.</translation>
     </message>
 </context>
 <context>
@@ -534,15 +556,15 @@ Nothing was loaded.</source>
     </message>
     <message>
         <source>Waiting for another transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando otra transferencia...</translation>
     </message>
     <message>
         <source>Smartphone library missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la biblioteca del smartphone</translation>
     </message>
     <message>
         <source>Smartphone locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Smartphone bloqueado</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,22 @@
         <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
         <translation>Seuls %1 octets sur %2 ont pu être écrits ; le disque est peut-être plein.</translation>
     </message>
+    <message>
+        <source>It does not hold %1 bytes.</source>
+        <translation>Il ne contient pas %1 octets.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to keep a copy of the version on disk.</source>
+        <translation>La mémoire ne suffit pas pour garder une copie de la version sur le disque.</translation>
+    </message>
+    <message>
+        <source>Another program has changed it, and a copy of its version could not be kept.</source>
+        <translation>Un autre programme l’a modifié, et une copie de sa version n’a pas pu être conservée.</translation>
+    </message>
+    <message>
+        <source>%1 The new content is kept in %2.</source>
+        <translation>%1 Le nouveau contenu est conservé dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -375,40 +391,46 @@ Le dictionnaire du smartphone est peut-être incomplet ; son contenu précédent
     <message>
         <source><byte value="xd"/>
 The next Open from Phone or Save to Phone puts back what was interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Le prochain « Ouvrir depuis le téléphone » ou « Enregistrer sur le téléphone » remettra en place ce qui a été interrompu.</translation>
     </message>
     <message>
         <source>The Smartphone library RAPI.DLL was not found<byte value="xd"/>
 Please install your Smartphone&apos;s desktop sync software (ActiveSync, or Windows Mobile Device Center)</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque du smartphone RAPI.DLL est introuvable<byte value="xd"/>
+Veuillez installer le logiciel de synchronisation de votre smartphone (ActiveSync, ou Windows Mobile Device Center)</translation>
     </message>
     <message>
         <source>The Smartphone library was not found<byte value="xd"/>
 Please install SynCE, which provides libsynce.so.0; Quillix Help, &quot;Working with the phone&quot;, tells how</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque du smartphone est introuvable<byte value="xd"/>
+Veuillez installer SynCE, qui fournit libsynce.so.0 ; l’Aide de Quillix, « Working with the phone », explique comment faire</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
 Please unlock it on the phone, or give its password when the sync software asks, and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Le smartphone est verrouillé<byte value="xd"/>
+Veuillez le déverrouiller sur le téléphone, ou donner son mot de passe quand le logiciel de synchronisation le demande, et réessayer</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
 Please unlock it with synce-unlock and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Le smartphone est verrouillé<byte value="xd"/>
+Veuillez le déverrouiller avec synce-unlock et réessayer</translation>
     </message>
     <message>
         <source>Error: The Smartphone Dictionary holds more than the %1 bytes the Smartphone reported.<byte value="xd"/>
 Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : le dictionnaire du smartphone contient plus que les %1 octets annoncés par le smartphone.<byte value="xd"/>
+Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : la connexion au smartphone a été perdue pendant le remplacement de son dictionnaire.</translation>
     </message>
     <message>
         <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : un autre programme a modifié les fichiers du smartphone pendant le remplacement de son dictionnaire.</translation>
     </message>
 </context>
 <context>
@@ -534,15 +556,15 @@ Nothing was loaded.</source>
     </message>
     <message>
         <source>Waiting for another transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente d’un autre transfert...</translation>
     </message>
     <message>
         <source>Smartphone library missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothèque du smartphone absente</translation>
     </message>
     <message>
         <source>Smartphone locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Smartphone verrouillé</translation>
     </message>
 </context>
 <context>

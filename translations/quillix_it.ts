@@ -132,6 +132,22 @@
         <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
         <translation>Sono stati scritti solo %1 byte su %2; il disco potrebbe essere pieno.</translation>
     </message>
+    <message>
+        <source>It does not hold %1 bytes.</source>
+        <translation>Non contiene %1 byte.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to keep a copy of the version on disk.</source>
+        <translation>Non c’è memoria sufficiente per conservare una copia della versione su disco.</translation>
+    </message>
+    <message>
+        <source>Another program has changed it, and a copy of its version could not be kept.</source>
+        <translation>Un altro programma l’ha modificato e non è stato possibile conservare una copia della sua versione.</translation>
+    </message>
+    <message>
+        <source>%1 The new content is kept in %2.</source>
+        <translation>%1 Il nuovo contenuto è conservato in %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -375,40 +391,46 @@ Il dizionario potrebbe essere incompleto; il contenuto precedente è in &quot;%1
     <message>
         <source><byte value="xd"/>
 The next Open from Phone or Save to Phone puts back what was interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Il prossimo &quot;Apri dal telefono&quot; o &quot;Salva sul telefono&quot; ripristinerà ciò che è stato interrotto.</translation>
     </message>
     <message>
         <source>The Smartphone library RAPI.DLL was not found<byte value="xd"/>
 Please install your Smartphone&apos;s desktop sync software (ActiveSync, or Windows Mobile Device Center)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria dello smartphone RAPI.DLL non trovata<byte value="xd"/>
+Installare il software di sincronizzazione dello smartphone (ActiveSync, o Windows Mobile Device Center)</translation>
     </message>
     <message>
         <source>The Smartphone library was not found<byte value="xd"/>
 Please install SynCE, which provides libsynce.so.0; Quillix Help, &quot;Working with the phone&quot;, tells how</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria dello smartphone non trovata<byte value="xd"/>
+Installare SynCE, che fornisce libsynce.so.0; la Guida di Quillix, &quot;Working with the phone&quot;, spiega come</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
 Please unlock it on the phone, or give its password when the sync software asks, and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo smartphone è bloccato<byte value="xd"/>
+Sbloccarlo sul telefono, o inserire la password quando il software di sincronizzazione la chiede, e riprovare</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
 Please unlock it with synce-unlock and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo smartphone è bloccato<byte value="xd"/>
+Sbloccarlo con synce-unlock e riprovare</translation>
     </message>
     <message>
         <source>Error: The Smartphone Dictionary holds more than the %1 bytes the Smartphone reported.<byte value="xd"/>
 Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: il dizionario dello smartphone contiene più dei %1 byte indicati dallo smartphone.<byte value="xd"/>
+Non è stato caricato nulla.</translation>
     </message>
     <message>
         <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: la connessione allo smartphone si è interrotta mentre il suo dizionario veniva sostituito.</translation>
     </message>
     <message>
         <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: un altro programma ha modificato i file dello smartphone mentre il suo dizionario veniva sostituito.</translation>
     </message>
 </context>
 <context>
@@ -534,15 +556,15 @@ Nothing was loaded.</source>
     </message>
     <message>
         <source>Waiting for another transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di un altro trasferimento...</translation>
     </message>
     <message>
         <source>Smartphone library missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Libreria dello smartphone mancante</translation>
     </message>
     <message>
         <source>Smartphone locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Smartphone bloccato</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,22 @@
         <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
         <translation>Udało się zapisać tylko %1 z %2 bajtów; dysk może być pełny.</translation>
     </message>
+    <message>
+        <source>It does not hold %1 bytes.</source>
+        <translation>Nie zawiera %1 bajtów.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to keep a copy of the version on disk.</source>
+        <translation>Za mało pamięci, by zachować kopię wersji z dysku.</translation>
+    </message>
+    <message>
+        <source>Another program has changed it, and a copy of its version could not be kept.</source>
+        <translation>Inny program go zmienił, a kopii jego wersji nie udało się zachować.</translation>
+    </message>
+    <message>
+        <source>%1 The new content is kept in %2.</source>
+        <translation>%1 Nowa zawartość jest zachowana w %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -375,40 +391,46 @@ Słownik w smartfonie może być niekompletny; poprzednia zawartość jest w „
     <message>
         <source><byte value="xd"/>
 The next Open from Phone or Save to Phone puts back what was interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Następne „Otwórz z telefonu” lub „Zapisz w telefonie” przywróci to, co zostało przerwane.</translation>
     </message>
     <message>
         <source>The Smartphone library RAPI.DLL was not found<byte value="xd"/>
 Please install your Smartphone&apos;s desktop sync software (ActiveSync, or Windows Mobile Device Center)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono biblioteki smartfona RAPI.DLL<byte value="xd"/>
+Zainstaluj oprogramowanie do synchronizacji smartfona (ActiveSync lub Windows Mobile Device Center)</translation>
     </message>
     <message>
         <source>The Smartphone library was not found<byte value="xd"/>
 Please install SynCE, which provides libsynce.so.0; Quillix Help, &quot;Working with the phone&quot;, tells how</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono biblioteki smartfona<byte value="xd"/>
+Zainstaluj SynCE, który dostarcza libsynce.so.0; jak to zrobić, opisuje Pomoc programu Quillix, rozdział „Working with the phone”</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
 Please unlock it on the phone, or give its password when the sync software asks, and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Smartfon jest zablokowany<byte value="xd"/>
+Odblokuj go w telefonie lub podaj jego hasło, gdy poprosi o nie oprogramowanie do synchronizacji, i spróbuj ponownie</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
 Please unlock it with synce-unlock and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Smartfon jest zablokowany<byte value="xd"/>
+Odblokuj go za pomocą synce-unlock i spróbuj ponownie</translation>
     </message>
     <message>
         <source>Error: The Smartphone Dictionary holds more than the %1 bytes the Smartphone reported.<byte value="xd"/>
 Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: słownik smartfona zawiera więcej niż %1 bajtów zgłoszonych przez smartfon.<byte value="xd"/>
+Niczego nie wczytano.</translation>
     </message>
     <message>
         <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: połączenie ze smartfonem zostało przerwane podczas zastępowania jego słownika.</translation>
     </message>
     <message>
         <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: inny program zmienił pliki smartfona podczas zastępowania jego słownika.</translation>
     </message>
 </context>
 <context>
@@ -538,15 +560,15 @@ Nothing was loaded.</source>
     </message>
     <message>
         <source>Waiting for another transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na inny transfer...</translation>
     </message>
     <message>
         <source>Smartphone library missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak biblioteki smartfona</translation>
     </message>
     <message>
         <source>Smartphone locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Smartfon zablokowany</translation>
     </message>
 </context>
 <context>

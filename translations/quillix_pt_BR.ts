@@ -132,6 +132,22 @@
         <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
         <translation>Apenas %1 de %2 bytes puderam ser gravados; o disco pode estar cheio.</translation>
     </message>
+    <message>
+        <source>It does not hold %1 bytes.</source>
+        <translation>Não contém %1 bytes.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to keep a copy of the version on disk.</source>
+        <translation>Não há memória suficiente para guardar uma cópia da versão em disco.</translation>
+    </message>
+    <message>
+        <source>Another program has changed it, and a copy of its version could not be kept.</source>
+        <translation>Outro programa o alterou, e não foi possível guardar uma cópia da versão dele.</translation>
+    </message>
+    <message>
+        <source>%1 The new content is kept in %2.</source>
+        <translation>%1 O novo conteúdo foi mantido em %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -375,40 +391,46 @@ O dicionário pode estar incompleto; o que havia antes está em &quot;%1&quot;.<
     <message>
         <source><byte value="xd"/>
 The next Open from Phone or Save to Phone puts back what was interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+O próximo &quot;Abrir do telefone&quot; ou &quot;Salvar no telefone&quot; restaura o que foi interrompido.</translation>
     </message>
     <message>
         <source>The Smartphone library RAPI.DLL was not found<byte value="xd"/>
 Please install your Smartphone&apos;s desktop sync software (ActiveSync, or Windows Mobile Device Center)</source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca do smartphone RAPI.DLL não foi encontrada<byte value="xd"/>
+Instale o software de sincronização do seu smartphone (ActiveSync, ou Windows Mobile Device Center)</translation>
     </message>
     <message>
         <source>The Smartphone library was not found<byte value="xd"/>
 Please install SynCE, which provides libsynce.so.0; Quillix Help, &quot;Working with the phone&quot;, tells how</source>
-        <translation type="unfinished"></translation>
+        <translation>A biblioteca do smartphone não foi encontrada<byte value="xd"/>
+Instale o SynCE, que fornece libsynce.so.0; a Ajuda do Quillix, &quot;Working with the phone&quot;, explica como</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
 Please unlock it on the phone, or give its password when the sync software asks, and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>O smartphone está bloqueado<byte value="xd"/>
+Desbloqueie-o no telefone, ou informe a senha quando o software de sincronização pedir, e tente novamente</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
 Please unlock it with synce-unlock and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>O smartphone está bloqueado<byte value="xd"/>
+Desbloqueie-o com synce-unlock e tente novamente</translation>
     </message>
     <message>
         <source>Error: The Smartphone Dictionary holds more than the %1 bytes the Smartphone reported.<byte value="xd"/>
 Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: o dicionário do smartphone contém mais do que os %1 bytes informados pelo smartphone.<byte value="xd"/>
+Nada foi carregado.</translation>
     </message>
     <message>
         <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: a conexão com o smartphone caiu enquanto o dicionário dele era substituído.</translation>
     </message>
     <message>
         <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro: outro programa alterou os arquivos do smartphone enquanto o dicionário dele era substituído.</translation>
     </message>
 </context>
 <context>
@@ -534,15 +556,15 @@ Nothing was loaded.</source>
     </message>
     <message>
         <source>Waiting for another transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando outra transferência...</translation>
     </message>
     <message>
         <source>Smartphone library missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca do smartphone ausente</translation>
     </message>
     <message>
         <source>Smartphone locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Smartphone bloqueado</translation>
     </message>
 </context>
 <context>

@@ -132,6 +132,22 @@
         <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
         <translation>Удалось записать только %1 из %2 байт; возможно, диск заполнен.</translation>
     </message>
+    <message>
+        <source>It does not hold %1 bytes.</source>
+        <translation>Он не содержит %1 байт.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to keep a copy of the version on disk.</source>
+        <translation>Недостаточно памяти, чтобы сохранить копию версии с диска.</translation>
+    </message>
+    <message>
+        <source>Another program has changed it, and a copy of its version could not be kept.</source>
+        <translation>Другая программа изменила его, и сохранить копию её версии не удалось.</translation>
+    </message>
+    <message>
+        <source>%1 The new content is kept in %2.</source>
+        <translation>%1 Новое содержимое сохранено в %2.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -375,40 +391,46 @@ The dictionary on the Smartphone may be incomplete; what it held before is in &q
     <message>
         <source><byte value="xd"/>
 The next Open from Phone or Save to Phone puts back what was interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Следующее «Открыть с телефона» или «Сохранить на телефон» восстановит то, что было прервано.</translation>
     </message>
     <message>
         <source>The Smartphone library RAPI.DLL was not found<byte value="xd"/>
 Please install your Smartphone&apos;s desktop sync software (ActiveSync, or Windows Mobile Device Center)</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека смартфона RAPI.DLL не найдена<byte value="xd"/>
+Установите программу синхронизации для смартфона (ActiveSync или Windows Mobile Device Center)</translation>
     </message>
     <message>
         <source>The Smartphone library was not found<byte value="xd"/>
 Please install SynCE, which provides libsynce.so.0; Quillix Help, &quot;Working with the phone&quot;, tells how</source>
-        <translation type="unfinished"></translation>
+        <translation>Библиотека смартфона не найдена<byte value="xd"/>
+Установите SynCE, который предоставляет libsynce.so.0; как это сделать, описано в справке Quillix, раздел «Working with the phone»</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
 Please unlock it on the phone, or give its password when the sync software asks, and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Смартфон заблокирован<byte value="xd"/>
+Разблокируйте его на телефоне или введите пароль, когда программа синхронизации его запросит, и повторите попытку</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
 Please unlock it with synce-unlock and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Смартфон заблокирован<byte value="xd"/>
+Разблокируйте его с помощью synce-unlock и повторите попытку</translation>
     </message>
     <message>
         <source>Error: The Smartphone Dictionary holds more than the %1 bytes the Smartphone reported.<byte value="xd"/>
 Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: словарь смартфона больше, чем %1 байт, о которых сообщил смартфон.<byte value="xd"/>
+Ничего не загружено.</translation>
     </message>
     <message>
         <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: соединение со смартфоном прервалось во время замены его словаря.</translation>
     </message>
     <message>
         <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: другая программа изменила файлы смартфона во время замены его словаря.</translation>
     </message>
 </context>
 <context>
@@ -538,15 +560,15 @@ Nothing was loaded.</source>
     </message>
     <message>
         <source>Waiting for another transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание другой передачи...</translation>
     </message>
     <message>
         <source>Smartphone library missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет библиотеки смартфона</translation>
     </message>
     <message>
         <source>Smartphone locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Смартфон заблокирован</translation>
     </message>
 </context>
 <context>

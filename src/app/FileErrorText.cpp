@@ -8,31 +8,52 @@
 
 namespace {
 
-// The reasons that the file layers give in words of their own, some with numbers in them;
-// the system's own come in its language already.
+// The reasons that the file layers give in words of their own, some with numbers, a name or
+// the system's own words in them; the system's own come in its language already.
 constexpr const char* kReasons[] = {
     QT_TRANSLATE_NOOP("FileError", "It is not a regular file."),
     QT_TRANSLATE_NOOP("FileError", "There is not enough memory to hold its words."),
-    QT_TRANSLATE_NOOP("FileError", "Only %1 of %2 bytes could be written; the disk may be full.")};
+    QT_TRANSLATE_NOOP("FileError", "Only %1 of %2 bytes could be written; the disk may be full."),
+    QT_TRANSLATE_NOOP("FileError", "It does not hold %1 bytes."),
+    QT_TRANSLATE_NOOP("FileError",
+                      "There is not enough memory to keep a copy of the version on disk."),
+    QT_TRANSLATE_NOOP("FileError",
+                      "Another program has changed it, and a copy of its version could not be "
+                      "kept."),
+    QT_TRANSLATE_NOOP("FileError", "%1 The new content is kept in %2.")};
 
 QString Translated(const std::string& text) {
   return QCoreApplication::translate("FileError", text.c_str());
 }
 
-// A reason in the user's language: one of kReasons with its numbers put back, or as it came.
+// The English form as a pattern that takes any text for each of its %1, %2...
+QRegularExpression PatternOf(const char* form) {
+  static const QRegularExpression marker(QStringLiteral("\\\\%\\d"));
+  QString pattern = QRegularExpression::escape(QLatin1String(form));
+  return QRegularExpression(
+      QRegularExpression::anchoredPattern(pattern.replace(marker, QStringLiteral("(.+)"))));
+}
+
+// The translated form with each %N given what the English form's Nth marker matched, in one
+// pass: a name with a % of its own stays as it is.
+QString Filled(const QString& form, const QRegularExpressionMatch& match) {
+  static const QRegularExpression marker(QStringLiteral("%(\\d)"));
+  QString filled;
+  qsizetype from = 0;
+  for (const QRegularExpressionMatch& place : marker.globalMatch(form)) {
+    filled += form.mid(from, place.capturedStart() - from);
+    filled += match.captured(place.captured(1).toInt());
+    from = place.capturedEnd();
+  }
+  return filled + form.mid(from);
+}
+
+// A reason in the user's language: one of kReasons with its parts put back, or as it came.
 QString TranslatedReason(const std::string& reason) {
   const QString text = QString::fromStdString(reason);
-  static const QRegularExpression number(QStringLiteral("\\\\%\\d"));
   for (const char* form : kReasons) {
-    const QString escaped = QRegularExpression::escape(QLatin1String(form));
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QString(escaped).replace(number, QStringLiteral("(\\d+)"))));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch()) continue;
-    QString translated = QCoreApplication::translate("FileError", form);
-    for (int i = 1; i <= match.lastCapturedIndex(); ++i)
-      translated = translated.arg(match.captured(i));
-    return translated;
+    const QRegularExpressionMatch match = PatternOf(form).match(text);
+    if (match.hasMatch()) return Filled(QCoreApplication::translate("FileError", form), match);
   }
   return text;
 }

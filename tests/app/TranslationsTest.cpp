@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,7 +28,10 @@
 
 #include "app/AboutDialog.h"
 #include "app/EditWordDialog.h"
+#include "app/FileErrorText.h"
 #include "app/Translations.h"
+#include "app/unsaved/UnsavedCopies.h"
+#include "storage/FileError.h"
 #include "support/WindowTest.h"
 
 namespace {
@@ -370,6 +374,35 @@ TEST_F(GermanFileMessagesTest, AFullDiskSaysSoInGermanWithItsNumbers) {
                 .arg(AsShown(path)));
 }
 #endif
+
+// A reason without numbers, from the layer that keeps another program's version.
+TEST_F(GermanFileMessagesTest, AnotherProgramsVersionThatCannotBeKeptSaysSoInGerman) {
+  const QString path = TempPath(QStringLiteral("mine.udb"));
+  WriteFile(path, Image({{u"alpha", 24}}));
+  dialogAnswers.push_back(path);
+  Action("Open1")->trigger();
+  Type("gamma");
+  WriteFile(path, Image({{u"delta", 24}}));
+  // The copies' folder cannot be made: a file stands in its place.
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(unsaved::Folder()).path()));
+  WriteFile(unsaved::Folder(), "in the way");
+  Action("Save1")->trigger();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].second,
+            QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden. Ein anderes Programm "
+                           "hat sie geändert, und eine Kopie seiner Fassung konnte nicht "
+                           "aufbewahrt werden.")
+                .arg(path));
+}
+
+// The system's own words and a name within a reason come through as they are, each with a
+// % of its own: a system message can keep its inserts unfilled.
+TEST_F(GermanFileMessagesTest, AReasonKeepsTheSystemsWordsAndTheNameWithinIt) {
+  const std::string reason = "Zugriff auf %2 verweigert. The new content is kept in a %1 b.udb.";
+  EXPECT_EQ(ErrorText(storage::FileFailure(storage::FileAction::Save, "x.udb", reason)),
+            QStringLiteral("Die Datei „x.udb“ kann nicht gespeichert werden. Zugriff auf %2 "
+                           "verweigert. Der neue Inhalt liegt in a %1 b.udb."));
+}
 
 // The C and English locales get no translation, neither the program's nor Qt's.
 TEST(UntranslatedTest, CAndEnglishKeepTheSourceTexts) {
