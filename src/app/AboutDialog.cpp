@@ -8,8 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "platform/widgets/DrawnIcons.h"
 #include "platform/files/FilePaths.h"
+#include "platform/widgets/DrawnIcons.h"
 #include "platform/widgets/WindowFont.h"
 
 namespace {

@@ -102,7 +102,7 @@ DictionaryDocument::Replacement MainWindow::ShowReplacement(
       rows_->MoveToEnd(position);  // the old word, back at the end
       ShowAppended();
       ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
-                document_.Words().Count());
+                    document_.Words().Count());
     });
   } else if (replacement.outcome == ReplaceOutcome::kReplaced) {
     rows_->ResetAround([&] {
