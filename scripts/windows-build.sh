@@ -26,6 +26,11 @@ cmake --preset mingw -DQUILLIX_QT_PREFIX="$qt" \
 cmake --build --preset mingw -j"$(build_jobs)"
 $build_only && exit 0
 
+# Qt's own translations, where this Qt looks for them: Qt for Windows is built without them,
+# and Debian's files serve every system.
+mkdir -p "$qt/translations"
+cp /usr/share/qt6/translations/qtbase_*.qm "$qt/translations/"
+
 start_display
 start_wine "$build/wine"
 # Qt's DLLs and the compiler's runtime DLLs, found from every test's folder; Qt finds its

@@ -83,11 +83,11 @@
     </message>
     <message>
         <source>Low</source>
-        <translation>Niski</translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>High</source>
-        <translation>Wys.</translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Save</source>

@@ -536,7 +536,7 @@ Nothing was loaded.</source>
     </message>
     <message>
         <source>Failed to copy Smartphone Dictionary</source>
-        <translation>Не удалось скопировать словарь смартфона</translation>
+        <translation>Словарь смартфона не скопирован</translation>
     </message>
     <message>
         <source>Backup failed, Smartphone Dictionary unchanged</source>
