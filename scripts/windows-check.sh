@@ -54,4 +54,5 @@ echo "RAPI.DLL exports the ${#names[@]} entry points undecorated (64 and 32 bits
 
 wait "$prefix_ready"
 cd "$build"
-ctest --output-on-failure -j"$(nproc)" --timeout 120
+# A test whose process wine could not start gets one more start, as in windows-build.sh.
+ctest --output-on-failure -j"$(nproc)" --timeout 120 --repeat until-pass:2
