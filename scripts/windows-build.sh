@@ -47,6 +47,6 @@ export WINEPATH="$path" WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGIN
 # The offscreen platform reads its fonts from one folder.
 export WINEQT_QPA_FONTDIR="$(windows_path /usr/share/fonts/truetype/liberation2)"
 
-# Now and then wine fails to start a test's process at all (no output, no time taken); such a
-# test gets one more start, and a test that fails when it runs still fails.
+# Now and then wine fails to start a test's process at all (no output, no time taken), so a
+# failed test runs once more; one that fails twice fails the run.
 ctest --preset mingw -j"$(build_jobs)" --repeat until-pass:2 "$@"

@@ -54,5 +54,5 @@ echo "RAPI.DLL exports the ${#names[@]} entry points undecorated (64 and 32 bits
 
 wait "$prefix_ready"
 cd "$build"
-# A test whose process wine could not start gets one more start, as in windows-build.sh.
+# A failed test runs once more, as in windows-build.sh: wine now and then cannot start one.
 ctest --output-on-failure -j"$(nproc)" --timeout 120 --repeat until-pass:2
