@@ -8,8 +8,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -51,11 +54,28 @@ int DeviceCalls() {
   return calls;
 }
 
-// Runs the window's command and turns the event loop until its transfer has ended.
-void Transfer(MainWindow& form, const char* command) {
+// Runs the window's command and turns the event loop until its transfer has ended; answers the
+// longest gap between two ticks of a 1 ms probe, in milliseconds: how long the window went
+// without a turn of its event loop.
+double Transfer(MainWindow& form, const char* command) {
+  QElapsedTimer clock;
+  qint64 lastTick = 0;
+  qint64 longest = 0;
+  const auto tick = [&] {
+    longest = std::max(longest, clock.nsecsElapsed() - lastTick);
+    lastTick = clock.nsecsElapsed();
+  };
+  QTimer probe;
+  probe.setTimerType(Qt::PreciseTimer);
+  probe.setInterval(1);
+  QObject::connect(&probe, &QTimer::timeout, tick);
+  clock.start();
+  probe.start();
   form.findChild<QAction*>(QLatin1String(command))->trigger();
   const auto* transfers = form.findChild<PhoneTransfers*>();
   while (transfers->Busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  tick();
+  return static_cast<double>(longest) / 1e6;
 }
 
 void RunTransfers(benchmark::State& state, const char* command) {
@@ -64,17 +84,19 @@ void RunTransfers(benchmark::State& state, const char* command) {
   form.show();
   QApplication::processEvents();
   int calls = 0;
+  double longestStretch = 0;
   for (auto _ : state) {
     state.PauseTiming();
     PutDictionaryOnThePhone();
     QFile::remove(CallLog());
     state.ResumeTiming();
-    Transfer(form, command);
+    longestStretch = std::max(longestStretch, Transfer(form, command));
     state.PauseTiming();
     calls = DeviceCalls();
     state.ResumeTiming();
   }
   state.counters["calls"] = calls;
+  state.counters["longest_stretch_ms"] = longestStretch;
 }
 
 void BM_OpenFromPhone(benchmark::State& state) { RunTransfers(state, "OpenfromPhone1"); }
