@@ -402,7 +402,8 @@ TEST_F(GermanFileMessagesTest, AnotherProgramsVersionThatCannotBeKeptSaysSoInGer
 // % of its own: a system message can keep its inserts unfilled.
 TEST_F(GermanFileMessagesTest, AReasonKeepsTheSystemsWordsAndTheNameWithinIt) {
   const std::string reason = "Zugriff auf %2 verweigert. The new content is kept in a %1 b.udb.";
-  EXPECT_EQ(ErrorText(storage::FileFailure(storage::FileAction::Save, "x.udb", reason)),
+  EXPECT_EQ(ErrorText(storage::FileFailure(storage::FileAction::Save, "x.udb",
+                                           platform::OwnFailure(reason))),
             QStringLiteral("Die Datei „x.udb“ kann nicht gespeichert werden. Zugriff auf %2 "
                            "verweigert. Der neue Inhalt liegt in a %1 b.udb."));
 }

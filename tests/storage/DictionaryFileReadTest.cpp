@@ -52,12 +52,8 @@ class ReadDictionaryFileTest : public ::testing::Test {
 
   // Reads `path` over the held dictionary; answers the error's text, empty when none.
   std::string Read(const fs::path& path) {
-    try {
-      storage::ReadDictionaryFile(path, header, held);
-    } catch (const storage::FileError& error) {
-      return error.what();
-    }
-    return {};
+    const auto read = storage::ReadDictionaryFile(path, header, held);
+    return read ? std::string() : read.Error().Message();
   }
 
   void ExpectHeldUntouched() {
