@@ -63,8 +63,8 @@ class Catalogue {
     std::ifstream file(path, std::ios::binary);
     bytes_.assign(std::istreambuf_iterator<char>(file), {});
     swapped_ = Word(bytes_, 0, false) == 0xde120495;
-    valid_ = Word(bytes_, 0, swapped_) == 0x950412de && Translation("").find("charset=UTF-8") !=
-                                                            std::string::npos;
+    valid_ = Word(bytes_, 0, swapped_) == 0x950412de &&
+             Translation("").find("charset=UTF-8") != std::string::npos;
   }
 
   bool Valid() const { return valid_; }
