@@ -25,6 +25,7 @@ constexpr std::size_t kLongestWord =
 // that (267,644,950 bytes). A longer file is refused before it is read.
 constexpr std::uint64_t kLargestDictionary =
     t9::kHeaderBytes + std::uint64_t{0xFFFF} * t9::EntryBytes(kLongestWord);
+static_assert(kLargestDictionary == 267'644'950);
 
 // The coarsest clock of a file system that Quillix may save to (FAT's two seconds): a file
 // written again within that time of its last stamp may show the same modification time.

@@ -29,14 +29,15 @@ SharedLock::~SharedLock() {
 
 namespace {
 
-// Every user's editors may wait for and take the mutex; none may change who may.
+// Every user's editors may wait for and take the mutex; none may change who may. Only the
+// access it needs is asked for: opening it with all access would fail for every other user.
 HANDLE CreateSharedMutex(const std::string& name) {
   PSECURITY_DESCRIPTOR everyone = nullptr;
   if (!::ConvertStringSecurityDescriptorToSecurityDescriptorA("D:(A;;0x00100001;;;WD)",
                                                               SDDL_REVISION_1, &everyone, nullptr))
     return nullptr;
   SECURITY_ATTRIBUTES attributes{sizeof attributes, everyone, FALSE};
-  HANDLE mutex = ::CreateMutexA(&attributes, FALSE, name.c_str());
+  HANDLE mutex = ::CreateMutexExA(&attributes, name.c_str(), 0, SYNCHRONIZE | MUTEX_MODIFY_STATE);
   ::LocalFree(everyone);
   return mutex;
 }

@@ -102,7 +102,10 @@ class Catalogue {
 // The C library's translation of `english` into `language` ("pt_BR", else "pt").
 std::optional<std::string> LibcTranslation(const std::string& english,
                                            const std::string& language) {
-  for (const std::string& name : {language, language.substr(0, language.find('_'))}) {
+  std::vector<std::string> names{language};
+  if (language.find('_') != std::string::npos)
+    names.push_back(language.substr(0, language.find('_')));
+  for (const std::string& name : names) {
     const Catalogue catalogue("/usr/share/locale/" + name + "/LC_MESSAGES/libc.mo");
     if (!catalogue.Valid()) continue;
     std::string translated = catalogue.Translation(english);

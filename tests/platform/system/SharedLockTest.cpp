@@ -50,8 +50,9 @@ TEST(SharedLockFileTest, AnotherUsersLockFileKeepsThemApart) {
   auto held = std::make_unique<platform::SharedLock>(name.string());
   ASSERT_EQ(held->TryTake(), Attempt::Taken);
   ::umask(umask);
-  const auto other = [&] { return fixtures::RunInChild([&] { return Taking(name); },
-                                                        fixtures::RunAs::Unprivileged); };
+  const auto other = [&] {
+    return fixtures::RunInChild([&] { return Taking(name); }, fixtures::RunAs::Unprivileged);
+  };
   EXPECT_EQ(other(), "busy");
   held.reset();
   EXPECT_EQ(other(), "taken");
