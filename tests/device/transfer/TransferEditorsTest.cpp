@@ -95,11 +95,13 @@ TEST_F(TransferEditorsTest, LockFileFallsBackToTheCacheFolder) {
   ASSERT_TRUE(QDir().mkpath(TempPath("lock/quillix.phone.lock")));
   qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "500");
   ClickOpenFromPhone();
+  // The first holds the lock before the other asks for it, however busy the machine is.
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return QFileInfo(UserFolder(QStandardPaths::CacheLocation) + "/quillix.phone.lock").isFile();
+  }));
   auto other = OtherWindow();
   other->findChild<QAction*>("OpenfromPhone1")->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return other->StatusText() == kWaiting; }));
-  EXPECT_TRUE(
-      QFileInfo(UserFolder(QStandardPaths::CacheLocation) + "/quillix.phone.lock").isFile());
   ASSERT_TRUE(WaitForUninit(2, 10000));
   other.reset();
 }
