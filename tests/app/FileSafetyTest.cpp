@@ -291,9 +291,8 @@ void WriteRandomGigabyte(const QString& path) {
 }
 
 // No dictionary is that long: it is refused before it is read, at once and within the memory
-// that a real dictionary takes, and named.
+// that a real dictionary takes (where this build can cap it), and named.
 TEST_F(FileSafetyTest, AFileLongerThanAnyDictionaryIsRefusedBeforeItIsRead) {
-  if (kNoAddressLimit) GTEST_SKIP() << kNoAddressLimit;
   WriteFile(TempPath("first.udb"), kTwoWords);
   Open(TempPath("first.udb"));
   const QString path = TempPath("random.udb");
@@ -301,7 +300,7 @@ TEST_F(FileSafetyTest, AFileLongerThanAnyDictionaryIsRefusedBeforeItIsRead) {
   const auto started = std::chrono::steady_clock::now();
   const Shown shown = InChild(
       [&] {
-        LeaveMemoryFor16MiB();
+        if (!kNoAddressLimit) LeaveMemoryFor16MiB();
         Open(path);
       },
       RunAs::ThisUser);
