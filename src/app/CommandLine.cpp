@@ -12,6 +12,7 @@
 #include "app/MainWindow.h"
 #include "app/Translations.h"
 #include "platform/system/ProcessStart.h"
+#include "platform/widgets/CommandGuard.h"
 
 namespace {
 
@@ -122,6 +123,9 @@ std::unique_ptr<MainWindow> StartMainWindow(const QStringList& arguments) {
   const QStringList files = ParseCommandLine(arguments);
   auto form = std::make_unique<MainWindow>();
   form->show();
-  if (!files.isEmpty()) form->OpenChosenFile(files.first());
+  if (!files.isEmpty()) {
+    MainWindow* window = form.get();
+    platform::RunGuarded([window, &files] { window->OpenChosenFile(files.first()); });
+  }
   return form;
 }
