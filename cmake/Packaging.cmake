@@ -28,8 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The SVG plugins that draw every icon are loaded at run time, so the library scan misses them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
-# Qt's own texts (its dialogs and buttons) in the user's language; the program's are built in.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Qt's own texts (its dialogs and buttons) and the system's reasons in file messages in the
+# user's language; the program's are built in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libc-l10n")
 
 # The package's changelog must describe the version being packaged.
 file(STRINGS ${PROJECT_SOURCE_DIR}/share/debian/changelog changelog_head LIMIT_COUNT 1)

@@ -9,7 +9,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-
           libgl-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
           python3 xvfb xauth fonts-dejavu-core fonts-liberation2
           librsvg2-bin dpkg-dev file man-db shared-mime-info desktop-file-utils appstream lintian
-          at-spi2-core python3-pyatspi dbus-daemon locales fusefat dosfstools "$@")
+          at-spi2-core python3-pyatspi dbus-daemon locales libc-l10n fusefat dosfstools "$@")
 only=false
 if [ "${1:-}" = --only ]; then packages=("${@:2}"); only=true; fi
 

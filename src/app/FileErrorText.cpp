@@ -4,14 +4,16 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-#include "storage/FileError.h"
+#include "app/Translations.h"
+#include "platform/system/FailureReason.h"
 
 namespace {
 
 // The reasons that the file layers give in words of their own, some with numbers, a name or
-// the system's own words in them; the system's own come in its language already.
+// the system's own words in them.
 constexpr const char* kReasons[] = {
     QT_TRANSLATE_NOOP("FileError", "It is not a regular file."),
+    QT_TRANSLATE_NOOP("FileError", "It is not a T9 dictionary."),
     QT_TRANSLATE_NOOP("FileError", "There is not enough memory to hold its words."),
     QT_TRANSLATE_NOOP("FileError", "Only %1 of %2 bytes could be written; the disk may be full."),
     QT_TRANSLATE_NOOP("FileError", "It does not hold %1 bytes."),
@@ -21,10 +23,6 @@ constexpr const char* kReasons[] = {
                       "Another program has changed it, and a copy of its version could not be "
                       "kept."),
     QT_TRANSLATE_NOOP("FileError", "%1 The new content is kept in %2.")};
-
-QString Translated(const std::string& text) {
-  return QCoreApplication::translate("FileError", text.c_str());
-}
 
 // The English form as a pattern that takes any text for each of its %1, %2...
 QRegularExpression PatternOf(const char* form) {
@@ -48,7 +46,8 @@ QString Filled(const QString& form, const QRegularExpressionMatch& match) {
   return filled + form.mid(from);
 }
 
-// A reason in the user's language: one of kReasons with its parts put back, or as it came.
+// A reason of our own in the user's language: one of kReasons with its parts put back, or as
+// it came.
 QString TranslatedReason(const std::string& reason) {
   const QString text = QString::fromStdString(reason);
   for (const char* form : kReasons) {
@@ -73,13 +72,17 @@ QString Form(storage::FileAction action) {
   return {};
 }
 
+// The system's words come in the language of the program's texts, whatever the process's
+// locale is, so that a message never mixes two languages.
+QString ReasonText(const platform::FailureReason& reason) {
+  if (reason.systemError == 0) return TranslatedReason(reason.text);
+  return QString::fromStdString(
+      platform::SystemErrorText(reason.systemError, ProgramLanguage().toStdString()));
+}
+
 }  // namespace
 
-QString ErrorText(const std::exception& error) {
-  const auto* fileError = dynamic_cast<const storage::FileError*>(&error);
-  if (!fileError) return QString::fromStdString(error.what());
-  if (!fileError->Parts()) return Translated(fileError->what());
-  const storage::FileMessageParts& parts = *fileError->Parts();
-  return Form(parts.action)
-      .arg(QString::fromStdString(parts.path.string()), TranslatedReason(parts.reason));
+QString ErrorText(const storage::FileError& error) {
+  return Form(error.action)
+      .arg(QString::fromStdString(error.path.string()), ReasonText(error.reason));
 }

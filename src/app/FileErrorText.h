@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QString>
-#include <exception>
 
-// An error that a command let through, as the window shows it: a file message in the user's
-// language from its parts, any other error by its own text.
-QString ErrorText(const std::exception& error);
+#include "storage/FileError.h"
+
+// A file error as the window shows it, in the user's language: the one place that words one.
+QString ErrorText(const storage::FileError& error);

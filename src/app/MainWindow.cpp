@@ -20,7 +20,6 @@
 #include <QTreeView>
 
 #include "app/AboutDialog.h"
-#include "app/FileErrorText.h"
 #include "app/WordListModel.h"
 #include "app/unsaved/UnsavedCopies.h"
 #include "core/Priority.h"
@@ -49,7 +48,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(platform::DrawnIcon(QStringLiteral("quillix")));
   setFont(platform::WindowFont());
-  platform::SetErrorWording(&ErrorText);  // file messages in the user's language
   // The user's locale orders the words; the rows fold letter case before they collate, as
   // the C locale's collation would otherwise let case decide.
   collator_ = std::make_unique<QCollator>(QLocale());

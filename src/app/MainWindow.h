@@ -53,9 +53,12 @@ class MainWindow : public QMainWindow, public TransferHost, private MainWindowCo
   static std::uint16_t RoundUsage(std::uint16_t usage);
   void ResetAllToBase();
   void ClearList();
+  // A file that cannot be read or written leaves the window as the operation says and is
+  // shown in a box, naming the file and the reason.
   void ReadDictionary(const QString& path) override;
   bool CalcFileChecksum();
   void PadFile(const QString& path);
+  void ShowFileError(const storage::FileError& error);
 
   // What a drop does with its files.
   void OpenDroppedFiles(const QStringList& files);

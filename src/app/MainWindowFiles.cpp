@@ -3,8 +3,10 @@
 #include <memory>
 #include <new>
 
+#include "app/FileErrorText.h"
 #include "app/MainWindow.h"
 #include "platform/files/FilePaths.h"
+#include "platform/widgets/MessageBoxes.h"
 
 namespace {
 
@@ -30,7 +32,11 @@ void MainWindow::ReadDictionary(const QString& path) {
   // no rows and the header it had.
   if (failure) RefreshWordList();
   ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Loaded %n words"), document_.Header().WordCount);
-  if (failure) throw *failure;
+  if (failure) ShowFileError(*failure);
+}
+
+void MainWindow::ShowFileError(const storage::FileError& error) {
+  platform::ShowError(ErrorText(error));
 }
 
 DictionaryDocument::FileOutcome MainWindow::ShowLoadedRows() {

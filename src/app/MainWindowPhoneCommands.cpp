@@ -73,14 +73,14 @@ void MainWindow::onSaveToPhoneTriggered() {
   }
   std::unique_ptr<TransferThread> transfer = transfers.Prepare(true);
   if (transfer->TemporaryPath().isEmpty()) {
-    throw storage::FileError(
-        QT_TRANSLATE_NOOP("FileError",
-                          "Cannot create a folder for the file pmst9.udb beside the program or "
-                          "in the user's runtime or cache folder."));
+    return platform::ShowError(QCoreApplication::translate(
+        "FileError",
+        "Cannot create a folder for the file pmst9.udb beside the program or in the user's "
+        "runtime or cache folder."));
   }
   // The temporary file is not the dictionary's file: the dictionary stays unsaved.
   if (auto failure = document_.WriteImageTo(platform::ToFileSystemPath(transfer->TemporaryPath())))
-    throw *failure;
+    return ShowFileError(*failure);
   MarkUnsaved();
   SetStatusText(ConnectingText());
   TransferToPhone = true;
@@ -94,4 +94,13 @@ void MainWindow::ShowReport(const reports::Report& report) {
   ShowBox(report.box, report.text);
 }
 
-void MainWindow::RunStep(const std::function<void()>& step) { platform::RunGuarded(step); }
+// The send still throws the error of a temporary file it cannot read.
+void MainWindow::RunStep(const std::function<void()>& step) {
+  platform::RunGuarded([&] {
+    try {
+      step();
+    } catch (const storage::FileError& error) {
+      ShowFileError(error);
+    }
+  });
+}

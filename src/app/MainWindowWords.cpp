@@ -54,7 +54,10 @@ bool MainWindow::CalcFileChecksum() {
 }
 
 void MainWindow::PadFile(const QString& path) {
-  if (auto failure = document_.Save(platform::ToFileSystemPath(path))) throw *failure;
+  if (auto failure = document_.Save(platform::ToFileSystemPath(path))) {
+    ShowFileError(*failure);
+    return;
+  }
   ShowSavedTitle(NamePart(path));
   ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "File Saved, %n words"), document_.Words().Count());
 }

@@ -62,3 +62,8 @@ void InstallTranslations(const QLocale& locale) {
     if (installed.program) return;
   }
 }
+
+QString ProgramLanguage() {
+  const std::unique_ptr<QTranslator>& program = Current().program;
+  return program ? program->language().replace(QLatin1Char('-'), QLatin1Char('_')) : QString();
+}

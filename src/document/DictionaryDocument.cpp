@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "core/DictionaryFile.h"
 #include "core/Priority.h"
@@ -18,17 +19,6 @@ bool Exists(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::symlink_status(path, error).type() !=
          std::filesystem::file_type::not_found;
-}
-
-// Runs a call of the storage, answering the file error it throws.
-template <typename Call>
-DictionaryDocument::FileOutcome Attempt(Call call) {
-  try {
-    call();
-  } catch (const storage::FileError& error) {
-    return error;
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -138,10 +128,11 @@ DictionaryDocument::FileOutcome DictionaryDocument::Load(const std::filesystem::
   Clear();
   headerBeforeLoad_ = header_;
   loadedFile_ = path;
-  const FileOutcome failure =
-      Attempt([&] { known_ = storage::ReadDictionaryFile(path, header_, words_); });
-  EndLoad(failure.has_value());
-  return failure;
+  storage::FileResult<storage::FileVersion> read =
+      storage::ReadDictionaryFile(path, header_, words_);
+  if (read) known_ = std::move(*read);
+  EndLoad(!read);
+  return read.Failure();
 }
 
 storage::FileError DictionaryDocument::DropLoaded() {
@@ -166,10 +157,10 @@ DictionaryDocument::FileOutcome DictionaryDocument::Save(const std::filesystem::
   if (path.native() == known_.path.native()) {
     if (FileOutcome refused = KeepOtherVersion()) return refused;
   }
-  if (FileOutcome failure =
-          Attempt([&] { known_ = storage::WriteDictionaryFile(path, header_, words_); })) {
-    return failure;
-  }
+  storage::FileResult<storage::FileVersion> written =
+      storage::WriteDictionaryFile(path, header_, words_);
+  if (!written) return written.Error();
+  known_ = std::move(*written);
   currentFile_ = path;
   if (path.native() == unreadFile_.native()) unreadFile_.clear();
   KeepImage();
@@ -178,17 +169,18 @@ DictionaryDocument::FileOutcome DictionaryDocument::Save(const std::filesystem::
 
 DictionaryDocument::FileOutcome DictionaryDocument::WriteImageTo(
     const std::filesystem::path& path) const {
-  return Attempt([&] { storage::WriteDictionaryFile(path, header_, words_); });
+  return storage::WriteDictionaryFile(path, header_, words_).Failure();
 }
 
 // What another program wrote is kept as discarded changes are, silently, before it is
 // written over.
 DictionaryDocument::FileOutcome DictionaryDocument::KeepOtherVersion() const {
-  const std::optional<std::vector<std::uint8_t>> other = storage::OtherVersion(known_);
-  if (!other || (keeper_ && keeper_(known_.path, *other))) return std::nullopt;
+  const auto other = storage::OtherVersion(known_);
+  if (!other) return other.Error();
+  if (!*other || (keeper_ && keeper_(known_.path, **other))) return std::nullopt;
   return storage::FileFailure(storage::FileAction::Save, known_.path,
-                              "Another program has changed it, and a copy of its version "
-                              "could not be kept.");
+                              platform::OwnFailure("Another program has changed it, and a copy "
+                                                   "of its version could not be kept."));
 }
 
 bool DictionaryDocument::SaveNeedsName() const {

@@ -30,22 +30,22 @@ FileVersion NoFileAt(const std::filesystem::path& path);
 
 // What the file `known` names holds now, where that is not the version known (another
 // program wrote or replaced it, or made it where there was none); nothing where it is that
-// version or is gone. Throws FileError where it changed but cannot be read.
-std::optional<std::vector<std::uint8_t>> OtherVersion(const FileVersion& known);
+// version or is gone. The error where it changed but cannot be read.
+FileResult<std::optional<std::vector<std::uint8_t>>> OtherVersion(const FileVersion& known);
 
 // Loads the dictionary file at `path`, replacing `header` and `words` only when it succeeds.
 // Only a regular file is opened, and opening never waits on anything but the disk. A file
-// that ends early is no error; a file that cannot be opened or read, or that needs more
-// memory than there is, throws FileError naming the file and the reason, and whatever was
-// read is dropped. Answers the version it read.
-FileVersion ReadDictionaryFile(const std::filesystem::path& path, t9::DictionaryHeader& header,
-                               t9::WordList& words);
+// that ends early is no error; a file longer than any dictionary is refused before it is
+// read. Answers the version it read, or the error where the file cannot be opened or read or
+// needs more memory than there is; whatever was read is then dropped.
+FileResult<FileVersion> ReadDictionaryFile(const std::filesystem::path& path,
+                                           t9::DictionaryHeader& header, t9::WordList& words);
 
 // Writes the image of `header` (as held) and `words` as the whole file at `path`, replacing
-// it only once complete; throws FileError naming the file and the reason. Answers the version
-// it wrote.
-FileVersion WriteDictionaryFile(const std::filesystem::path& path,
-                                const t9::DictionaryHeader& header, const t9::WordList& words);
+// it only once complete. Answers the version it wrote, or the error.
+FileResult<FileVersion> WriteDictionaryFile(const std::filesystem::path& path,
+                                            const t9::DictionaryHeader& header,
+                                            const t9::WordList& words);
 
 // The error of a load of `path` that ran out of memory, for whatever holds its words.
 FileError NotEnoughMemoryError(const std::filesystem::path& path);

@@ -3,38 +3,52 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
+#include <variant>
+
+#include "platform/system/FailureReason.h"
 
 namespace storage {
 
 // What failed with a file, as the first words of its message.
 enum class FileAction { Open, Read, Load, Save };
 
-// The parts of a file message, for a window that words it in the user's language.
-struct FileMessageParts {
+// A file that could not be opened, read or written: what failed, with which file, and why.
+// The window words it in the user's language.
+struct FileError {
   FileAction action;
-  std::filesystem::path path;
-  std::string reason;
+  std::filesystem::path path;  // in the system's separators
+  platform::FailureReason reason;
+
+  // The message in English: "Cannot open file "path". reason".
+  std::string Message() const;
 };
 
-// A file that could not be opened, read or written; what() names the file and the reason.
-class FileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-  FileError(const std::string& message, FileMessageParts parts)
-      : std::runtime_error(message), parts_(std::move(parts)) {}
+// The one way every file error is made: the path shown with the system's separators, whatever
+// spelling it came in.
+FileError FileFailure(FileAction action, const std::filesystem::path& path,
+                      platform::FailureReason reason);
 
-  // None for a message that is one fixed text.
-  const std::optional<FileMessageParts>& Parts() const { return parts_; }
+// What a file operation that has a result answers: the result, or the error.
+template <typename T>
+class FileResult {
+ public:
+  FileResult(T value) : outcome_(std::move(value)) {}          // NOLINT: converts
+  FileResult(FileError error) : outcome_(std::move(error)) {}  // NOLINT: converts
+
+  explicit operator bool() const { return outcome_.index() == 0; }
+  T& operator*() { return std::get<0>(outcome_); }
+  const T& operator*() const { return std::get<0>(outcome_); }
+  const FileError& Error() const { return std::get<1>(outcome_); }
+  // The error, or nothing where there is the result.
+  std::optional<FileError> Failure() const {
+    if (*this) return std::nullopt;
+    return Error();
+  }
 
  private:
-  std::optional<FileMessageParts> parts_;
+  std::variant<T, FileError> outcome_;
 };
-
-// The one form of every file message: "Cannot open file "path". reason".
-FileError FileFailure(FileAction action, const std::filesystem::path& path,
-                      const std::string& reason);
 
 }  // namespace storage

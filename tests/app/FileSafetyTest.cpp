@@ -13,11 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "support/FileFixtures.h"
@@ -273,6 +275,43 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TooManyRowsForMemory", RunAs::ThisUser, true, HungryForRows, LeaveMemoryFor16MiB,
                  "Cannot load file \"%1\". There is not enough memory to hold its words.", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A gigabyte that begins with 64 MiB of random bytes, the rest left sparse.
+void WriteRandomGigabyte(const QString& path) {
+  std::mt19937_64 random(7);
+  std::vector<std::uint64_t> block(std::size_t{1} << 20);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  for (int i = 0; i < 8; ++i) {
+    for (std::uint64_t& word : block) word = random();
+    const auto bytes = static_cast<qint64>(block.size() * sizeof(std::uint64_t));
+    ASSERT_EQ(file.write(reinterpret_cast<const char*>(block.data()), bytes), bytes);
+  }
+  ASSERT_TRUE(file.resize(qint64{1} << 30));
+}
+
+// No dictionary is that long: it is refused before it is read, at once and within the memory
+// that a real dictionary takes (where this build can cap it), and named.
+TEST_F(FileSafetyTest, AFileLongerThanAnyDictionaryIsRefusedBeforeItIsRead) {
+  WriteFile(TempPath("first.udb"), kTwoWords);
+  Open(TempPath("first.udb"));
+  const QString path = TempPath("random.udb");
+  WriteRandomGigabyte(path);
+  const auto started = std::chrono::steady_clock::now();
+  const Shown shown = InChild(
+      [&] {
+        if (!kNoAddressLimit) LeaveMemoryFor16MiB();
+        Open(path);
+      },
+      RunAs::ThisUser);
+  // Loosely: reading the file would take seconds; the child's own start takes some too.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  EXPECT_EQ(shown.errors,
+            QStringList{"Cannot open file \"" + AsShown(path) + "\". It is not a T9 dictionary."});
+  EXPECT_EQ(shown.rows, 0);
+  EXPECT_EQ(shown.status, "Loaded 2 words");
+  EXPECT_EQ(shown.title, "Quillix - * random.udb");
+}
 
 // ---- special files: refused at once, by Open and by Save As, and left as they were ----------
 

@@ -17,7 +17,6 @@
 #include <QToolButton>
 
 #include "app/AboutDialog.h"
-#include "storage/FileError.h"
 #include "support/WindowTest.h"
 
 namespace {
@@ -235,10 +234,12 @@ TEST_F(MainWindowTest, ReadDictionarySkipsDuplicatesAndReportsTheFileCount) {
   EXPECT_EQ(Title(), "Quillix - * dupes.udb");
 }
 
-TEST_F(MainWindowTest, MissingFileEmptiesTheListAndRaisesTheError) {
+TEST_F(MainWindowTest, MissingFileEmptiesTheListAndShowsTheError) {
   Type("hello");
   const QString missing = TempPath("missing.udb");
-  EXPECT_THROW(form->ReadDictionary(missing), storage::FileError);
+  form->ReadDictionary(missing);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, MessageKind::Error);
   EXPECT_TRUE(Words().empty());
   EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(Status(), "Loaded 0 words");
@@ -305,7 +306,9 @@ TEST_F(MainWindowTest, FailedSaveChangesNoWindowTextAndNoFile) {
   SetCurrentFile("/previous.udb");
   Type("hello");
   ASSERT_TRUE(form->CalcFileChecksum());
-  EXPECT_THROW(form->PadFile(blocker + "/inside.udb"), storage::FileError);
+  form->PadFile(blocker + "/inside.udb");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, MessageKind::Error);
   EXPECT_EQ(Title(), "Quillix - * previous.udb");
   EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
   EXPECT_EQ(OpenFileName(), "/previous.udb");

@@ -353,6 +353,25 @@ TEST_F(GermanFileMessagesTest, OpeningAFolderSaysSoInGerman) {
   EXPECT_EQ(Status(), "0 Wörter geladen");
 }
 
+// The system's reason comes in the program's language, whatever language the process's
+// locale would give the C library's messages.
+TEST_F(GermanFileMessagesTest, AMissingFileIsToldInGermanWithTheSystemsReason) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the system's messages in German come with a German Windows";
+#else
+  const QByteArray language = qgetenv("LANGUAGE");
+  qputenv("LANGUAGE", "en");
+  const QString missing = TempPath(QStringLiteral("missing.udb"));
+  dialogAnswers.push_back(missing);
+  Action("Open1")->trigger();
+  qputenv("LANGUAGE", language);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].second, QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden. Datei "
+                                               "oder Verzeichnis nicht gefunden")
+                                    .arg(AsShown(missing)));
+#endif
+}
+
 #ifndef _WIN32
 TEST_F(GermanFileMessagesTest, AFullDiskSaysSoInGermanWithItsNumbers) {
   Type("word");
@@ -402,7 +421,8 @@ TEST_F(GermanFileMessagesTest, AnotherProgramsVersionThatCannotBeKeptSaysSoInGer
 // % of its own: a system message can keep its inserts unfilled.
 TEST_F(GermanFileMessagesTest, AReasonKeepsTheSystemsWordsAndTheNameWithinIt) {
   const std::string reason = "Zugriff auf %2 verweigert. The new content is kept in a %1 b.udb.";
-  EXPECT_EQ(ErrorText(storage::FileFailure(storage::FileAction::Save, "x.udb", reason)),
+  EXPECT_EQ(ErrorText(storage::FileFailure(storage::FileAction::Save, "x.udb",
+                                           platform::OwnFailure(reason))),
             QStringLiteral("Die Datei „x.udb“ kann nicht gespeichert werden. Zugriff auf %2 "
                            "verweigert. Der neue Inhalt liegt in a %1 b.udb."));
 }

@@ -163,7 +163,7 @@ TEST_F(DictionaryDocumentTest, WriteImageToChangesNeitherFileNorState) {
   EXPECT_TRUE(document.Unsaved());
   const auto refused = document.WriteImageTo(copy / "inside.udb");
   ASSERT_TRUE(refused);
-  EXPECT_THAT(refused->what(), ::testing::StartsWith("Cannot save file \""));
+  EXPECT_THAT(refused->Message(), ::testing::StartsWith("Cannot save file \""));
 }
 
 // A load that fails, in the file or in showing its words, leaves no words, the header it had,
@@ -175,7 +175,7 @@ TEST_F(DictionaryDocumentTest, FailedLoadKeepsTheHeaderAndMarksTheFileUnread) {
   document.SetCurrentFile(spoilt);
   // The file reads whole, but its words find no room in the window.
   ASSERT_FALSE(document.Load(spoilt));
-  EXPECT_THAT(document.DropLoaded().what(), ::testing::HasSubstr("not enough memory"));
+  EXPECT_THAT(document.DropLoaded().Message(), ::testing::HasSubstr("not enough memory"));
   EXPECT_TRUE(document.Words().Empty());
   EXPECT_EQ(document.Header().LeadValue, before.LeadValue);
   EXPECT_EQ(document.Header().Checksum, before.Checksum);

@@ -52,12 +52,8 @@ class ReadDictionaryFileTest : public ::testing::Test {
 
   // Reads `path` over the held dictionary; answers the error's text, empty when none.
   std::string Read(const fs::path& path) {
-    try {
-      storage::ReadDictionaryFile(path, header, held);
-    } catch (const storage::FileError& error) {
-      return error.what();
-    }
-    return {};
+    const auto read = storage::ReadDictionaryFile(path, header, held);
+    return read ? std::string() : read.Error().Message();
   }
 
   void ExpectHeldUntouched() {
@@ -151,6 +147,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"Folder", Folder, "It is not a regular file."},
                       RefusedCase{"Missing", Missing, "No such file or directory"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The longest a dictionary can be: 65535 words of the longest word adding allows, 2040 code
+// units, after the header. One byte more is refused before anything is read.
+TEST_F(ReadDictionaryFileTest, OnlyAFileLongerThanAnyDictionaryIsRefusedUnread) {
+  constexpr std::uintmax_t kLongest = 10 + std::uintmax_t{65535} * (4 + 2 * 2040);
+  const fs::path path = Write("long.udb", SixtyWords());
+  fs::resize_file(path, kLongest + 1);  // sparse
+  EXPECT_EQ(Read(path), "Cannot open file \"" + path.string() + "\". It is not a T9 dictionary.");
+  ExpectHeldUntouched();
+  fs::resize_file(path, kLongest);
+  EXPECT_EQ(Read(path), "");
+  EXPECT_EQ(held.Count(), 60u);
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kAddressLimitWorks = false;  // the sanitizer reserves terabytes of addresses

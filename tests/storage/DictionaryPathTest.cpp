@@ -31,18 +31,15 @@ TEST(ReadDictionaryFile, ReadsTheFileAtThePath) {
   EXPECT_EQ(words.At(0).Usage, 24);
 }
 
-TEST(ReadDictionaryFile, MissingFileOrFolderThrowsNamingIt) {
+TEST(ReadDictionaryFile, MissingFileOrFolderFailsNamingIt) {
   TemporaryFolder folder;
   for (const std::filesystem::path& path : {folder.path() / "missing.udb", folder.path()}) {
     t9::DictionaryHeader header;
     t9::WordList words;
-    try {
-      storage::ReadDictionaryFile(path, header, words);
-      ADD_FAILURE() << path << " was read";
-    } catch (const storage::FileError& error) {
-      EXPECT_NE(std::string(error.what()).find(path.filename().string()), std::string::npos)
-          << error.what();
-    }
+    const auto read = storage::ReadDictionaryFile(path, header, words);
+    ASSERT_FALSE(read) << path << " was read";
+    EXPECT_NE(read.Error().Message().find(path.filename().string()), std::string::npos)
+        << read.Error().Message();
   }
 }
 
@@ -55,13 +52,10 @@ TEST(ReadDictionaryFile, MessageShowsTheSystemsSeparators) {
     if (c == '/') c = static_cast<char>(std::filesystem::path::preferred_separator);
   t9::DictionaryHeader header;
   t9::WordList words;
-  try {
-    storage::ReadDictionaryFile(generic, header, words);
-  } catch (const storage::FileError& error) {
-    EXPECT_NE(std::string(error.what()).find('"' + shown + '"'), std::string::npos) << error.what();
-    return;
-  }
-  ADD_FAILURE() << generic << " was read";
+  const auto read = storage::ReadDictionaryFile(generic, header, words);
+  ASSERT_FALSE(read) << generic << " was read";
+  EXPECT_NE(read.Error().Message().find('"' + shown + '"'), std::string::npos)
+      << read.Error().Message();
 }
 
 }  // namespace

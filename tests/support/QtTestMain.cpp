@@ -12,6 +12,8 @@ int main(int argc, char* argv[]) {
   // the user's, and Qt has no missing one to warn about.
   const QTemporaryDir runtime;
   if (runtime.isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  // The phone's lock too: the computer's one is no test's to take.
+  if (runtime.isValid()) qputenv("QUILLIX_PHONE_LOCK_FOLDER", QFile::encodeName(runtime.path()));
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillix"));
   ::testing::InitGoogleTest(&argc, argv);

@@ -18,17 +18,25 @@ using Attempt = platform::SharedLock::Attempt;
 // How often a waiting transfer tries the lock again.
 constexpr std::chrono::milliseconds kRetry{50};
 
+#ifndef _WIN32
+std::string LockFileIn(const QString& folder) {
+  return QFile::encodeName(folder + QStringLiteral("/quillix.phone.lock")).toStdString();
+}
+#endif
+
+// One place for every editor of every user, whatever its runtime folder: the system's folder
+// for lock files, which is there for every user, or the folder that QUILLIX_PHONE_LOCK_FOLDER
+// names (the tests' own). The user's cache folder serves only where that cannot hold the lock.
 std::vector<std::string> LockNames() {
 #ifdef _WIN32
-  return {"Local\\Quillix.PhoneTransfer"};
+  // Global: one for every session of the computer, not one for each.
+  return {"Global\\Quillix.PhoneTransfer", "Local\\Quillix.PhoneTransfer"};
 #else
-  std::vector<std::string> names;
-  for (const auto location : {QStandardPaths::RuntimeLocation, QStandardPaths::CacheLocation}) {
-    const QString folder = QStandardPaths::writableLocation(location);
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-      names.push_back(
-          QFile::encodeName(folder + QStringLiteral("/quillix.phone.lock")).toStdString());
-  }
+  const QString chosen = qEnvironmentVariable("QUILLIX_PHONE_LOCK_FOLDER");
+  std::vector<std::string> names{
+      LockFileIn(chosen.isEmpty() ? QStringLiteral("/run/lock") : chosen)};
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  if (!cache.isEmpty() && QDir().mkpath(cache)) names.push_back(LockFileIn(cache));
   return names;
 #endif
 }

@@ -8,10 +8,11 @@
 
 namespace phone {
 
-// One transfer per phone at a time across every Quillix of this user: two editors that talk
-// to the phone at once would each take the other's files for leftovers or move them away.
-// Taken before the first device call and held until the connection ends: a lock file in the
-// user's runtime folder (else the cache folder), or on Windows a named mutex.
+// One transfer per phone at a time across every Quillix of this computer, of every user:
+// two editors that talk to the phone at once would each take the other's files for leftovers
+// or move them away. Taken before the first device call and held until the connection ends:
+// the lock file /run/lock/quillix.phone.lock (else one in the user's cache folder), or on
+// Windows a mutex of the whole computer.
 class TransferLock {
  public:
   // Waits while another transfer holds the lock, calling `waiting` once when the wait begins

@@ -21,13 +21,14 @@ QByteArray ReadImage(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     throw storage::FileFailure(storage::FileAction::Open, platform::ToFileSystemPath(path),
-                               file.errorString().toStdString());
+                               platform::OwnFailure(file.errorString().toStdString()));
   }
   constexpr auto kImageBytes = static_cast<qint64>(t9::kImageBytes);
   const QByteArray image = file.read(kImageBytes + 1);
   if (image.size() != kImageBytes) {
-    throw storage::FileFailure(storage::FileAction::Read, platform::ToFileSystemPath(path),
-                               "It does not hold " + std::to_string(kImageBytes) + " bytes.");
+    throw storage::FileFailure(
+        storage::FileAction::Read, platform::ToFileSystemPath(path),
+        platform::OwnFailure("It does not hold " + std::to_string(kImageBytes) + " bytes."));
   }
   return image;
 }

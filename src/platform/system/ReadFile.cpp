@@ -6,6 +6,7 @@
 #include <io.h>
 #include <share.h>
 #include <sys/stat.h>
+#include <windows.h>
 
 #include "platform/system/WindowsPath.h"
 #else
@@ -15,22 +16,29 @@
 #endif
 
 #include <cerrno>
-#include <system_error>
 
 namespace platform {
 
 namespace {
 
-const std::string kNotRegular = "It is not a regular file.";
+const FailureReason kNotRegular = OwnFailure("It is not a regular file.");
 
 #ifdef _WIN32
 
+// The Win32 error behind the C library's last failure, which the library keeps beside errno;
+// the caller clears it before the call.
+int LastError(int crtError) {
+  if (_doserrno != 0) return static_cast<int>(_doserrno);
+  return crtError == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_ACCESS_DENIED;
+}
+
 // Answers the descriptor, or -1 with `failure` set.
-int OpenRegular(const std::filesystem::path& given, std::optional<std::string>& failure) {
+int OpenRegular(const std::filesystem::path& given, std::optional<FailureReason>& failure) {
   const std::filesystem::path path = ForFileCalls(given);
   struct _stat64 info {};
+  _doserrno = 0;
   if (_wstat64(path.c_str(), &info) != 0) {
-    failure = SystemReason(errno);
+    failure = SystemFailure(LastError(errno));
     return -1;
   }
   if ((info.st_mode & _S_IFMT) != _S_IFREG) {
@@ -38,25 +46,30 @@ int OpenRegular(const std::filesystem::path& given, std::optional<std::string>& 
     return -1;
   }
   int fd = -1;
+  _doserrno = 0;
   const errno_t failed =
       _wsopen_s(&fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0);
-  if (failed != 0) failure = SystemReason(failed);
+  if (failed != 0) failure = SystemFailure(LastError(failed));
   return failed != 0 ? -1 : fd;
 }
 
-long ReadSome(int fd, char* buffer, std::size_t count) {
-  return _read(fd, buffer, static_cast<unsigned>(count));
+// Answers the count read, or -1 with `error` set.
+long ReadSome(int fd, char* buffer, std::size_t count, int& error) {
+  _doserrno = 0;
+  const long got = _read(fd, buffer, static_cast<unsigned>(count));
+  if (got < 0) error = LastError(errno);
+  return got;
 }
 
 void CloseFile(int fd) { _close(fd); }
 
 #else
 
-int OpenRegular(const std::filesystem::path& path, std::optional<std::string>& failure) {
+int OpenRegular(const std::filesystem::path& path, std::optional<FailureReason>& failure) {
   struct stat info {};
   // A FIFO or a device is never opened: opening one may wait for a writer or act on the device.
   if (::stat(path.c_str(), &info) != 0) {
-    failure = SystemReason(errno);
+    failure = SystemFailure(errno);
     return -1;
   }
   if (!S_ISREG(info.st_mode)) {
@@ -66,7 +79,7 @@ int OpenRegular(const std::filesystem::path& path, std::optional<std::string>& f
   // Should the name have been swapped for a FIFO since, the open still does not wait.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    failure = SystemReason(errno);
+    failure = SystemFailure(errno);
     return -1;
   }
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -78,11 +91,12 @@ int OpenRegular(const std::filesystem::path& path, std::optional<std::string>& f
   return fd;
 }
 
-long ReadSome(int fd, char* buffer, std::size_t count) {
+long ReadSome(int fd, char* buffer, std::size_t count, int& error) {
   ssize_t got;
   do {
     got = ::read(fd, buffer, count);
   } while (got < 0 && errno == EINTR);
+  if (got < 0) error = errno != 0 ? errno : EIO;
   return static_cast<long>(got);
 }
 
@@ -91,10 +105,6 @@ void CloseFile(int fd) { ::close(fd); }
 #endif
 
 }  // namespace
-
-std::string SystemReason(int error) {
-  return std::error_code(error, std::generic_category()).message();
-}
 
 RegularFileReader::RegularFileReader(const std::filesystem::path& path, std::size_t keepUpTo)
     : keepUpTo_(keepUpTo) {
@@ -106,15 +116,14 @@ RegularFileReader::~RegularFileReader() {
   if (fd_ >= 0) CloseFile(fd_);
 }
 
-std::optional<std::string> RegularFileReader::ReadFailure() const {
+std::optional<FailureReason> RegularFileReader::ReadFailure() const {
   if (readError_ == 0) return std::nullopt;
-  return SystemReason(readError_);
+  return SystemFailure(readError_);
 }
 
 RegularFileReader::int_type RegularFileReader::underflow() {
   if (fd_ < 0 || readError_ != 0) return traits_type::eof();
-  const long got = ReadSome(fd_, buffer_.data(), buffer_.size());
-  if (got < 0) readError_ = errno != 0 ? errno : EIO;
+  const long got = ReadSome(fd_, buffer_.data(), buffer_.size(), readError_);
   if (got <= 0) return traits_type::eof();
   setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
   Keep(static_cast<std::size_t>(got));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/FailureReason.h"
 #include "platform/system/FileStamp.h"
 
 namespace platform {
@@ -25,10 +26,10 @@ class RegularFileReader : public std::streambuf {
   RegularFileReader(const RegularFileReader&) = delete;
   RegularFileReader& operator=(const RegularFileReader&) = delete;
 
-  // Why the file could not be opened, in words for the user; nothing when it is open.
-  const std::optional<std::string>& OpenFailure() const { return openFailure_; }
+  // Why the file could not be opened; nothing when it is open.
+  const std::optional<FailureReason>& OpenFailure() const { return openFailure_; }
   // Why reading stopped before the end of the file; nothing while it has not.
-  std::optional<std::string> ReadFailure() const;
+  std::optional<FailureReason> ReadFailure() const;
   // The file as it was when it was opened.
   const std::optional<FileStamp>& Stamp() const { return stamp_; }
   // Reads on to the end of the file and answers all of it, where it was read whole without an
@@ -43,15 +44,12 @@ class RegularFileReader : public std::streambuf {
 
   int fd_ = -1;
   int readError_ = 0;
-  std::optional<std::string> openFailure_;
+  std::optional<FailureReason> openFailure_;
   std::optional<FileStamp> stamp_;
   std::size_t keepUpTo_;
   bool tooLong_ = false;
   std::vector<std::uint8_t> kept_;  // everything read so far, while it fits
   std::array<char, 16384> buffer_{};
 };
-
-// The system's words for an error number.
-std::string SystemReason(int error);
 
 }  // namespace platform

@@ -3,9 +3,12 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// After windows.h, which it needs.
+#include <sddl.h>
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,8 +27,25 @@ SharedLock::~SharedLock() {
   if (mutex_) ::CloseHandle(mutex_);
 }
 
+namespace {
+
+// Every user's editors may wait for and take the mutex; none may change who may. Only the
+// access it needs is asked for: opening it with all access would fail for every other user.
+HANDLE CreateSharedMutex(const std::string& name) {
+  PSECURITY_DESCRIPTOR everyone = nullptr;
+  if (!::ConvertStringSecurityDescriptorToSecurityDescriptorA("D:(A;;0x00100001;;;WD)",
+                                                              SDDL_REVISION_1, &everyone, nullptr))
+    return nullptr;
+  SECURITY_ATTRIBUTES attributes{sizeof attributes, everyone, FALSE};
+  HANDLE mutex = ::CreateMutexExA(&attributes, name.c_str(), 0, SYNCHRONIZE | MUTEX_MODIFY_STATE);
+  ::LocalFree(everyone);
+  return mutex;
+}
+
+}  // namespace
+
 SharedLock::Attempt SharedLock::TryTake() {
-  if (!mutex_) mutex_ = ::CreateMutexA(nullptr, FALSE, name_.c_str());
+  if (!mutex_) mutex_ = CreateSharedMutex(name_);
   if (!mutex_) return Attempt::Unavailable;
   switch (::WaitForSingleObject(mutex_, 0)) {
     case WAIT_OBJECT_0:
@@ -45,10 +65,33 @@ SharedLock::~SharedLock() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+namespace {
+
+// The lock file there, or a new one, never through a link and never anything but a regular
+// file. It is opened for reading only, which is all a lock needs, so a file that another user
+// made serves as well; a new one may be opened so by every user, whatever the umask.
+int OpenLockFile(const std::string& path) {
+  constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  int fd = ::open(path.c_str(), kFlags);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0644);
+    if (fd >= 0) ::fchmod(fd, 0644);
+    if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), kFlags);  // made meanwhile
+  }
+  struct stat info {};
+  if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
 // flock, not fcntl: its locks belong to the open file, so two owners in one process exclude
 // each other too.
 SharedLock::Attempt SharedLock::TryTake() {
-  if (fd_ < 0) fd_ = ::open(name_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd_ < 0) fd_ = OpenLockFile(name_);
   if (fd_ < 0) return Attempt::Unavailable;
   while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK) return Attempt::Busy;

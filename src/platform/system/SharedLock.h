@@ -6,9 +6,10 @@
 namespace platform {
 
 // A lock that the processes of this computer share by name, held by one owner at a time, also
-// between two owners in one process. On POSIX systems the name is the path of a lock file,
-// created when missing and never removed (removing it would let a later comer lock another
-// file); on Windows it names a mutex. The system lets go of it when its process ends, however
+// between two owners in one process, and between the processes of every user. On POSIX
+// systems the name is the path of a lock file, created when missing (readable by all) and
+// never removed (removing it would let a later comer lock another file); on Windows it names
+// a mutex that every user may take. The system lets go of it when its process ends, however
 // it ends.
 class SharedLock {
  public:

@@ -2,25 +2,12 @@
 #include "platform/widgets/CommandGuard.h"
 
 #include <QCoreApplication>
+#include <exception>
 #include <new>
-#include <utility>
 
 #include "platform/widgets/MessageBoxes.h"
 
 namespace platform {
-
-namespace {
-
-ErrorWording& Wording() {
-  static ErrorWording wording;
-  return wording;
-}
-
-QString Worded(const std::exception& error) {
-  return Wording() ? Wording()(error) : QString::fromStdString(error.what());
-}
-
-}  // namespace
 
 void RunGuarded(const std::function<void()>& command) {
   try {
@@ -29,10 +16,8 @@ void RunGuarded(const std::function<void()>& command) {
     ShowError(QCoreApplication::translate("Message",
                                           "There is not enough memory to finish this command."));
   } catch (const std::exception& error) {
-    ShowError(Worded(error));
+    ShowError(QString::fromStdString(error.what()));
   }
 }
-
-void SetErrorWording(ErrorWording wording) { Wording() = std::move(wording); }
 
 }  // namespace platform

@@ -105,7 +105,8 @@ void DeviceWindowTest::UseFoldersOfThisTest() {
   const std::pair<const char*, const char*> userFolders[] = {{"XDG_RUNTIME_DIR", "runtime"},
                                                              {"XDG_CACHE_HOME", "cache"},
                                                              {"XDG_DATA_HOME", "data"},
-                                                             {"XDG_CONFIG_HOME", "config"}};
+                                                             {"XDG_CONFIG_HOME", "config"},
+                                                             {"QUILLIX_PHONE_LOCK_FOLDER", "lock"}};
   for (const auto& [variable, name] : userFolders) {
     const QString folder = TempPath(QString::fromLatin1(name));
     ASSERT_TRUE(QDir().mkpath(folder));

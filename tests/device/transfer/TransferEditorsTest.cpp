@@ -83,24 +83,25 @@ TEST_F(TransferEditorsTest, SecondWindowWaitsForTheFirstWhileItKeepsWorking) {
   EXPECT_EQ(ReadFile(BackupFolder() + "/" + Backups()[0]), ImageOf("before"));
   EXPECT_EQ(ReadFile(BackupFolder() + "/" + Backups()[1]), ImageOf("first"));
 #ifndef _WIN32
-  EXPECT_TRUE(
-      QFileInfo(UserFolder(QStandardPaths::RuntimeLocation) + "/quillix.phone.lock").isFile());
+  EXPECT_TRUE(QFileInfo(TempPath("lock/quillix.phone.lock")).isFile());
 #endif
   other.reset();
 }
 
 #ifndef _WIN32
-// Where the runtime folder cannot hold the lock file, the cache folder holds it, and the
-// windows still take their turns.
+// Where the computer's lock folder cannot hold the lock file, the cache folder holds it, and
+// the windows still take their turns.
 TEST_F(TransferEditorsTest, LockFileFallsBackToTheCacheFolder) {
-  ASSERT_TRUE(QDir().mkpath(UserFolder(QStandardPaths::RuntimeLocation) + "/quillix.phone.lock"));
+  ASSERT_TRUE(QDir().mkpath(TempPath("lock/quillix.phone.lock")));
   qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "500");
   ClickOpenFromPhone();
+  // The first holds the lock before the other asks for it, however busy the machine is.
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return QFileInfo(UserFolder(QStandardPaths::CacheLocation) + "/quillix.phone.lock").isFile();
+  }));
   auto other = OtherWindow();
   other->findChild<QAction*>("OpenfromPhone1")->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return other->StatusText() == kWaiting; }));
-  EXPECT_TRUE(
-      QFileInfo(UserFolder(QStandardPaths::CacheLocation) + "/quillix.phone.lock").isFile());
   ASSERT_TRUE(WaitForUninit(2, 10000));
   other.reset();
 }
@@ -126,8 +127,9 @@ TEST_F(TransferEditorsTest, ClosingAWaitingWindowEndsItsWaitAtOnce) {
 // ---- editors in processes of their own -----------------------------------------------------
 
 // Each editor is this test program run again, with one role, in folders that all share: the
-// phone, the user's runtime folder (where the lock is) and the user's data folder (where the
-// backups are). They start together, each after its own offset.
+// phone, the lock's folder and the user's data folder (where the backups are). Each has a
+// runtime folder of its own, as editors started from su, ssh or sudo have. They start
+// together, each after its own offset.
 struct Editor {
   QString word;     // what it sends; empty: it receives
   int offsetsLate;  // it starts this many offsets after the first
@@ -182,9 +184,10 @@ TEST_F(TransferEditorsTest, EditorOfASweep) {
   checkLeftovers = false;  // the other editors' transfers run beside this one
   root = shared + "/phone";
   qputenv("FAKE_RAPI_ROOT", QFile::encodeName(root));
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared + "/runtime"));
-  qputenv("XDG_DATA_HOME", QFile::encodeName(shared + "/data"));
   const QString index = qEnvironmentVariable("QUILLIX_TEST_EDITOR");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(shared + "/runtime-" + index));
+  qputenv("QUILLIX_PHONE_LOCK_FOLDER", QFile::encodeName(shared + "/lock"));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(shared + "/data"));
   const QString word = qEnvironmentVariable("QUILLIX_TEST_WORD");
   if (!word.isEmpty()) Type(word);
   WriteFile(shared + "/ready-" + index, "");
@@ -207,9 +210,13 @@ TEST_F(TransferEditorsTest, EditorOfASweep) {
 // phone, alone in its folder, and each earlier one in the backups.
 TEST_P(TransferSweepTest, EveryEditorKeepsItsWordsAndEveryMessageIsTrue) {
   const SweepCase& c = GetParam();
-  for (const char* folder : {"phone/Storage/Application Data/System", "runtime", "data"})
+  for (const char* folder : {"phone/Storage/Application Data/System", "lock", "data"})
     ASSERT_TRUE(QDir().mkpath(Shared(folder)));
-  QFile::setPermissions(Shared("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  for (std::size_t i = 0; i < c.editors.size(); ++i) {
+    const QString runtime = Shared("runtime-" + QString::number(i));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
   const QString phone = Shared("phone/Storage/Application Data/System/mst9.udb");
   WriteFile(phone, ImageOf("before"));
 
