@@ -163,11 +163,17 @@ void DictionaryDocument::EndLoad(bool failed) {
 }
 
 DictionaryDocument::FileOutcome DictionaryDocument::Save(const std::filesystem::path& path) {
-  if (path.native() == known_.path.native()) {
-    if (FileOutcome refused = KeepOtherVersion()) return refused;
-  }
-  if (FileOutcome failure =
-          Attempt([&] { known_ = storage::WriteDictionaryFile(path, header_, words_); })) {
+  storage::FileVersion seen =
+      path.native() == known_.path.native() ? known_ : storage::FileVersion{};
+  if (FileOutcome refused = KeepOtherVersion(seen)) return refused;
+  // What another program writes while the new file is made ready is kept at the last moment.
+  const platform::LastLook lastLook = [&]() -> std::optional<std::string> {
+    const FileOutcome refused = KeepOtherVersion(seen);
+    if (!refused) return std::nullopt;
+    return refused->Parts() ? refused->Parts()->reason : std::string(refused->what());
+  };
+  if (FileOutcome failure = Attempt(
+          [&] { known_ = storage::WriteDictionaryFile(path, header_, words_, lastLook); })) {
     return failure;
   }
   currentFile_ = path;
@@ -183,10 +189,12 @@ DictionaryDocument::FileOutcome DictionaryDocument::WriteImageTo(
 
 // What another program wrote is kept as discarded changes are, silently, before it is
 // written over.
-DictionaryDocument::FileOutcome DictionaryDocument::KeepOtherVersion() const {
-  const std::optional<std::vector<std::uint8_t>> other = storage::OtherVersion(known_);
-  if (!other || (keeper_ && keeper_(known_.path, *other))) return std::nullopt;
-  return storage::FileFailure(storage::FileAction::Save, known_.path,
+DictionaryDocument::FileOutcome DictionaryDocument::KeepOtherVersion(
+    storage::FileVersion& seen) const {
+  std::optional<std::vector<std::uint8_t>> other;
+  if (FileOutcome unread = Attempt([&] { other = storage::OtherVersion(seen); })) return unread;
+  if (!other || (keeper_ && keeper_(seen.path, *other))) return std::nullopt;
+  return storage::FileFailure(storage::FileAction::Save, seen.path,
                               "Another program has changed it, and a copy of its version "
                               "could not be kept.");
 }

@@ -103,7 +103,9 @@ class DictionaryDocument {
   void Append(std::uint16_t usage, std::u16string text);
   void ForgetCurrentAt(std::size_t position);
   void EndLoad(bool failed);
-  FileOutcome KeepOtherVersion() const;
+  // Keeps what the file `seen` names holds where another program wrote it since; `seen` then
+  // becomes what it holds.
+  FileOutcome KeepOtherVersion(storage::FileVersion& seen) const;
   void KeepImage();  // what was just loaded or saved becomes lastImage_
 
   t9::WordList words_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/DictionaryStorage.h"
 
+#include <algorithm>
 #include <istream>
 #include <limits>
 #include <new>
@@ -35,10 +36,10 @@ constexpr std::size_t kLongestKnownFile = std::size_t{1} << 20;
 // written again within that time of its last stamp may show the same modification time.
 constexpr std::chrono::seconds kCoarsestTick{2};
 
-// Whether a change after the stamp was taken must have changed the modification time.
+// Whether a change after the stamp was taken must have changed its times.
 bool Settled(const FileVersion& known) {
-  const std::chrono::nanoseconds modified(known.stamp->modified);
-  return known.taken.time_since_epoch() - modified > kCoarsestTick;
+  const std::chrono::nanoseconds latest(std::max(known.stamp->modified, known.stamp->changed));
+  return known.taken.time_since_epoch() - latest > kCoarsestTick;
 }
 
 // The file's content now; nothing where it cannot be read but the system tells of no change.
@@ -63,13 +64,17 @@ FileVersion NoFileAt(const std::filesystem::path& path) {
   return {path, std::nullopt, std::chrono::system_clock::now(), std::nullopt};
 }
 
-std::optional<std::vector<std::uint8_t>> OtherVersion(const FileVersion& known) {
+std::optional<std::vector<std::uint8_t>> OtherVersion(FileVersion& known) {
   if (known.path.empty()) return std::nullopt;
+  const auto taken = std::chrono::system_clock::now();
   const std::optional<platform::FileStamp> now = platform::StampOf(known.path);
   if (!now) return std::nullopt;  // nothing there to lose
   if (known.stamp == now && Settled(known)) return std::nullopt;
   std::optional<std::vector<std::uint8_t>> content = CurrentContent(known, *now);
-  if (!content || known.bytes == content) return std::nullopt;
+  if (!content) return std::nullopt;
+  const bool other = known.bytes != content;
+  known = {known.path, now, taken, content};
+  if (!other) return std::nullopt;
   return content;
 }
 
@@ -104,9 +109,10 @@ FileVersion ReadDictionaryFile(const std::filesystem::path& path, t9::Dictionary
 }
 
 FileVersion WriteDictionaryFile(const std::filesystem::path& path,
-                                const t9::DictionaryHeader& header, const t9::WordList& words) {
+                                const t9::DictionaryHeader& header, const t9::WordList& words,
+                                const platform::LastLook& lastLook) {
   std::vector<std::uint8_t> image = t9::EncodeImage(header, words);
-  if (const auto failure = platform::SaveFileContents(path, image))
+  if (const auto failure = platform::SaveFileContents(path, image, lastLook))
     throw FileFailure(FileAction::Save, path, *failure);
   const auto taken = std::chrono::system_clock::now();
   return {path, platform::StampOf(path), taken, std::move(image)};

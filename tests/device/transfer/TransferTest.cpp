@@ -487,9 +487,9 @@ TEST_F(TransferTest, SendKeepsACopyOfWhatThePhoneHeldAndTheLastTwenty) {
   ASSERT_EQ(kept.size(), 20);
   EXPECT_FALSE(kept.contains("mst9-2020-01-01_00-00-00-000.udb"));
   EXPECT_TRUE(kept.contains("mst9-2020-01-01_00-00-01-000.udb"));
-  // Named by the date and time of the send.
+  // Named by the date and time of the send, and the number that orders the copies.
   const QString today = QDate::currentDate().toString("yyyy-MM-dd");
-  EXPECT_TRUE(QRegularExpression("^mst9-" + today + R"(_\d\d-\d\d-\d\d-\d{3}\.udb$)")
+  EXPECT_TRUE(QRegularExpression("^mst9-" + today + R"(_\d\d-\d\d-\d\d-\d{3}-\d{6}\.udb$)")
                   .match(kept.last())
                   .hasMatch())
       << kept.last().toStdString();
