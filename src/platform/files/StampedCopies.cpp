@@ -23,10 +23,11 @@ constexpr int kNumberWidth = 6;
 constexpr int kMostAttempts = 1000;
 constexpr auto kFolderMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
-// A copy's place in its family: its number (0 for names without one), then its stamp.
+// A copy's place in its family: its number (0 for names without one), then its stamp, whose
+// digits of fixed width sort as the moments do.
 struct Place {
   qulonglong number;
-  QDateTime stamp;
+  QString stamp;
   QString name;
 
   bool operator<(const Place& other) const {
@@ -46,11 +47,11 @@ QList<Place> PlacesIn(const StampedCopies& copies) {
                                        .arg(copies.names)
                                        .arg(kNumberWidth));
   QList<Place> found;
-  for (const QString& name : QDir(copies.folder).entryList(QDir::Files | QDir::Hidden)) {
+  // Names alone, as a folder of many copies lists them fast; only copies are ever read.
+  const QDir::Filters every = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+  for (const QString& name : QDir(copies.folder).entryList(every, QDir::Unsorted)) {
     const QRegularExpressionMatch match = stamped.match(name);
-    if (match.hasMatch())
-      found.append({match.captured(2).toULongLong(),
-                    QDateTime::fromString(match.captured(1), kStampFormat), name});
+    if (match.hasMatch()) found.append({match.captured(2).toULongLong(), match.captured(1), name});
   }
   std::sort(found.begin(), found.end());
   return found;

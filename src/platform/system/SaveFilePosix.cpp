@@ -409,10 +409,11 @@ Failure WriteInPlace(const std::filesystem::path& target, std::span<const std::u
   if (::pread(file.Get(), old.data(), old.size(), 0) != static_cast<ssize_t>(old.size())) {
     return Reason(errno != 0 ? errno : EIO);
   }
+  // Before the space is taken, which may lengthen the file.
+  if (Failure stopped = lastLook ? lastLook() : std::nullopt) return stopped;
   const auto size = static_cast<off_t>(bytes.size());
   const int reserved = ::posix_fallocate(file.Get(), 0, size);
   if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) return Reason(reserved);
-  if (Failure stopped = lastLook ? lastLook() : std::nullopt) return stopped;
   const Written written = WriteFromStart(file.Get(), bytes);
   if (written.count < bytes.size()) {
     PutBack(file.Get(), std::span(old).first(std::min(written.count, old.size())), info.st_size);
