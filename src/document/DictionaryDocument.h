@@ -84,7 +84,8 @@ class DictionaryDocument {
   storage::FileError DropLoaded();
   // Writes the image to `path`, which becomes the current file. Where `path` is the file last
   // read or written and another program has written it since, that program's version goes to
-  // the keeper first; where it cannot be kept, nothing is written.
+  // the keeper first, and so does one written while the save is on its way, at the last moment
+  // before the file is touched; where it cannot be kept, nothing is written.
   FileOutcome Save(const std::filesystem::path& path);
   // Where Save keeps what another program wrote; without a keeper such a file is not saved.
   void KeepOtherVersionsWith(VersionKeeper keeper) { keeper_ = std::move(keeper); }
