@@ -3,17 +3,12 @@
 // fails them: a full disk, a flush that fails, a clock set back, a thousand discards, and
 // another program that writes the file while a save is on its way. The fault shim stands in
 // for the disk and the clock and records the order of the calls.
-#include <fcntl.h>
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include <QAction>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <cerrno>
-#include <cstring>
 #include <ostream>
 
 #include "app/unsaved/UnsavedCopies.h"
@@ -26,41 +21,6 @@ const QByteArray kTwoWords = udb::SavedImage({{u"alpha", 24}, {u"beta", 24}});
 const QByteArray kThreeWords = udb::SavedImage({{u"alpha", 24}, {u"beta", 24}, {u"gamma", 24}});
 const QByteArray kTheirs = udb::SavedImage({{u"alpha", 24}, {u"delta", 24}});
 const QByteArray kOlder = "an older copy";
-
-// A small file system of its own, filled to the last byte, that the test mounts as root.
-class FullDisk {
- public:
-  explicit FullDisk(const QString& folder) : folder_(QFile::encodeName(folder).toStdString()) {
-    if (!fixtures::RunningAsRoot()) {
-      unavailable_ = "only root mounts a file system";
-    } else if (!QDir().mkpath(folder) ||
-               ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=512k,mode=0700") != 0) {
-      unavailable_ = std::string("no file system could be mounted: ") + std::strerror(errno);
-    }
-  }
-  ~FullDisk() {
-    if (unavailable_.empty()) ::umount2(folder_.c_str(), MNT_DETACH);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
-  const std::string& Unavailable() const { return unavailable_; }
-
-  // Takes every byte still free.
-  void Fill() const {
-    const int fd = ::open((folder_ + "/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    ASSERT_GE(fd, 0);
-    const std::string block(4096, 'x');
-    while (::write(fd, block.data(), block.size()) > 0) {
-    }
-    EXPECT_EQ(errno, ENOSPC);
-    ::close(fd);
-  }
-
- private:
-  std::string folder_;
-  std::string unavailable_;
-};
 
 class CopiesTest : public WindowTest {
  protected:
@@ -108,7 +68,7 @@ class CopiesDiskTest : public CopiesTest, public ::testing::WithParamInterface<D
   void SetUp() override {
     CopiesTest::SetUp();
     if (GetParam().disk == Disk::Full) {
-      disk_ = std::make_unique<FullDisk>(TempPath("data"));
+      disk_ = std::make_unique<fixtures::FullDisk>(platform::ToFileSystemPath(TempPath("data")));
       if (!disk_->Unavailable().empty()) GTEST_SKIP() << disk_->Unavailable();
     }
     // Fifty copies of one version, as many as are kept: a copy added would rotate one away.
@@ -123,7 +83,7 @@ class CopiesDiskTest : public CopiesTest, public ::testing::WithParamInterface<D
   // Makes the next copy fail as the case's disk does.
   void BreakTheDisk() {
     if (disk_) {
-      disk_->Fill();
+      ASSERT_TRUE(disk_->Fill());
     } else {
       qputenv("FAULTSHIM_PATH", QFile::encodeName(QFileInfo(Copies().path()).canonicalFilePath()));
       qputenv("FAULTSHIM_SYNC", QByteArray::number(ENOSPC));
@@ -137,7 +97,7 @@ class CopiesDiskTest : public CopiesTest, public ::testing::WithParamInterface<D
   }
 
  private:
-  std::unique_ptr<FullDisk> disk_;
+  std::unique_ptr<fixtures::FullDisk> disk_;
   QStringList before_;
 };
 
@@ -224,8 +184,8 @@ TEST_F(CopiesTest, CopiesMadeAfterTheClockWentBackAreKeptAndTheOldestGo) {
     EXPECT_TRUE(name.contains("-" + yesterday + "_")) << name.toStdString();
   QSet<QByteArray> contents;
   for (const QString& name : madeAfter) contents.insert(ReadFile(Copies().filePath(name)));
-  EXPECT_EQ(contents, (QSet<QByteArray>{udb::SavedImage({{u"p", 24}}),
-                                        udb::SavedImage({{u"q", 24}})}));
+  EXPECT_EQ(contents,
+            (QSet<QByteArray>{udb::SavedImage({{u"p", 24}}), udb::SavedImage({{u"q", 24}})}));
   // The two made first went: each held a version that newer copies hold too.
   const QStringList left = CopyNames();
   EXPECT_FALSE(left.contains(madeFirst[0]));
