@@ -110,6 +110,8 @@ class MainWindow : public QMainWindow, public TransferHost, private MainWindowCo
   // Before New, Open, a drop, Open from Phone, a load or closing: keeps a copy of what they
   // discard when it differs from what was last loaded or saved.
   void KeepDiscarded();
+  // At the end of such a command: the status says so where the copy could not be made.
+  void ShowUnkeptDiscard();
 
   void onHeaderClicked(int column);
   void onPopupMenuAboutToShow();
@@ -158,6 +160,7 @@ class MainWindow : public QMainWindow, public TransferHost, private MainWindowCo
 
   DictionaryDocument document_;
   std::vector<std::uint8_t> keptImage_;  // of the last copy of discarded changes
+  bool discardUnkept_ = false;           // that copy could not be made, not yet told
   std::unique_ptr<QCollator> collator_;
   WordListModel* rows_ = nullptr;  // the rows of wordListView
   QTextBrowser* helpWindow_ = nullptr;

@@ -27,6 +27,7 @@ void MainWindow::onNewTriggered() {
   ShowNewTitle();
   saveDialog.FileName.clear();
   SetSelectAllPending();
+  ShowUnkeptDiscard();
 }
 
 void MainWindow::onOpenTriggered() {
@@ -70,8 +71,14 @@ void MainWindow::KeepDiscarded() {
   std::vector<std::uint8_t> image = document_.StampedImage();
   // A command that keeps a copy before it loads meets the same image again in the load.
   if (image == keptImage_) return;
-  unsaved::Keep(document_.CurrentFile(), image);
+  discardUnkept_ = unsaved::Keep(document_.CurrentFile(), image).isEmpty();
   keptImage_ = std::move(image);
+}
+
+void MainWindow::ShowUnkeptDiscard() {
+  if (std::exchange(discardUnkept_, false))
+    SetStatusText(
+        QCoreApplication::translate("Status", "Unsaved changes discarded, no copy could be kept"));
 }
 
 void MainWindow::onFilesDropped() { OpenDroppedFiles(fileDrag->Files()); }

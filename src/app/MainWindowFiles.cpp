@@ -32,6 +32,7 @@ void MainWindow::ReadDictionary(const QString& path) {
   // no rows and the header it had.
   if (failure) RefreshWordList();
   ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Loaded %n words"), document_.Header().WordCount);
+  ShowUnkeptDiscard();
   if (failure) ShowFileError(*failure);
 }
 

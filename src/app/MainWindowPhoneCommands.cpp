@@ -46,6 +46,7 @@ void MainWindow::onOpenFromPhoneTriggered() {
   if (RefusedWhileBusy(transfers, *this)) return;
   KeepDiscarded();
   SetStatusText(ConnectingText());
+  ShowUnkeptDiscard();
   // What arrives has no file name, so a later Save asks for one.
   document_.SetCurrentFile({});
   TransferToPhone = false;

@@ -154,11 +154,17 @@ void DictionaryDocument::EndLoad(bool failed) {
 }
 
 DictionaryDocument::FileOutcome DictionaryDocument::Save(const std::filesystem::path& path) {
-  if (path.native() == known_.path.native()) {
-    if (FileOutcome refused = KeepOtherVersion()) return refused;
-  }
+  storage::FileVersion seen =
+      path.native() == known_.path.native() ? known_ : storage::FileVersion{};
+  if (FileOutcome refused = KeepOtherVersion(seen)) return refused;
+  // What another program writes while the new file is made ready is kept at the last moment.
+  const platform::LastLook lastLook = [&]() -> std::optional<std::string> {
+    const FileOutcome refused = KeepOtherVersion(seen);
+    if (!refused) return std::nullopt;
+    return platform::EnglishText(refused->reason);
+  };
   storage::FileResult<storage::FileVersion> written =
-      storage::WriteDictionaryFile(path, header_, words_);
+      storage::WriteDictionaryFile(path, header_, words_, lastLook);
   if (!written) return written.Error();
   known_ = std::move(*written);
   currentFile_ = path;
@@ -174,11 +180,12 @@ DictionaryDocument::FileOutcome DictionaryDocument::WriteImageTo(
 
 // What another program wrote is kept as discarded changes are, silently, before it is
 // written over.
-DictionaryDocument::FileOutcome DictionaryDocument::KeepOtherVersion() const {
-  const auto other = storage::OtherVersion(known_);
+DictionaryDocument::FileOutcome DictionaryDocument::KeepOtherVersion(
+    storage::FileVersion& seen) const {
+  const auto other = storage::OtherVersion(seen);
   if (!other) return other.Error();
-  if (!*other || (keeper_ && keeper_(known_.path, **other))) return std::nullopt;
-  return storage::FileFailure(storage::FileAction::Save, known_.path,
+  if (!*other || (keeper_ && keeper_(seen.path, **other))) return std::nullopt;
+  return storage::FileFailure(storage::FileAction::Save, seen.path,
                               platform::OwnFailure("Another program has changed it, and a copy "
                                                    "of its version could not be kept."));
 }

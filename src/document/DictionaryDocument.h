@@ -84,7 +84,8 @@ class DictionaryDocument {
   storage::FileError DropLoaded();
   // Writes the image to `path`, which becomes the current file. Where `path` is the file last
   // read or written and another program has written it since, that program's version goes to
-  // the keeper first; where it cannot be kept, nothing is written.
+  // the keeper first, and so does one written while the save is on its way, at the last moment
+  // before the file is touched; where it cannot be kept, nothing is written.
   FileOutcome Save(const std::filesystem::path& path);
   // Where Save keeps what another program wrote; without a keeper such a file is not saved.
   void KeepOtherVersionsWith(VersionKeeper keeper) { keeper_ = std::move(keeper); }
@@ -103,7 +104,9 @@ class DictionaryDocument {
   void Append(std::uint16_t usage, std::u16string text);
   void ForgetCurrentAt(std::size_t position);
   void EndLoad(bool failed);
-  FileOutcome KeepOtherVersion() const;
+  // Keeps what the file `seen` names holds where another program wrote it since; `seen` then
+  // becomes what it holds.
+  FileOutcome KeepOtherVersion(storage::FileVersion& seen) const;
   void KeepImage();  // what was just loaded or saved becomes lastImage_
 
   t9::WordList words_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/DictionaryStorage.h"
 
+#include <algorithm>
 #include <istream>
 #include <limits>
 #include <new>
@@ -31,10 +32,10 @@ static_assert(kLargestDictionary == 267'644'950);
 // written again within that time of its last stamp may show the same modification time.
 constexpr std::chrono::seconds kCoarsestTick{2};
 
-// Whether a change after the stamp was taken must have changed the modification time.
+// Whether a change after the stamp was taken must have changed its times.
 bool Settled(const FileVersion& known) {
-  const std::chrono::nanoseconds modified(known.stamp->modified);
-  return known.taken.time_since_epoch() - modified > kCoarsestTick;
+  const std::chrono::nanoseconds latest(std::max(known.stamp->modified, known.stamp->changed));
+  return known.taken.time_since_epoch() - latest > kCoarsestTick;
 }
 
 using Content = std::optional<std::vector<std::uint8_t>>;
@@ -66,13 +67,17 @@ FileVersion NoFileAt(const std::filesystem::path& path) {
   return {path, std::nullopt, std::chrono::system_clock::now(), std::nullopt};
 }
 
-FileResult<Content> OtherVersion(const FileVersion& known) {
+FileResult<Content> OtherVersion(FileVersion& known) {
   if (known.path.empty()) return Content();
+  const auto taken = std::chrono::system_clock::now();
   const std::optional<platform::FileStamp> now = platform::StampOf(known.path);
   if (!now) return Content();  // nothing there to lose
   if (known.stamp == now && Settled(known)) return Content();
   FileResult<Content> content = CurrentContent(known, *now);
-  if (content && known.bytes == *content) return Content();
+  if (!content || !*content) return content;
+  const bool other = known.bytes != *content;
+  known = {known.path, now, taken, *content};
+  if (!other) return Content();
   return content;
 }
 
@@ -102,9 +107,10 @@ FileResult<FileVersion> ReadDictionaryFile(const std::filesystem::path& path,
 
 FileResult<FileVersion> WriteDictionaryFile(const std::filesystem::path& path,
                                             const t9::DictionaryHeader& header,
-                                            const t9::WordList& words) {
+                                            const t9::WordList& words,
+                                            const platform::LastLook& lastLook) {
   std::vector<std::uint8_t> image = t9::EncodeImage(header, words);
-  if (const auto failure = platform::SaveFileContents(path, image))
+  if (const auto failure = platform::SaveFileContents(path, image, lastLook))
     return FileFailure(FileAction::Save, path, platform::OwnFailure(*failure));
   const auto taken = std::chrono::system_clock::now();
   return FileVersion{path, platform::StampOf(path), taken, std::move(image)};

@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         OtherCase{"WrittenInPlace", true, false, WriteInPlace, &kTheirs},
         OtherCase{"CutShortInPlace", true, false, CutShortInPlace, &kTheirsShort},
         OtherCase{"InPlaceWithinOneClockTick", false, false, WriteInPlaceKeepingTheTime, &kTheirs},
+        // Only the change time, which no program can set, tells.
+        OtherCase{"InPlaceWithTheTimePutBack", true, false, WriteInPlaceKeepingTheTime, &kTheirs},
         OtherCase{"AfterQuillixSavedIt", false, true, WriteInPlaceKeepingTheTime, &kTheirs},
         OtherCase{"RewrittenWithTheSameBytes", false, false, RewriteTheSameBytes, nullptr},
         OtherCase{"AfterQuillixSavedItTheSameBytes", false, true, RewriteTheSameBytes, nullptr},

@@ -10,8 +10,15 @@
 //   FAULTSHIM_TMPFILE "<errno>": opening an unnamed file (O_TMPFILE) fails, wherever it is
 //   FAULTSHIM_CHOWN   "<errno>": fchown fails, as on a file system that keeps no owners
 //   FAULTSHIM_TRUNCATE "<errno>": ftruncate fails
+// and to see what the program does, or to act between its steps as another program would:
+//   FAULTSHIM_LOG     a file to which every fsync and fdatasync (with the path of what was
+//                     flushed), rename and link (with the new name) is appended as a line
+//   FAULTSHIM_ON_SYNC a shell command, run once, just before the first fsync of such a path
+//   FAULTSHIM_CLOCK_BACK "<seconds>": the wall clock reads that much earlier
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/time.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,13 +40,15 @@ bool Targeted(const std::string& path) {
   return wanted != nullptr && *wanted != '\0' && path.find(wanted) != std::string::npos;
 }
 
-bool TargetedDescriptor(int fd) {
+std::string PathOf(int fd) {
   char link[64];
   std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
   char path[4096];
   const ssize_t length = readlink(link, path, sizeof path - 1);
-  return length > 0 && Targeted(std::string(path, static_cast<std::size_t>(length)));
+  return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
 }
+
+bool TargetedDescriptor(int fd) { return Targeted(PathOf(fd)); }
 
 // The error number a variable asks for, or 0 when it is not set.
 int RequestedError(const char* variable, long* offset = nullptr) {
@@ -54,6 +63,40 @@ int RequestedError(const char* variable, long* offset = nullptr) {
 int Fail(int error) {
   errno = error;
   return -1;
+}
+
+void Log(const char* call, const std::string& path) {
+  static auto* const openFile = Next<int(const char*, int, ...)>("open");
+  const char* log = std::getenv("FAULTSHIM_LOG");
+  if (log == nullptr || *log == '\0') return;
+  const int fd = openFile(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  const std::string line = std::string(call) + ' ' + path + '\n';
+  static_cast<void>(write(fd, line.data(), line.size()));
+  close(fd);
+}
+
+// The command that another program's step stands for, run once.
+void RunOnSync(int fd) {
+  const char* command = std::getenv("FAULTSHIM_ON_SYNC");
+  if (command == nullptr || *command == '\0' || !TargetedDescriptor(fd)) return;
+  const std::string once = command;
+  unsetenv("FAULTSHIM_ON_SYNC");
+  static_cast<void>(std::system(once.c_str()));
+}
+
+// A flush as the program asks for it: seen, preceded by the other program's step, and failed
+// where a test asks.
+int Sync(int fd, int (*next)(int), const char* call) {
+  RunOnSync(fd);
+  Log(call, PathOf(fd));
+  const int error = RequestedError("FAULTSHIM_SYNC");
+  return error != 0 && TargetedDescriptor(fd) ? Fail(error) : next(fd);
+}
+
+time_t SecondsBack() {
+  const char* value = std::getenv("FAULTSHIM_CLOCK_BACK");
+  return value == nullptr ? 0 : static_cast<time_t>(std::strtoll(value, nullptr, 10));
 }
 
 }  // namespace
@@ -74,14 +117,12 @@ ssize_t read(int fd, void* buffer, size_t count) {
 
 int fsync(int fd) {
   static auto* const next = Next<int(int)>("fsync");
-  const int error = RequestedError("FAULTSHIM_SYNC");
-  return error != 0 && TargetedDescriptor(fd) ? Fail(error) : next(fd);
+  return Sync(fd, next, "fsync");
 }
 
 int fdatasync(int fd) {
   static auto* const next = Next<int(int)>("fdatasync");
-  const int error = RequestedError("FAULTSHIM_SYNC");
-  return error != 0 && TargetedDescriptor(fd) ? Fail(error) : next(fd);
+  return Sync(fd, next, "fdatasync");
 }
 
 int open(const char* path, int flags, ...) {
@@ -110,8 +151,36 @@ int ftruncate(int fd, off_t length) {
 
 int rename(const char* from, const char* to) {
   static auto* const next = Next<int(const char*, const char*)>("rename");
+  Log("rename", to);
   const int error = RequestedError("FAULTSHIM_RENAME");
   return error != 0 && Targeted(to) ? Fail(error) : next(from, to);
+}
+
+int link(const char* from, const char* to) {
+  static auto* const next = Next<int(const char*, const char*)>("link");
+  Log("link", to);
+  return next(from, to);
+}
+
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+  static auto* const next = Next<int(int, const char*, int, const char*, int)>("linkat");
+  Log("link", to);
+  return next(fromFolder, from, toFolder, to, flags);
+}
+
+int clock_gettime(clockid_t clock, struct timespec* time) {
+  static auto* const next = Next<int(clockid_t, struct timespec*)>("clock_gettime");
+  const int result = next(clock, time);
+  if (result == 0 && (clock == CLOCK_REALTIME || clock == CLOCK_REALTIME_COARSE))
+    time->tv_sec -= SecondsBack();
+  return result;
+}
+
+int gettimeofday(struct timeval* time, void* zone) {
+  static auto* const next = Next<int(struct timeval*, void*)>("gettimeofday");
+  const int result = next(time, zone);
+  if (result == 0) time->tv_sec -= SecondsBack();
+  return result;
 }
 
 }  // extern "C"

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 #endif
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -236,6 +238,31 @@ FatMount::FatMount(fs::path folder) : folder_(std::move(folder)) {
              !MountedOn(folder_)) {
     unavailable_ = "fusefat could not mount an image here";
   }
+}
+
+FullDisk::FullDisk(fs::path folder) : folder_(std::move(folder)) {
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  if (!RunningAsRoot()) {
+    unavailable_ = "only root mounts a file system";
+  } else if (::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=512k,mode=0700") != 0) {
+    unavailable_ = std::string("no file system could be mounted: ") + std::strerror(errno);
+  }
+}
+
+FullDisk::~FullDisk() {
+  if (unavailable_.empty()) ::umount2(folder_.c_str(), MNT_DETACH);
+}
+
+bool FullDisk::Fill() const {
+  const int fd = ::open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const std::string block(4096, 'x');
+  while (::write(fd, block.data(), block.size()) > 0) {
+  }
+  const bool full = errno == ENOSPC;
+  ::close(fd);
+  return full;
 }
 
 FatMount::~FatMount() {

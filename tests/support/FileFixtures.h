@@ -102,6 +102,25 @@ class FatMount {
   std::string unavailable_;
 };
 
+// A small file system of its own (tmpfs) mounted on `folder`, which only root may do; Fill()
+// then takes every byte still free, as a full disk has none. Unmounted when it goes.
+class FullDisk {
+ public:
+  explicit FullDisk(std::filesystem::path folder);
+  ~FullDisk();
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+  // Why nothing could be mounted; empty when it is mounted.
+  const std::string& Unavailable() const { return unavailable_; }
+  // Answers whether the disk is full now.
+  bool Fill() const;
+
+ private:
+  std::filesystem::path folder_;
+  std::string unavailable_;
+};
+
 // The user and group that an unprivileged child runs as.
 unsigned UnprivilegedUser();
 unsigned UnprivilegedGroup();

@@ -17,9 +17,11 @@ inline constexpr int kKept = 50;
 QString Folder();
 
 // Writes `image` as a new copy named after `file` (its name without ".udb"; "untitled" when
-// there is none) and the moment: "mst9-2026-12-21_14-05-09-123.udb". The oldest stamped
-// copies beyond kKept go, never the new one; files of any other name are left alone. The path
-// of the new copy, or empty when it could not be written; it never throws.
+// there is none), the moment and the next number: "mst9-2026-12-21_14-05-09-123-000042.udb".
+// Beyond the newest kKept, a copy goes only where a newer one holds the same bytes, so every
+// version discarded keeps its newest copy; files of any other name are left alone. The path
+// of the new copy, or empty when it could not be written whole and flushed, and then nothing
+// is removed; it never throws.
 QString Keep(const std::filesystem::path& file, const std::vector<std::uint8_t>& image) noexcept;
 
 }  // namespace unsaved

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -31,17 +30,9 @@ void Tighten(const QDir& folder) {
 
 platform::StampedCopies Family() { return {Folder(), QStringLiteral("mst9"), kKept}; }
 
-bool ReadWhole(const QString& path, QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  bytes = file.readAll();
-  return file.error() == QFileDevice::NoError;
-}
-
 // What the folder held when it was read may have changed since.
 bool Holds(const QString& path, const QByteArray& dictionary) {
-  QByteArray there;
-  return ReadWhole(path, there) && there == dictionary;
+  return platform::ReadCopy(path) == dictionary;
 }
 
 }  // namespace
@@ -55,26 +46,12 @@ Shelf::Shelf() {
   const QDir folder(Folder());
   Tighten(folder);
   for (const QString& name : platform::StampedCopiesIn(Family())) {
-    QByteArray bytes;
-    if (ReadWhole(folder.filePath(name), bytes)) copies_.emplace_back(name, bytes);
+    if (const auto bytes = platform::ReadCopy(folder.filePath(name)))
+      copies_.emplace_back(name, *bytes);
   }
 }
 
-// Only a copy whose bytes a newer copy also holds may go; one whose bytes could not be read
-// is never taken for such a copy.
-Shelf::~Shelf() {
-  QSet<QString> duplicates;
-  QSet<QByteArray> newer;
-  for (auto copy = copies_.rbegin(); copy != copies_.rend(); ++copy) {
-    if (newer.contains(copy->second)) {
-      duplicates.insert(copy->first);
-    } else {
-      newer.insert(copy->second);
-    }
-  }
-  platform::RotateStampedCopies(Family(), made_,
-                                [&](const QString& name) { return !duplicates.contains(name); });
-}
+Shelf::~Shelf() { platform::RotateStampedCopies(Family()); }
 
 QString Shelf::Keep(const QByteArray& dictionary) {
   const QString path = platform::WriteStampedCopy(Family(), QStringLiteral("mst9"), dictionary);
@@ -88,7 +65,6 @@ QString Shelf::Keep(const QByteArray& dictionary) {
     return !Holds(older, dictionary) || QFile::remove(older);
   });
   copies_.emplace_back(QFileInfo(path).fileName(), dictionary);
-  made_ << copies_.back().first;
   return path;
 }
 

@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -18,9 +17,9 @@ inline constexpr int kKept = 20;
 QString Folder();
 
 // The copies as one transfer finds and adds to them. Each dictionary is kept once, whatever
-// its name: copies are told apart by their bytes. When it ends, the oldest copies beyond
-// kKept go, but never one it made nor the newest copy of any dictionary, so a dictionary that
-// is nowhere else any more is never lost to the count.
+// its name: copies are told apart by their bytes. When it ends, the family is rotated as
+// every family of stamped copies is: beyond kKept only a copy whose bytes a newer one holds
+// goes, so a dictionary that is nowhere else any more is never lost to the count.
 class Shelf {
  public:
   Shelf();
@@ -28,9 +27,10 @@ class Shelf {
   Shelf(const Shelf&) = delete;
   Shelf& operator=(const Shelf&) = delete;
 
-  // Writes a new copy named by the date and time ("mst9-2026-12-21_14-05-09-123.udb"); older
-  // copies of the same bytes then go. The path of the new copy, or empty when it could not be
-  // written whole; nothing half-written is left then.
+  // Writes a new copy named by the date and time and the next number
+  // ("mst9-2026-12-21_14-05-09-123-000042.udb"); older copies of the same bytes then go. The path
+  // of the new copy, or empty when it could not be written whole; nothing half-written is left
+  // then.
   QString Keep(const QByteArray& dictionary);
   // A copy that holds these bytes: one already there, read again to be sure, or else a new
   // one as Keep makes it; empty when there is none.
@@ -38,7 +38,6 @@ class Shelf {
 
  private:
   std::vector<std::pair<QString, QByteArray>> copies_;  // name and bytes, oldest first
-  QStringList made_;
 };
 
 // One copy as a send makes it, with the rotation after it.

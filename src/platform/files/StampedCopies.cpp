@@ -3,80 +3,124 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QSet>
 #include <algorithm>
-#include <utility>
+#include <span>
+#include <tuple>
+
+#include "platform/files/FilePaths.h"
+#include "platform/system/SaveFile.h"
 
 namespace platform {
 
 namespace {
 
 const QString kStampFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss-zzz");
+constexpr int kNumberWidth = 6;
+constexpr int kMostAttempts = 1000;
 constexpr auto kFolderMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-constexpr auto kCopyMode = QFile::ReadOwner | QFile::WriteOwner;
 
-QString NameOf(const QString& name, const QDateTime& stamp) {
-  return name + QLatin1Char('-') + stamp.toString(kStampFormat) + QStringLiteral(".udb");
+// A copy's place in its family: its number (0 for names without one), then its stamp, whose
+// digits of fixed width sort as the moments do.
+struct Place {
+  qulonglong number;
+  QString stamp;
+  QString name;
+
+  bool operator<(const Place& other) const {
+    return std::tie(number, stamp, name) < std::tie(other.number, other.stamp, other.name);
+  }
+};
+
+QString NameOf(const QString& name, const QDateTime& stamp, qulonglong number) {
+  return name + QLatin1Char('-') + stamp.toString(kStampFormat) + QLatin1Char('-') +
+         QStringLiteral("%1").arg(number, kNumberWidth, 10, QLatin1Char('0')) +
+         QStringLiteral(".udb");
 }
 
-// The next free millisecond keeps every name in the stamped form.
-QString NewName(const QDir& folder, const QString& name) {
-  QDateTime stamp = QDateTime::currentDateTime();
-  while (folder.exists(NameOf(name, stamp))) stamp = stamp.addMSecs(1);
-  return NameOf(name, stamp);
+QList<Place> PlacesIn(const StampedCopies& copies) {
+  const QRegularExpression stamped(QStringLiteral("^(?:%1)-(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-"
+                                                  "\\d\\d-\\d{3})(?:-(\\d{%2,}))?\\.udb$")
+                                       .arg(copies.names)
+                                       .arg(kNumberWidth));
+  QList<Place> found;
+  // Names alone, as a folder of many copies lists them fast; only copies are ever read.
+  const QDir::Filters every = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+  for (const QString& name : QDir(copies.folder).entryList(every, QDir::Unsorted)) {
+    const QRegularExpressionMatch match = stamped.match(name);
+    if (match.hasMatch()) found.append({match.captured(2).toULongLong(), match.captured(1), name});
+  }
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
-bool Write(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.setPermissions(kCopyMode) &&
-         file.write(bytes) == bytes.size() && file.commit();
+// Makes the folder where it is missing, the name of each folder it makes flushed to the disk.
+bool MakeFolder(const QString& path) {
+  if (QFileInfo(path).isDir()) return true;
+  const QString parent = QFileInfo(path).path();
+  return parent != path && MakeFolder(parent) && QDir().mkdir(path) &&
+         !SyncFolder(ToFileSystemPath(parent));
 }
 
 }  // namespace
 
 QString WriteStampedCopy(const StampedCopies& copies, const QString& name,
                          const QByteArray& bytes) {
-  const QDir folder(copies.folder);
-  if (!folder.exists() && !QDir().mkpath(folder.path())) return {};
-  QFile::setPermissions(folder.path(), kFolderMode);
-  const QString copy = folder.filePath(NewName(folder, name));
-  return Write(copy, bytes) ? copy : QString();
+  if (!MakeFolder(copies.folder)) return {};
+  QFile::setPermissions(copies.folder, kFolderMode);
+  const QList<Place> places = PlacesIn(copies);
+  qulonglong number = places.isEmpty() ? 1 : places.back().number + 1;
+  const std::span<const std::uint8_t> content(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                              static_cast<std::size_t>(bytes.size()));
+  // Another copy of the program may take the same number at the same moment.
+  for (int attempt = 0; attempt < kMostAttempts; ++attempt, ++number) {
+    const QString copy =
+        QDir(copies.folder).filePath(NameOf(name, QDateTime::currentDateTime(), number));
+    const auto failure = WriteNewFile(ToFileSystemPath(copy), content);
+    if (!failure) return copy;
+    if (!failure->nameTaken) return {};
+  }
+  return {};
 }
 
 QStringList StampedCopiesIn(const StampedCopies& copies) {
-  const QRegularExpression stamped(QStringLiteral("^(?:%1)-(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-"
-                                                  "\\d\\d-\\d{3})\\.udb$")
-                                       .arg(copies.names));
-  QList<std::pair<QDateTime, QString>> found;
-  for (const QString& name : QDir(copies.folder).entryList(QDir::Files | QDir::Hidden)) {
-    const QRegularExpressionMatch match = stamped.match(name);
-    if (match.hasMatch())
-      found.append({QDateTime::fromString(match.captured(1), kStampFormat), name});
-  }
-  std::sort(found.begin(), found.end());
   QStringList sorted;
-  for (const auto& copy : found) sorted << copy.second;
+  for (const Place& place : PlacesIn(copies)) sorted << place.name;
   return sorted;
 }
 
-void RotateStampedCopies(const StampedCopies& copies, const QStringList& newest,
-                         const std::function<bool(const QString&)>& spared) {
-  QStringList older = StampedCopiesIn(copies);
-  older.removeIf([&](const QString& name) { return newest.contains(name); });
+void RotateStampedCopies(const StampedCopies& copies) {
+  const QStringList sorted = StampedCopiesIn(copies);
+  if (sorted.size() <= copies.kept) return;
   const QDir folder(copies.folder);
-  const qsizetype beyond = std::min(older.size(), older.size() + newest.size() - copies.kept);
-  for (qsizetype i = 0; i < beyond; ++i) {
-    if (!spared(older[i])) QFile::remove(folder.filePath(older[i]));
+  QSet<QByteArray> newer;
+  qsizetype newerCount = 0;
+  for (auto name = sorted.crbegin(); name != sorted.crend(); ++name, ++newerCount) {
+    const std::optional<QByteArray> bytes = ReadCopy(folder.filePath(*name));
+    if (!bytes) continue;
+    if (newerCount >= copies.kept && newer.contains(*bytes)) {
+      QFile::remove(folder.filePath(*name));
+    } else {
+      newer.insert(*bytes);
+    }
   }
 }
 
 QString KeepStampedCopy(const StampedCopies& copies, const QString& name, const QByteArray& bytes) {
   const QString copy = WriteStampedCopy(copies, name, bytes);
-  if (copy.isEmpty()) return {};
-  RotateStampedCopies(copies, {QFileInfo(copy).fileName()}, [](const QString&) { return false; });
+  if (!copy.isEmpty()) RotateStampedCopies(copies);
   return copy;
+}
+
+std::optional<QByteArray> ReadCopy(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace platform

@@ -4,11 +4,14 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <optional>
 
-// Copies of files kept in a folder of the user's alone, each named by the moment it was made:
-// "<name>-2026-12-21_14-05-09-123.udb". They may hold what the user typed, so the folder and
-// every copy are the user's alone.
+// Copies of files kept in a folder of the user's alone, each named by the moment it was made
+// and a number that counts up: "<name>-2026-12-21_14-05-09-123-000042.udb". The number, not
+// the clock, orders them, so a clock set back neither hides a new copy among old ones nor
+// removes it first; names of the same form without the number, as earlier versions made
+// them, come before all others. They may hold what the user typed, so the folder and every
+// copy are the user's alone.
 namespace platform {
 
 struct StampedCopies {
@@ -18,22 +21,25 @@ struct StampedCopies {
   int kept;
 };
 
-// Writes `bytes` as a new copy named `name` followed by the moment, then removes the oldest
-// copies of the family beyond `copies.kept`, never the new one; files of any other name are
-// left alone. The path of the new copy, or empty when it could not be written whole; nothing
-// half-written is left then.
+// Writes `bytes` as a new copy named `name` followed by the moment and the next number, then
+// rotates the family. The path of the new copy, or empty when it could not be written whole
+// and flushed to the disk, its name with it; nothing half-written is left then, and nothing
+// is removed.
 QString KeepStampedCopy(const StampedCopies& copies, const QString& name, const QByteArray& bytes);
 
 // The same write alone, for a caller that makes several copies and rotates once.
 QString WriteStampedCopy(const StampedCopies& copies, const QString& name, const QByteArray& bytes);
 
-// The file names of the family's copies, oldest first by stamp.
+// The file names of the family's copies, oldest first.
 QStringList StampedCopiesIn(const StampedCopies& copies);
 
-// Removes the oldest copies of the family beyond `copies.kept`. The names in `newest` count
-// as newer than any other, whatever the clock said when the others were made, and are never
-// removed; nor is a copy that `spared` names.
-void RotateStampedCopies(const StampedCopies& copies, const QStringList& newest,
-                         const std::function<bool(const QString&)>& spared);
+// The one rule of every family: beyond the newest `copies.kept`, a copy goes only where a
+// newer copy holds the same bytes, so the newest copy of every version stays whatever the
+// count. A copy that cannot be read is never taken for a duplicate; files of any other name
+// are left alone.
+void RotateStampedCopies(const StampedCopies& copies);
+
+// The whole content of a copy, or nothing where it cannot all be read.
+std::optional<QByteArray> ReadCopy(const QString& path);
 
 }  // namespace platform

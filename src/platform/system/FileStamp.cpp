@@ -19,18 +19,21 @@ namespace {
 // Windows counts 100-nanosecond ticks from 1601.
 constexpr std::int64_t kTicksFrom1601To1970 = 116444736000000000;
 
+std::int64_t SinceEpoch(std::int64_t ticks) { return (ticks - kTicksFrom1601To1970) * 100; }
+
 std::optional<FileStamp> StampOfHandle(HANDLE file) {
   BY_HANDLE_FILE_INFORMATION information{};
-  if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
+  FILE_BASIC_INFO times{};
+  if (!GetFileInformationByHandle(file, &information) ||
+      !GetFileInformationByHandleEx(file, FileBasicInfo, &times, sizeof times))
+    return std::nullopt;
   const auto join = [](DWORD high, DWORD low) {
     return (static_cast<std::uint64_t>(high) << 32) | low;
   };
-  const auto ticks = static_cast<std::int64_t>(
-      join(information.ftLastWriteTime.dwHighDateTime, information.ftLastWriteTime.dwLowDateTime));
   return FileStamp{information.dwVolumeSerialNumber,
                    join(information.nFileIndexHigh, information.nFileIndexLow),
                    join(information.nFileSizeHigh, information.nFileSizeLow),
-                   (ticks - kTicksFrom1601To1970) * 100};
+                   SinceEpoch(times.LastWriteTime.QuadPart), SinceEpoch(times.ChangeTime.QuadPart)};
 }
 
 }  // namespace
@@ -56,12 +59,15 @@ std::optional<FileStamp> StampOfDescriptor(int fd) {
 
 namespace {
 
+std::int64_t SinceEpoch(const struct timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
 FileStamp StampOfInformation(const struct stat& information) {
   return FileStamp{static_cast<std::uint64_t>(information.st_dev),
                    static_cast<std::uint64_t>(information.st_ino),
-                   static_cast<std::uint64_t>(information.st_size),
-                   static_cast<std::int64_t>(information.st_mtim.tv_sec) * 1000000000 +
-                       information.st_mtim.tv_nsec};
+                   static_cast<std::uint64_t>(information.st_size), SinceEpoch(information.st_mtim),
+                   SinceEpoch(information.st_ctim)};
 }
 
 }  // namespace

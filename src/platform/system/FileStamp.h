@@ -8,13 +8,14 @@
 namespace platform {
 
 // Which file a name leads to and the state of its content as the system tells it: another
-// program that writes the file changes its size or modification time, one that replaces it
-// changes its identity.
+// program that writes the file changes its size or modification time and always its change
+// time, which no program can set back; one that replaces it changes its identity.
 struct FileStamp {
   std::uint64_t device = 0;  // the device or volume that holds the file
   std::uint64_t file = 0;    // the file's number there
   std::uint64_t size = 0;
   std::int64_t modified = 0;  // nanoseconds since 1970, as the file system's clock has it
+  std::int64_t changed = 0;   // of the last change to the file's content or its details
 
   bool operator==(const FileStamp&) const = default;
 };

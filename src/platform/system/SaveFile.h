@@ -3,11 +3,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 
 namespace platform {
+
+// Called at the last moment before a save replaces the file or writes over it; a reason, in
+// words for the user, stops the save there with nothing touched.
+using LastLook = std::function<std::optional<std::string>()>;
 
 // Makes `bytes` the whole content of the file that `path` names, following links. Where a new
 // file can take the old one's place losing nothing (one name; owner, group, extended
@@ -19,8 +24,26 @@ namespace platform {
 // regular file is never touched. On Windows the new file takes the old one's attributes,
 // owner, group and access list and replaces it through ReplaceFileW; a file with a second name,
 // one whose owner this user may not give, or one held open without sharing is written in
-// place. Answers why it failed, in words for the user; nothing when it succeeded.
+// place. `lastLook` runs just before the rename or the first byte written in place. Answers
+// why it failed, in words for the user; nothing when it succeeded.
 std::optional<std::string> SaveFileContents(const std::filesystem::path& path,
-                                            std::span<const std::uint8_t> bytes);
+                                            std::span<const std::uint8_t> bytes,
+                                            const LastLook& lastLook = {});
+
+// Why a new file could not be made.
+struct NewFileFailure {
+  bool nameTaken;  // something already has the name; nothing was written
+  std::string reason;
+};
+
+// Makes a new file at `path`, the user's alone, holding exactly `bytes`, and never replaces
+// anything of that name. The file gets its name only once its content is on the disk, checked
+// and flushed, and the name itself is flushed before this answers; when anything fails,
+// nothing is left at `path` or beside it.
+std::optional<NewFileFailure> WriteNewFile(const std::filesystem::path& path,
+                                           std::span<const std::uint8_t> bytes);
+
+// Flushes the folder's list of names to the disk, so that a name just made there lasts.
+std::optional<std::string> SyncFolder(const std::filesystem::path& folder);
 
 }  // namespace platform

@@ -22,14 +22,10 @@ namespace platform {
 
 namespace {
 
-// Ends a save; caught at its top.
-struct SaveFailure {
-  std::string reason;
-};
+// Why a step failed, in words for the user; nothing when it did not.
+using Failure = std::optional<std::string>;
 
-[[noreturn]] void Fail(int error) {
-  throw SaveFailure{std::error_code(error, std::generic_category()).message()};
-}
+std::string Reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 constexpr int kMostLinks = 40;
 
@@ -44,29 +40,31 @@ class Descriptor {
   Descriptor& operator=(const Descriptor&) = delete;
 
   int Get() const { return fd_; }
-  void Close() {
+  Failure Close() {
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) Fail(errno);
+    if (::close(fd) != 0) return Reason(errno);
+    return std::nullopt;
   }
 
  private:
   int fd_;
 };
 
-// The file that `path` finally names: links are followed, also to a name not yet made.
-std::filesystem::path ResolveLinks(std::filesystem::path path) {
+// Makes `path` the file it finally names: links are followed, also to a name not yet made.
+Failure ResolveLinks(std::filesystem::path& path) {
   for (int hop = 0; hop < kMostLinks; ++hop) {
     std::error_code error;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) return path;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
+      return std::nullopt;
     const std::filesystem::path target = std::filesystem::read_symlink(path, error);
-    if (error) Fail(error.value());
+    if (error) return Reason(error.value());
     path = target.is_absolute() ? target : path.parent_path() / target;
   }
-  Fail(ELOOP);
+  return Reason(ELOOP);
 }
 
-[[noreturn]] void FailNotRegular() { throw SaveFailure{"It is not a regular file."}; }
+const std::string kNotRegular = "It is not a regular file.";
 
 // How far writing from the start of a file got, and the error that stopped it (0 for none).
 struct Written {
@@ -89,17 +87,18 @@ Written WriteFromStart(int fd, std::span<const std::uint8_t> bytes) {
   return done;
 }
 
-[[noreturn]] void FailShortWrite(const Written& written, std::size_t size) {
+std::string ShortWriteReason(const Written& written, std::size_t size) {
   const int error = written.error;
-  if (error != ENOSPC && error != EDQUOT && error != EFBIG) Fail(error);
+  if (error != ENOSPC && error != EDQUOT && error != EFBIG) return Reason(error);
   // A full disk gives no message of its own; say what happened instead.
-  throw SaveFailure{"Only " + std::to_string(written.count) + " of " + std::to_string(size) +
-                    " bytes could be written; the disk may be full."};
+  return "Only " + std::to_string(written.count) + " of " + std::to_string(size) +
+         " bytes could be written; the disk may be full.";
 }
 
-void WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+Failure WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   const Written written = WriteFromStart(fd, bytes);
-  if (written.count < bytes.size()) FailShortWrite(written, bytes.size());
+  if (written.count < bytes.size()) return ShortWriteReason(written, bytes.size());
+  return std::nullopt;
 }
 
 #ifdef __linux__
@@ -298,31 +297,45 @@ class Replacement {
 
   int Get() const { return fd_; }
 
-  // Flushes the complete content; a late write error shows here.
-  void Flush() {
-    if (::fsync(fd_) != 0) Fail(errno);
+  // Flushes the complete content, and makes sure that the file holds `size` bytes: a late
+  // write error shows here.
+  Failure Flush(std::size_t size) {
+    if (::fsync(fd_) != 0) return Reason(errno);
+    struct stat now {};
+    if (::fstat(fd_, &now) != 0) return Reason(errno);
+    if (static_cast<std::size_t>(now.st_size) != size) return Reason(EIO);
+    return std::nullopt;
   }
 
-  // Puts the flushed content in the target's place, naming it only now where it has no name
-  // yet, so that nothing but the rename stands between the two; answers the rename's error,
-  // 0 when it is done.
+  // Gives a file that has no name yet a temporary one, so that nothing but the rename stands
+  // between it and the target; answers the error, 0 when it is named.
+  int Name() {
+    if (!named_.empty()) return 0;
+    const int linked = names_.Try([&](const std::string& name) {
+      const int result = LinkTo(name);
+      if (result == 0) named_ = name;
+      return result;
+    });
+    return linked == 0 ? 0 : errno;
+  }
+
+  // Puts the named, flushed content in the target's place; answers the rename's error, 0
+  // when it is done.
   int Replace(const std::filesystem::path& target) {
-    if (named_.empty()) GiveName();
     const int refused = ::rename(named_.c_str(), target.c_str()) == 0 ? 0 : errno;
     if (refused == 0) named_.clear();
     return refused;
   }
 
+  // Gives the flushed content the new name `path`, which nothing may have yet; answers the
+  // error, 0 when it is done. A temporary name it had goes when this ends.
+  int Link(const std::filesystem::path& path) { return LinkTo(path.string()) == 0 ? 0 : errno; }
+
  private:
-  void GiveName() {
+  int LinkTo(const std::string& name) const {
+    if (!named_.empty()) return ::link(named_.c_str(), name.c_str());
     const std::string source = "/proc/self/fd/" + std::to_string(fd_);
-    const int linked = names_.Try([&](const std::string& name) {
-      const int result =
-          ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
-      if (result == 0) named_ = name;
-      return result;
-    });
-    if (linked != 0) Fail(errno);
+    return ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
   }
 
   TemporaryNames names_;
@@ -337,33 +350,31 @@ bool InPlaceServesFor(int error) {
   return error == EBUSY || error == EPERM || error == EXDEV || error == EACCES;
 }
 
-// Replaces the target by a complete new file that keeps everything the old one had. Answers
-// false, having left nothing behind, where that cannot be and writing in place must do.
-bool ReplaceWhole(const std::filesystem::path& target, const struct stat* original,
-                  std::span<const std::uint8_t> bytes) {
+// What replacing a file by a new one came to.
+struct Replaced {
+  bool inPlaceInstead = false;  // it cannot be without loss; nothing was left behind
+  Failure failure;
+};
+
+// Replaces the target by a complete new file that keeps everything the old one had.
+Replaced ReplaceWhole(const std::filesystem::path& target, const struct stat* original,
+                      std::span<const std::uint8_t> bytes, const LastLook& lastLook) {
   Replacement replacement(target, original ? 0600 : 0666);
   if (replacement.Get() < 0) {
-    if (original) return false;
-    Fail(errno);
+    if (original) return {true, std::nullopt};
+    return {false, Reason(errno)};
   }
   // Before any byte is written, so the content is never more open than the file it replaces.
-  if (original && !TakeOverIdentity(replacement.Get(), target, *original)) return false;
-  WriteAll(replacement.Get(), bytes);
-  replacement.Flush();
+  if (original && !TakeOverIdentity(replacement.Get(), target, *original))
+    return {true, std::nullopt};
+  if (Failure failed = WriteAll(replacement.Get(), bytes)) return {false, failed};
+  if (Failure failed = replacement.Flush(bytes.size())) return {false, failed};
+  if (const int unnamed = replacement.Name()) return {false, Reason(unnamed)};
+  if (Failure stopped = lastLook ? lastLook() : std::nullopt) return {false, stopped};
   const int refused = replacement.Replace(target);
-  if (refused == 0) return true;
-  if (original && InPlaceServesFor(refused)) return false;
-  Fail(refused);
-}
-
-// The new name is in place; flushing the folder only makes it last, so a failure here loses
-// nothing.
-void FlushFolder(const std::filesystem::path& target) {
-  const int folder = ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    static_cast<void>(::fsync(folder));
-    ::close(folder);
-  }
+  if (refused == 0) return {};
+  if (original && InPlaceServesFor(refused)) return {true, std::nullopt};
+  return {false, Reason(refused)};
 }
 
 // Gives the file the length `size`, cutting it only where it is longer: some file systems
@@ -387,30 +398,33 @@ void PutBack(int fd, std::span<const std::uint8_t> start, off_t length) {
 // For a file that a new one cannot replace without loss. The space is taken first, so a
 // full disk stops the save before the old content is touched; should a write still fail (a
 // file size limit, a failing disk), what it overwrote is put back.
-void WriteInPlace(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
+Failure WriteInPlace(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                     const LastLook& lastLook) {
   Descriptor file(::open(target.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
-  if (file.Get() < 0) Fail(errno);
+  if (file.Get() < 0) return Reason(errno);
   struct stat info {};
-  if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) FailNotRegular();
+  if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return kNotRegular;
   ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
   std::vector<std::uint8_t> old(std::min<std::size_t>(bytes.size(), info.st_size));
   if (::pread(file.Get(), old.data(), old.size(), 0) != static_cast<ssize_t>(old.size())) {
-    Fail(errno != 0 ? errno : EIO);
+    return Reason(errno != 0 ? errno : EIO);
   }
+  // Before the space is taken, which may lengthen the file.
+  if (Failure stopped = lastLook ? lastLook() : std::nullopt) return stopped;
   const auto size = static_cast<off_t>(bytes.size());
   const int reserved = ::posix_fallocate(file.Get(), 0, size);
-  if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) Fail(reserved);
+  if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) return Reason(reserved);
   const Written written = WriteFromStart(file.Get(), bytes);
   if (written.count < bytes.size()) {
     PutBack(file.Get(), std::span(old).first(std::min(written.count, old.size())), info.st_size);
-    FailShortWrite(written, bytes.size());
+    return ShortWriteReason(written, bytes.size());
   }
   if (const int refused = CutTo(file.Get(), size)) {
     PutBack(file.Get(), old, info.st_size);
-    Fail(refused);
+    return Reason(refused);
   }
-  if (::fsync(file.Get()) != 0) Fail(errno);
-  file.Close();
+  if (::fsync(file.Get()) != 0) return Reason(errno);
+  return file.Close();
 }
 
 bool SameLettersIgnoringCase(const std::string& a, const std::string& b) {
@@ -442,35 +456,62 @@ std::filesystem::path SpeltAsOnDisk(const std::filesystem::path& target,
   return listed ? target.parent_path() / *listed : target;
 }
 
-void Save(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  const std::filesystem::path resolved = ResolveLinks(path);
-  struct stat original {};
-  const bool exists = ::stat(resolved.c_str(), &original) == 0;
-  if (!exists && errno != ENOENT) Fail(errno);
-  if (exists && !S_ISREG(original.st_mode)) FailNotRegular();
-  // A file this process may not write is not replaced either.
-  if (exists && ::faccessat(AT_FDCWD, resolved.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
-  const std::filesystem::path target = exists ? SpeltAsOnDisk(resolved, original) : resolved;
-
+Failure ReplaceOrWriteInPlace(const std::filesystem::path& target, const struct stat* original,
+                              std::span<const std::uint8_t> bytes, const LastLook& lastLook) {
   // A second name would keep the old content, so such a file is always written in place.
-  const bool replaceable = !exists || original.st_nlink == 1;
-  if (replaceable && ReplaceWhole(target, exists ? &original : nullptr, bytes)) {
-    FlushFolder(target);
-  } else {
-    WriteInPlace(target, bytes);
+  if (!original || original->st_nlink == 1) {
+    const Replaced replaced = ReplaceWhole(target, original, bytes, lastLook);
+    if (!replaced.inPlaceInstead) {
+      // The new name is in place; flushing the folder only makes it last, so a failure here
+      // loses nothing.
+      if (!replaced.failure) static_cast<void>(SyncFolder(FolderOf(target)));
+      return replaced.failure;
+    }
   }
-  RemoveAbandoned(target);
+  return WriteInPlace(target, bytes, lastLook);
 }
 
 }  // namespace
 
 std::optional<std::string> SaveFileContents(const std::filesystem::path& path,
-                                            std::span<const std::uint8_t> bytes) {
-  try {
-    Save(path, bytes);
-  } catch (const SaveFailure& failure) {
-    return failure.reason;
+                                            std::span<const std::uint8_t> bytes,
+                                            const LastLook& lastLook) {
+  std::filesystem::path resolved = path;
+  if (Failure unresolved = ResolveLinks(resolved)) return unresolved;
+  struct stat original {};
+  const bool exists = ::stat(resolved.c_str(), &original) == 0;
+  if (!exists && errno != ENOENT) return Reason(errno);
+  if (exists && !S_ISREG(original.st_mode)) return kNotRegular;
+  // A file this process may not write is not replaced either.
+  if (exists && ::faccessat(AT_FDCWD, resolved.c_str(), W_OK, AT_EACCESS) != 0)
+    return Reason(errno);
+  const std::filesystem::path target = exists ? SpeltAsOnDisk(resolved, original) : resolved;
+  const Failure failure =
+      ReplaceOrWriteInPlace(target, exists ? &original : nullptr, bytes, lastLook);
+  if (!failure) RemoveAbandoned(target);
+  return failure;
+}
+
+std::optional<NewFileFailure> WriteNewFile(const std::filesystem::path& path,
+                                           std::span<const std::uint8_t> bytes) {
+  Replacement file(path, 0600);
+  if (file.Get() < 0) return NewFileFailure{false, Reason(errno)};
+  Failure failure = WriteAll(file.Get(), bytes);
+  if (!failure) failure = file.Flush(bytes.size());
+  if (failure) return NewFileFailure{false, *failure};
+  if (const int refused = file.Link(path))
+    return NewFileFailure{refused == EEXIST, Reason(refused)};
+  // A name that might not last is no copy to rely on.
+  if (Failure unsynced = SyncFolder(FolderOf(path))) {
+    ::unlink(path.c_str());
+    return NewFileFailure{false, *unsynced};
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
+  const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened.Get() < 0 || ::fsync(opened.Get()) != 0) return Reason(errno);
   return std::nullopt;
 }
 

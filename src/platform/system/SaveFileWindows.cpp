@@ -116,13 +116,17 @@ std::optional<std::vector<std::uint8_t>> ReadWhole(HANDLE file) {
 
 // The target itself takes the new bytes. Its space is reserved before anything is
 // overwritten, and what was overwritten is put back should a write still fail.
-Failure WriteInPlace(const fs::path& path, std::span<const std::uint8_t> bytes) {
+Failure WriteInPlace(const fs::path& path, std::span<const std::uint8_t> bytes,
+                     const LastLook& lastLook) {
   Handle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) return LastError();
   // What could not be put back is never overwritten.
   const std::optional<std::vector<std::uint8_t>> old = ReadWhole(file.Get());
-  if (!old || !SetLength(file.Get(), std::max(old->size(), bytes.size()))) return LastError();
+  if (!old) return LastError();
+  // Before the space is taken, which may lengthen the file.
+  if (Failure stopped = lastLook ? lastLook() : std::nullopt) return stopped;
+  if (!SetLength(file.Get(), std::max(old->size(), bytes.size()))) return LastError();
   LARGE_INTEGER start{};
   if (SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN) && WriteAll(file.Get(), bytes) &&
       SetEndOfFile(file.Get()) && FlushFileBuffers(file.Get()) && file.Close())
@@ -194,12 +198,17 @@ bool GiveRightsAndAttributes(const fs::path& from, const fs::path& to) {
   return given;
 }
 
+// Writes and flushes the whole content, and makes sure the file holds all of it.
 Failure WriteTemporary(Temporary& temporary, std::span<const std::uint8_t> bytes) {
   Handle file(temporary.handle);
   temporary.handle = INVALID_HANDLE_VALUE;
-  if (WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get()) && file.Close())
-    return std::nullopt;
-  return LastError();
+  LARGE_INTEGER size{};
+  if (!WriteAll(file.Get(), bytes) || !FlushFileBuffers(file.Get()) ||
+      !GetFileSizeEx(file.Get(), &size))
+    return LastError();
+  if (static_cast<std::uint64_t>(size.QuadPart) != bytes.size()) return Reason(ERROR_WRITE_FAULT);
+  if (!file.Close()) return LastError();
+  return std::nullopt;
 }
 
 std::string Utf8(const fs::path& path) {
@@ -212,7 +221,11 @@ std::string Utf8(const fs::path& path) {
 // written in place; one otherwise untouched keeps its name and the new file goes; a target
 // already gone is followed by the new file under its name.
 Failure Replace(const fs::path& target, const fs::path& temporary,
-                std::span<const std::uint8_t> bytes) {
+                std::span<const std::uint8_t> bytes, const LastLook& lastLook) {
+  if (Failure stopped = lastLook ? lastLook() : std::nullopt) {
+    DeleteFileW(temporary.c_str());
+    return stopped;
+  }
   if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                    nullptr, nullptr))
     return std::nullopt;
@@ -221,7 +234,7 @@ Failure Replace(const fs::path& target, const fs::path& temporary,
     DeleteFileW(temporary.c_str());
     if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
         error == ERROR_UNABLE_TO_REMOVE_REPLACED)
-      return WriteInPlace(target, bytes);
+      return WriteInPlace(target, bytes, lastLook);
     return Reason(error);
   }
   if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return std::nullopt;
@@ -241,25 +254,44 @@ Failure WriteBeside(const fs::path& target, std::span<const std::uint8_t> bytes,
   return std::nullopt;
 }
 
-Failure SaveNewFile(const fs::path& target, std::span<const std::uint8_t> bytes) {
+// What moving a new file into its name came to: the move's error where it was refused.
+struct Moved {
+  DWORD refused = 0;
+  Failure failure;
+};
+
+// A complete file of the new bytes takes a name that nothing has, the move written through
+// to the disk before it answers.
+Moved MoveIntoFreeName(const fs::path& target, std::span<const std::uint8_t> bytes,
+                       const LastLook& lastLook) {
   fs::path temporary;
-  if (auto failure = WriteBeside(target, bytes, temporary)) return failure;
-  if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return std::nullopt;
-  const Failure failure = LastError();
+  if (Failure failure = WriteBeside(target, bytes, temporary)) return {0, failure};
+  if (Failure stopped = lastLook ? lastLook() : std::nullopt) {
+    DeleteFileW(temporary.c_str());
+    return {0, stopped};
+  }
+  if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return {};
+  const DWORD error = GetLastError();
   DeleteFileW(temporary.c_str());
-  return failure;
+  return {error, Reason(error)};
 }
 
-Failure SaveOverFile(const fs::path& target, std::span<const std::uint8_t> bytes) {
-  if (!Replaceable(target)) return WriteInPlace(target, bytes);
+Failure SaveNewFile(const fs::path& target, std::span<const std::uint8_t> bytes,
+                    const LastLook& lastLook) {
+  return MoveIntoFreeName(target, bytes, lastLook).failure;
+}
+
+Failure SaveOverFile(const fs::path& target, std::span<const std::uint8_t> bytes,
+                     const LastLook& lastLook) {
+  if (!Replaceable(target)) return WriteInPlace(target, bytes, lastLook);
   fs::path temporary;
   // A folder that takes no new file may still hold a file this user may write.
-  if (WriteBeside(target, bytes, temporary)) return WriteInPlace(target, bytes);
+  if (WriteBeside(target, bytes, temporary)) return WriteInPlace(target, bytes, lastLook);
   if (!GiveRightsAndAttributes(target, temporary)) {
     DeleteFileW(temporary.c_str());
-    return WriteInPlace(target, bytes);
+    return WriteInPlace(target, bytes, lastLook);
   }
-  return Replace(target, temporary, bytes);
+  return Replace(target, temporary, bytes, lastLook);
 }
 
 // The existing target under the name its folder lists, letter case included: Windows finds
@@ -275,12 +307,31 @@ fs::path SpeltAsOnDisk(const fs::path& target) {
 }  // namespace
 
 std::optional<std::string> SaveFileContents(const std::filesystem::path& path,
-                                            std::span<const std::uint8_t> bytes) {
+                                            std::span<const std::uint8_t> bytes,
+                                            const LastLook& lastLook) {
   const fs::path target = ForFileCalls(Resolved(path));
   if (auto refused = RefusedTarget(target)) return refused;
   if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES)
-    return SaveNewFile(target, bytes);
-  return SaveOverFile(SpeltAsOnDisk(target), bytes);
+    return SaveNewFile(target, bytes, lastLook);
+  return SaveOverFile(SpeltAsOnDisk(target), bytes, lastLook);
+}
+
+std::optional<NewFileFailure> WriteNewFile(const std::filesystem::path& path,
+                                           std::span<const std::uint8_t> bytes) {
+  const Moved moved = MoveIntoFreeName(ForFileCalls(path), bytes, {});
+  if (!moved.failure) return std::nullopt;
+  return NewFileFailure{moved.refused == ERROR_ALREADY_EXISTS || moved.refused == ERROR_FILE_EXISTS,
+                        *moved.failure};
+}
+
+// Windows offers no flush of a folder's names of its own: the moves that make them are
+// written through. Where a file system takes a flush of the folder's handle, it gets one.
+std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
+  const Handle handle(CreateFileW(ForFileCalls(folder).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (handle.Valid()) FlushFileBuffers(handle.Get());
+  return std::nullopt;
 }
 
 }  // namespace platform

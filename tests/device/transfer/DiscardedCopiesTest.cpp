@@ -17,7 +17,8 @@ namespace {
 const QByteArray kMine = udb::SavedImage({{u"hello", 24}});
 const QByteArray kMineEdited = udb::SavedImage({{u"hello", 24}, {u"world", 24}});
 const QByteArray kOther = udb::SavedImage({{u"other", 24}});
-const QString kStamp = QStringLiteral(R"(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d-\d{3})");
+// The moment, and the number that orders the copies.
+const QString kStamp = QStringLiteral(R"(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d-\d{3}-\d{6})");
 
 #ifndef _WIN32
 std::filesystem::perms Mode(const QString& path) {
@@ -184,8 +185,9 @@ INSTANTIATE_TEST_SUITE_P(Rotation, DiscardedCopiesRotationTest,
                                                         "a-b-2999-01-01_00-00-00-000.udb"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Where no copy can be written (the data folder is a plain file), New acts as ever.
-TEST_F(DiscardedCopiesTest, ACopyThatCannotBeWrittenChangesNothingInTheCommand) {
+// Where no copy can be written (the data folder is a plain file), New acts as ever, and the
+// status says that the changes are gone.
+TEST_F(DiscardedCopiesTest, ACopyThatCannotBeWrittenIsToldAndChangesNothingElse) {
   const QString blocked = UserFolder(QStandardPaths::AppDataLocation);
   ASSERT_TRUE(QDir(blocked).removeRecursively());
   ASSERT_TRUE(QDir().mkpath(QFileInfo(blocked).path()));
@@ -196,7 +198,7 @@ TEST_F(DiscardedCopiesTest, ACopyThatCannotBeWrittenChangesNothingInTheCommand) 
 
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Title(), "Quillix");
-  EXPECT_EQ(Status(), "New Dictionary 0 words");
+  EXPECT_EQ(Status(), "Unsaved changes discarded, no copy could be kept");
   EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(ReadFile(blocked), "a file, not a folder");
 }

@@ -25,6 +25,7 @@
 
 #include "DeviceWindowTest.h"
 #include "core/DictionaryFile.h"
+#include "support/FileFixtures.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- failures of the steps -----------------------------------------------------------------
 
-enum class Setup { None, TemporaryIsFolder, FileSizeLimited, BackupsBlocked };
+enum class Setup { None, TemporaryIsFolder, FileSizeLimited, BackupsBlocked, BackupsOnAFullDisk };
 
 struct FailureCase {
   const char* name;
@@ -248,6 +249,14 @@ TEST_P(TransferFailureTest, ShowsItsMessageAndKeepsThePhonesDictionary) {
   const FailureCase& c = GetParam();
 #ifdef _WIN32
   if (c.setup == Setup::FileSizeLimited) GTEST_SKIP() << kNoLimits;
+  if (c.setup == Setup::BackupsOnAFullDisk) GTEST_SKIP() << "no file system is mounted there";
+#else
+  std::optional<fixtures::FullDisk> fullDisk;
+  if (c.setup == Setup::BackupsOnAFullDisk) {
+    fullDisk.emplace(platform::ToFileSystemPath(TempPath("data")));
+    if (!fullDisk->Unavailable().empty()) GTEST_SKIP() << fullDisk->Unavailable();
+    ASSERT_TRUE(fullDisk->Fill());
+  }
 #endif
   const QByteArray onPhone = Phone({{u"phone", 24}});
   WriteFile(PhoneFile("Storage"), onPhone);
@@ -329,6 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"PhoneNotReadForBackup", true, "CeReadFile:31", nullptr, nullptr, Setup::None,
                     Box::Plain, kBackupFailure, "Backup failed, Smartphone Dictionary unchanged"},
         FailureCase{"BackupNotWritten", true, nullptr, nullptr, nullptr, Setup::BackupsBlocked,
+                    Box::Plain, kBackupFailure, "Backup failed, Smartphone Dictionary unchanged"},
+        FailureCase{"BackupOnAFullDisk", true, nullptr, nullptr, nullptr, Setup::BackupsOnAFullDisk,
                     Box::Plain, kBackupFailure, "Backup failed, Smartphone Dictionary unchanged"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -487,9 +498,9 @@ TEST_F(TransferTest, SendKeepsACopyOfWhatThePhoneHeldAndTheLastTwenty) {
   ASSERT_EQ(kept.size(), 20);
   EXPECT_FALSE(kept.contains("mst9-2020-01-01_00-00-00-000.udb"));
   EXPECT_TRUE(kept.contains("mst9-2020-01-01_00-00-01-000.udb"));
-  // Named by the date and time of the send.
+  // Named by the date and time of the send, and the number that orders the copies.
   const QString today = QDate::currentDate().toString("yyyy-MM-dd");
-  EXPECT_TRUE(QRegularExpression("^mst9-" + today + R"(_\d\d-\d\d-\d\d-\d{3}\.udb$)")
+  EXPECT_TRUE(QRegularExpression("^mst9-" + today + R"(_\d\d-\d\d-\d\d-\d{3}-\d{6}\.udb$)")
                   .match(kept.last())
                   .hasMatch())
       << kept.last().toStdString();

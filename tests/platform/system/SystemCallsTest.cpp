@@ -12,9 +12,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/system/EventWait.h"
 #include "platform/system/ExecutableFolder.h"
+#include "platform/system/FileStamp.h"
 #include "platform/system/LocalFile.h"
 #include "platform/system/SaveFile.h"
 #include "platform/system/SharedLock.h"
@@ -108,6 +110,68 @@ TEST(SaveFileContentsTest, ReplacesAnExistingFileWhole) {
   EXPECT_EQ(platform::SaveFileContents(path, bytes), std::nullopt);
   EXPECT_EQ(Contents(path), std::string("n\0ew", 4));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// A look that finds a reason just before the file is touched stops the save there, leaving
+// the old file as it was and nothing beside it: replaced by a rename, or, with a second name,
+// written in place; the look sees the file as it was.
+TEST(SaveFileContentsTest, ALastLookThatObjectsStopsTheSaveWithItsReason) {
+  for (const bool secondName : {false, true}) {
+    TemporaryFolder folder;
+    const std::filesystem::path path = folder.path() / "saved.udb";
+    std::ofstream(path, std::ios::binary) << "old";
+    if (secondName) std::filesystem::create_hard_link(path, folder.path() / "second.udb");
+    const std::uint8_t bytes[] = {'n', 'e', 'w', '!'};
+    int looks = 0;
+    const auto failure =
+        platform::SaveFileContents(path, bytes, [&]() -> std::optional<std::string> {
+          ++looks;
+          EXPECT_EQ(Contents(path), "old");
+          return "changed meanwhile";
+        });
+    EXPECT_EQ(failure, "changed meanwhile") << secondName;
+    EXPECT_EQ(looks, 1) << secondName;
+    EXPECT_EQ(Contents(path), "old") << secondName;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}),
+              secondName ? 2 : 1);
+  }
+}
+
+// A new file holds exactly its bytes; a name that is taken is said to be so, and the file
+// there stays as it was.
+TEST(WriteNewFileTest, WritesOnceAndNeverReplaces) {
+  TemporaryFolder folder;
+  const std::filesystem::path path = folder.path() / "copy.udb";
+  const std::uint8_t first[] = {'o', 'n', 'e'};
+  const std::uint8_t second[] = {'t', 'w', 'o', '!'};
+  EXPECT_FALSE(platform::WriteNewFile(path, first).has_value());
+  const auto taken = platform::WriteNewFile(path, second);
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_TRUE(taken->nameTaken) << taken->reason;
+  EXPECT_EQ(Contents(path), "one");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// Another program writes the same number of bytes in place and sets the modification time
+// back: the change time still tells.
+TEST(FileStampTest, ASameSizeWriteWithItsTimePutBackChangesTheStamp) {
+  TemporaryFolder folder;
+  const std::filesystem::path path = folder.path() / "theirs.udb";
+  std::ofstream(path, std::ios::binary) << "mine";
+  const auto modified = std::filesystem::last_write_time(path) - std::chrono::hours(1);
+  std::filesystem::last_write_time(path, modified);
+  const std::optional<platform::FileStamp> before = platform::StampOf(path);
+  ASSERT_TRUE(before.has_value());
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // beyond the clock's tick
+
+  std::ofstream(path, std::ios::binary | std::ios::in) << "them";
+  std::filesystem::last_write_time(path, modified);
+
+  const std::optional<platform::FileStamp> after = platform::StampOf(path);
+  ASSERT_TRUE(after.has_value());
+  EXPECT_EQ(after->size, before->size);
+  EXPECT_EQ(after->modified, before->modified);
+  EXPECT_NE(after, before);
 }
 
 // Taken elsewhere (another thread, with an object of its own, as another process would) while
