@@ -49,8 +49,8 @@ void Say(const QString& line) {
 
 // A window message on one line.
 QString OneLine(const char* text) {
-  return QCoreApplication::translate("Message", text).replace(QStringLiteral("\r\n"),
-                                                              QStringLiteral(" "));
+  return QCoreApplication::translate("Message", text)
+      .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
 }
 
 int Failed(const QString& why) {
@@ -114,7 +114,8 @@ int Export(const QString& file, const QString& output) {
       return Failed(Tr("Cannot write the list to standard output. %1")
                         .arg(QString::fromStdString(platform::SystemReason(errno ? errno : EIO))));
   } else if (auto failure = platform::SaveFileContents(
-                 PathOf(output), {reinterpret_cast<const std::uint8_t*>(list.data()), list.size()})) {
+                 PathOf(output),
+                 {reinterpret_cast<const std::uint8_t*>(list.data()), list.size()})) {
     return FailedWith(storage::FileFailure(storage::FileAction::Save, PathOf(output), *failure));
   }
   return leftOut ? kSomeRefused : EXIT_SUCCESS;
@@ -216,15 +217,15 @@ int Import(const ImportOptions& options) {
 
   platform::InputFile input(PathOf(options.list));
   if (input.OpenFailure())
-    return FailedWith(
-        storage::FileFailure(storage::FileAction::Open, PathOf(options.list), *input.OpenFailure()));
+    return FailedWith(storage::FileFailure(storage::FileAction::Open, PathOf(options.list),
+                                           *input.OpenFailure()));
   std::istream in(&input);
   WordImport import(document, options.update);
   const std::optional<InputFault> fault =
       ImportInput(in, import, RefusalReport(options.list, import));
   if (input.ReadFailure())
-    return FailedWith(
-        storage::FileFailure(storage::FileAction::Read, PathOf(options.list), *input.ReadFailure()));
+    return FailedWith(storage::FileFailure(storage::FileAction::Read, PathOf(options.list),
+                                           *input.ReadFailure()));
   if (fault) return Failed(FaultText(options.list, *fault));
 
   const WordImport::Counts& counts = import.Tally();
@@ -288,8 +289,8 @@ QString UsageError(const QCommandLineParser& parser) {
 std::optional<int> Run(const QCommandLineParser& parser) {
   if (parser.isSet(kExport)) return Export(parser.value(kExport), parser.value(kOutput));
   if (parser.isSet(kImport))
-    return Import({parser.value(kImport), parser.value(kInto), parser.isSet(kUpdate),
-                   parser.isSet(kDryRun)});
+    return Import(
+        {parser.value(kImport), parser.value(kInto), parser.isSet(kUpdate), parser.isSet(kDryRun)});
   return std::nullopt;
 }
 

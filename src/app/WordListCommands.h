@@ -12,7 +12,7 @@ class QCommandLineParser;
 namespace wordlists {
 
 // Exit statuses beside 0 and the usage error's 2.
-inline constexpr int kSomeRefused = 1;   // done, but some words were refused or left out
+inline constexpr int kSomeRefused = 1;     // done, but some words were refused or left out
 inline constexpr int kNothingWritten = 3;  // failed, and nothing was written
 
 void DescribeOptions(QCommandLineParser& parser);

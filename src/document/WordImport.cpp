@@ -28,8 +28,8 @@ std::string ReadUpTo(std::istream& in, std::size_t count) {
   return bytes;
 }
 
-std::optional<InputFault> ImportDictionary(std::istream& in, std::string bytes,
-                                           WordImport& import, const RefusalHandler& onRefused) {
+std::optional<InputFault> ImportDictionary(std::istream& in, std::string bytes, WordImport& import,
+                                           const RefusalHandler& onRefused) {
   bytes += ReadUpTo(in, kLongestDictionary + 1 - bytes.size());
   if (bytes.size() > kLongestDictionary || !t9::HoldsAllItsEntries(bytes)) {
     const auto before = bytes.begin() + static_cast<std::ptrdiff_t>(bytes.find('\0'));
@@ -41,13 +41,14 @@ std::optional<InputFault> ImportDictionary(std::istream& in, std::string bytes,
   t9::WordList words;
   t9::LoadDictionary(image, header, words);
   for (std::size_t i = 0; i < words.Count(); ++i) {
-    if (auto refusal = import.TakeWord(words.At(i))) onRefused(InputKind::kDictionary, i + 1, *refusal);
+    if (auto refusal = import.TakeWord(words.At(i)))
+      onRefused(InputKind::kDictionary, i + 1, *refusal);
   }
   return std::nullopt;
 }
 
-std::optional<InputFault> ImportList(std::istream& in, const std::string& start,
-                                     WordImport& import, const RefusalHandler& onRefused) {
+std::optional<InputFault> ImportList(std::istream& in, const std::string& start, WordImport& import,
+                                     const RefusalHandler& onRefused) {
   wordlist::ListParser parser([&](const wordlist::Line& line) {
     if (auto refusal = import.TakeLine(line)) onRefused(InputKind::kList, line.number, *refusal);
   });

@@ -43,7 +43,8 @@ void Encode(char32_t c, std::string& out) {
   const int length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
   const unsigned char leads[] = {0, 0, 0xC0, 0xE0, 0xF0};
   out.push_back(static_cast<char>(leads[length] | (c >> (6 * (length - 1)))));
-  for (int k = length - 2; k >= 0; --k) out.push_back(static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F)));
+  for (int k = length - 2; k >= 0; --k)
+    out.push_back(static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F)));
 }
 
 bool IsHigh(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
@@ -132,8 +133,8 @@ std::optional<int> PriorityOf(std::u16string_view text) {
   const std::size_t first = text.find_first_not_of(u' ');
   if (first == std::u16string_view::npos) return std::nullopt;
   text = text.substr(first, text.find_last_not_of(u' ') + 1 - first);
-  if (text.size() > 2 || !std::all_of(text.begin(), text.end(),
-                                      [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+  if (text.size() > 2 ||
+      !std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
     return std::nullopt;
   int priority = 0;
   for (char16_t digit : text) priority = priority * 10 + (digit - u'0');
