@@ -42,8 +42,8 @@ class WordListCommandsTest : public ::testing::Test {
     ASSERT_TRUE(home_.isValid());
     for (const char* folder : {"data", "config", "cache", "runtime", "work"})
       ASSERT_TRUE(QDir(home_.path()).mkdir(QLatin1String(folder)));
-    QFile::setPermissions(Home("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
+    QFile::setPermissions(Home("runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
 
   QString Home(const QString& name) const { return home_.path() + QLatin1Char('/') + name; }
@@ -117,7 +117,9 @@ class WordListCommandsTest : public ::testing::Test {
   QTemporaryDir home_;
 };
 
-QString Lines(const QStringList& lines) { return lines.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
+QString Lines(const QStringList& lines) {
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
 
 // n distinct words of two characters, n at most 625, all of them low code units: a dictionary
 // full of them still has checksums that fit.
@@ -131,17 +133,16 @@ std::vector<std::u16string> TwoCharacterWords(std::size_t n) {
 
 QByteArray ListOf(const std::vector<std::u16string>& words) {
   QByteArray list;
-  for (const std::u16string& word : words)
-    list += QString::fromStdU16String(word).toUtf8() + '\n';
+  for (const std::u16string& word : words) list += QString::fromStdU16String(word).toUtf8() + '\n';
   return list;
 }
 
 // ---- export and import give back what they took -------------------------------------------
 
 TEST_F(WordListCommandsTest, ExportThenImportIntoAnEmptyDictionaryGivesBackWordsAndPriorities) {
-  const std::vector<udb::Word> words = {{u"zebra", 24},        {u"\u00E9t\u00E9", 248},
-                                        {u"tab\there", 96},    {u"stra\u00DFe", 136},
-                                        {u"\u00C9cole", 200},  {u"apple", 32}};
+  const std::vector<udb::Word> words = {{u"zebra", 24},       {u"\u00E9t\u00E9", 248},
+                                        {u"tab\there", 96},   {u"stra\u00DFe", 136},
+                                        {u"\u00C9cole", 200}, {u"apple", 32}};
   Write(QStringLiteral("mine.udb"), udb::SavedImage(words));
 
   const Ran exported = Quillix({QStringLiteral("--export"), QStringLiteral("mine.udb")});
@@ -155,13 +156,12 @@ TEST_F(WordListCommandsTest, ExportThenImportIntoAnEmptyDictionaryGivesBackWords
   ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
   EXPECT_EQ(imported.err, "6 added, 0 already there, 0 refused\n");
   // Made in the list's order, with both checksums, as a save of a fresh window writes it.
-  EXPECT_EQ(Read(QStringLiteral("new.udb")),
-            udb::OracleImageOf({{u"apple", 32},
-                                {u"stra\u00DFe", 136},
-                                {u"tab\there", 96},
-                                {u"zebra", 24},
-                                {u"\u00C9cole", 200},
-                                {u"\u00E9t\u00E9", 248}}));
+  EXPECT_EQ(Read(QStringLiteral("new.udb")), udb::OracleImageOf({{u"apple", 32},
+                                                                 {u"stra\u00DFe", 136},
+                                                                 {u"tab\there", 96},
+                                                                 {u"zebra", 24},
+                                                                 {u"\u00C9cole", 200},
+                                                                 {u"\u00E9t\u00E9", 248}}));
   const Ran again = Quillix({QStringLiteral("--export"), QStringLiteral("new.udb"),
                              QStringLiteral("--output"), QStringLiteral("again.txt")});
   EXPECT_EQ(again.status, 0) << again.err.toStdString();
@@ -185,9 +185,8 @@ TEST_F(WordListCommandsTest, AWordNoLineCanHoldIsLeftOutAndSaid) {
 
 TEST_F(WordListCommandsTest, ExportOfWhatIsNoDictionaryFailsWithTheWindowsMessage) {
   ASSERT_TRUE(QDir(Path(".")).mkdir(QStringLiteral("folder.udb")));
-  for (const auto& [name, reason] :
-       {std::pair{"folder.udb", "It is not a regular file."},
-        std::pair{"missing.udb", "No such file or directory"}}) {
+  for (const auto& [name, reason] : {std::pair{"folder.udb", "It is not a regular file."},
+                                     std::pair{"missing.udb", "No such file or directory"}}) {
     const Ran exported = Quillix({QStringLiteral("--export"), QLatin1String(name)});
     EXPECT_EQ(exported.status, 3) << name;
     EXPECT_EQ(exported.out, QByteArray()) << name;
@@ -200,28 +199,31 @@ TEST_F(WordListCommandsTest, ExportOfWhatIsNoDictionaryFailsWithTheWindowsMessag
 
 TEST_F(WordListCommandsTest, EveryRefusalIsToldWithItsLineAndTheRestIsAdded) {
   Write(QStringLiteral("d.udb"), udb::SavedImage({{u"kept", 48}}));
-  const QByteArray list = "Hello World\n"  // 1: added as helloworld, priority 1
-                          "{}|~ \n"        // 2: nothing left
-                          "\n"             // 3: blank
-                          "word\t0\n"      // 4: priority too low
-                          "word\t30\n"     // 5: too high
-                          "word\tfive\n"   // 6: no number
-                          "word\t\n"       // 7: no priority after the tab
-                          "KEPT\t9\n"      // 8: already there, left as it is
-                          "\t5\n"          // 9: no word before the tab
-                          " \t \n"         // 10: blank
-                          "a{b}c\t 12 \n"  // 11: added as abc, priority 12
-                          + QByteArray(wordlist::kLongestLine + 1, 'x') + "\n"  // 12
-                          "helloworld\n";  // 13: already there
+  const QByteArray list =
+      "Hello World\n"  // 1: added as helloworld, priority 1
+      "{}|~ \n"        // 2: nothing left
+      "\n"             // 3: blank
+      "word\t0\n"      // 4: priority too low
+      "word\t30\n"     // 5: too high
+      "word\tfive\n"   // 6: no number
+      "word\t\n"       // 7: no priority after the tab
+      "KEPT\t9\n"      // 8: already there, left as it is
+      "\t5\n"          // 9: no word before the tab
+      " \t \n"         // 10: blank
+      "a{b}c\t 12 \n"  // 11: added as abc, priority 12
+      + QByteArray(wordlist::kLongestLine + 1, 'x') +
+      "\n"             // 12
+      "helloworld\n";  // 13: already there
   const Ran ran = Import(list);
   EXPECT_EQ(ran.status, 1);
   const QString priority = "The priority after the tab must be a whole number from 1 to 29.";
-  const QString nothing = "Nothing is left of the word once spaces and { } \u00AC | ~ are taken out.";
-  EXPECT_EQ(ran.err, Lines({"list.txt:2: " + nothing, "list.txt:4: " + priority,
-                            "list.txt:5: " + priority, "list.txt:6: " + priority,
-                            "list.txt:7: " + priority, "list.txt:9: " + nothing,
-                            "list.txt:12: The line is too long to be a word.",
-                            "2 added, 2 already there, 7 refused"}));
+  const QString nothing =
+      "Nothing is left of the word once spaces and { } \u00AC | ~ are taken out.";
+  EXPECT_EQ(ran.err,
+            Lines({"list.txt:2: " + nothing, "list.txt:4: " + priority, "list.txt:5: " + priority,
+                   "list.txt:6: " + priority, "list.txt:7: " + priority, "list.txt:9: " + nothing,
+                   "list.txt:12: The line is too long to be a word.",
+                   "2 added, 2 already there, 7 refused"}));
   EXPECT_EQ(Read(QStringLiteral("d.udb")),
             udb::OracleImageOf({{u"kept", 48}, {u"helloworld", 24}, {u"abc", 112}}));
 }
@@ -245,8 +247,9 @@ TEST_F(WordListCommandsTest, DryRunSaysWhatWouldHappenAndWritesNothing) {
     EXPECT_EQ(ran.status, 1);
     EXPECT_TRUE(ran.err.endsWith(
         "Dry run, nothing written: " +
-        QString(file == "d.udb" ? "1 added, 1 already there (1 given the new priority), 1 refused\n"
-                                : "2 added, 0 already there (0 given the new priority), 1 refused\n")))
+        QString(file == "d.udb"
+                    ? "1 added, 1 already there (1 given the new priority), 1 refused\n"
+                    : "2 added, 0 already there (0 given the new priority), 1 refused\n")))
         << ran.err.toStdString();
   }
   EXPECT_EQ(Read(QStringLiteral("d.udb")), before);
@@ -272,43 +275,38 @@ TEST_F(WordListCommandsTest, WhenTheRoomRunsOutTheRestIsRefusedAndCounted) {
   EXPECT_EQ(Read(QStringLiteral("d.udb")), udb::OracleImage(words));
 }
 
-#ifndef _WIN32
-long LargestChildKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_CHILDREN, &usage);
-  return usage.ru_maxrss;
-}
-#endif
-
 TEST_F(WordListCommandsTest, AHundredThousandLinesAreRefusedForRoomQuicklyInBoundedMemory) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the memory a child took is POSIX's to tell";
+#if defined(_WIN32) || defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "limits the child's data with POSIX's limit, which the sanitizer outgrows";
 #else
-  const QByteArray full = udb::SavedImage([] {
-    std::vector<udb::Word> words;
-    for (const std::u16string& text : TwoCharacterWords(510)) words.push_back({text, 24});
-    return words;
-  }());
-  const auto listOf = [](int lines) {
-    QByteArray list;
-    for (int i = 0; i < lines; ++i)
-      list += "a-word-long-enough-to-cost-memory-" + QByteArray::number(i) + "\t3\n";
-    return list;
-  };
+  std::vector<udb::Word> words;
+  for (const std::u16string& text : TwoCharacterWords(510)) words.push_back({text, 24});
+  const QByteArray full = udb::SavedImage(words);
   Write(QStringLiteral("d.udb"), full);
-  const Ran few = Import(listOf(1000));
-  const long fewKilobytes = LargestChildKilobytes();
-  EXPECT_EQ(few.err.count(QLatin1Char('\n')), 3);
-
+  QByteArray list;
+  for (int i = 0; i < 100000; ++i)
+    list += "a-word-long-enough-that-keeping-the-lines-would-cost-megabytes-" +
+            QByteArray::number(i) + "\t3\n";
+  Write(QStringLiteral("list.txt"), list);
+  QProcess process;
+  Prepare(process, {QStringLiteral("--import"), QStringLiteral("list.txt"),
+                    QStringLiteral("--into"), QStringLiteral("d.udb")});
+  // The program needs about 2 MB of data of its own; the lines would take 17 MB more.
+  process.setChildProcessModifier([] {
+    const rlimit data{8 << 20, 8 << 20};
+    setrlimit(RLIMIT_DATA, &data);
+  });
   const auto start = std::chrono::steady_clock::now();
-  const Ran many = Import(listOf(100000));
-  const auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_EQ(many.status, 1);
-  EXPECT_TRUE(many.err.endsWith("0 added, 0 already there, 100000 refused\n")) << many.err.toStdString();
-  EXPECT_EQ(many.err.count(QLatin1Char('\n')), 3);
-  EXPECT_LT(took, std::chrono::seconds(10));
-  // Keeping the lines would take more than ten megabytes.
-  EXPECT_LT(LargestChildKilobytes() - fewKilobytes, 3000);
+  process.start();
+  const Ran ran = Finished(process);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(ran.status, 1);
+  const QString room =
+      "Not enough space in Dictionary to add word! Please delete one or more words and try again";
+  EXPECT_EQ(ran.err, Lines({"list.txt:1: " + room,
+                            "list.txt:1: The dictionary is full: the words after this one that it "
+                            "does not hold already are refused without a message.",
+                            "0 added, 0 already there, 100000 refused"}));
   EXPECT_EQ(Read(QStringLiteral("d.udb")), full);
 #endif
 }
@@ -343,27 +341,49 @@ TEST_P(WordListInputTest, IsReadAsTextOrRefusedWhole) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, WordListInputTest,
     ::testing::Values(
-        InputCase{"CrLfAndByteOrderMark", "\xEF\xBB\xBFone\r\ntwo\t1\r\n\r\nthree", 0,
-                  "3 added, 0 already there, 0 refused\n", {u"one", u"two", u"three"}},
-        InputCase{"InvalidUtf8", "one\ntwo\nth\xFF" "ree\nfour\n", 3,
-                  "list.txt:3: The line is not UTF-8 text.\nNothing was written.\n", {}},
-        InputCase{"Overlong", "one\n\xC0\xAF\n", 3,
-                  "list.txt:2: The line is not UTF-8 text.\nNothing was written.\n", {}},
-        InputCase{"Surrogate", "\xED\xA0\x80\n", 3,
-                  "list.txt:1: The line is not UTF-8 text.\nNothing was written.\n", {}},
-        InputCase{"CutShortAtTheEnd", "one\ntw\xC3", 3,
-                  "list.txt:2: The line is not UTF-8 text.\nNothing was written.\n", {}},
-        InputCase{"ZeroByteInText", QByteArrayLiteral("one\ntwo\nthree\0four\n") + QByteArray(5000, 'x'), 3,
+        InputCase{"CrLfAndByteOrderMark",
+                  "\xEF\xBB\xBFone\r\ntwo\t1\r\n\r\nthree",
+                  0,
+                  "3 added, 0 already there, 0 refused\n",
+                  {u"one", u"two", u"three"}},
+        InputCase{"InvalidUtf8",
+                  "one\ntwo\nth\xFF"
+                  "ree\nfour\n",
+                  3,
+                  "list.txt:3: The line is not UTF-8 text.\nNothing was written.\n",
+                  {}},
+        InputCase{"Overlong",
+                  "one\n\xC0\xAF\n",
+                  3,
+                  "list.txt:2: The line is not UTF-8 text.\nNothing was written.\n",
+                  {}},
+        InputCase{"Surrogate",
+                  "\xED\xA0\x80\n",
+                  3,
+                  "list.txt:1: The line is not UTF-8 text.\nNothing was written.\n",
+                  {}},
+        InputCase{"CutShortAtTheEnd",
+                  "one\ntw\xC3",
+                  3,
+                  "list.txt:2: The line is not UTF-8 text.\nNothing was written.\n",
+                  {}},
+        InputCase{"ZeroByteInText",
+                  QByteArrayLiteral("one\ntwo\nthree\0four\n") + QByteArray(5000, 'x'),
+                  3,
                   "list.txt:3: The line holds a zero byte: this is neither a list of words nor a "
                   "dictionary.\nNothing was written.\n",
                   {}},
-        InputCase{"ZeroByteFarOn", QByteArray(5000, 'x') + QByteArrayLiteral("\n\0"), 3,
+        InputCase{"ZeroByteFarOn",
+                  QByteArray(5000, 'x') + QByteArrayLiteral("\n\0"),
+                  3,
                   "list.txt:1: Not enough space in Dictionary to add word! Please delete one or "
                   "more words and try again\n"
                   "list.txt:2: The line holds a zero byte: this is neither a list of words nor a "
                   "dictionary.\nNothing was written.\n",
                   {}},
-        InputCase{"BinaryData", udb::Header(1, 2, 3) + udb::Entry(24, "ab") + "\x01\x02", 3,
+        InputCase{"BinaryData",
+                  udb::Header(1, 2, 3) + udb::Entry(24, "ab") + "\x01\x02",
+                  3,
                   "list.txt:1: The line holds a zero byte: this is neither a list of words nor a "
                   "dictionary.\nNothing was written.\n",
                   {}},
@@ -384,14 +404,14 @@ TEST_F(WordListCommandsTest, AnotherDictionaryIsMergedWordForWord) {
                            ? "2 added, 1 already there, 0 refused\n"
                            : "0 added, 3 already there (1 given the new priority), 0 refused\n");
   }
-  EXPECT_EQ(Read(QStringLiteral("d.udb")),
-            udb::OracleImageOf(
-                {{u"shared", 200}, {u"mine", 40}, {u"London", 96}, {u"two words", 248}}));
+  EXPECT_EQ(
+      Read(QStringLiteral("d.udb")),
+      udb::OracleImageOf({{u"shared", 200}, {u"mine", 40}, {u"London", 96}, {u"two words", 248}}));
 }
 
 TEST_F(WordListCommandsTest, AListFromStandardInput) {
-  const Ran ran = Quillix({QStringLiteral("--import"), QStringLiteral("-"), QStringLiteral("--into"),
-                           QStringLiteral("d.udb")},
+  const Ran ran = Quillix({QStringLiteral("--import"), QStringLiteral("-"),
+                           QStringLiteral("--into"), QStringLiteral("d.udb")},
                           "piped\t4\n");
   EXPECT_EQ(ran.status, 0) << ran.err.toStdString();
   EXPECT_EQ(Read(QStringLiteral("d.udb")), udb::OracleImageOf({{u"piped", 48}}));
@@ -414,14 +434,14 @@ TEST_F(WordListCommandsTest, TheListAndTheDictionaryAreNeverTheSameFile) {
   const QByteArray before = udb::SavedImage({{u"old", 24}});
   Write(QStringLiteral("d.udb"), before);
   ASSERT_TRUE(QFile::link(Path(QStringLiteral("d.udb")), Path(QStringLiteral("link.udb"))));
-  const QStringList refused[] = {
-      {"--import", "d.udb", "--into", "d.udb"},
-      {"--import", "link.udb", "--into", "./d.udb"},
-      {"--export", "d.udb", "--output", "link.udb"}};
+  const QStringList refused[] = {{"--import", "d.udb", "--into", "d.udb"},
+                                 {"--import", "link.udb", "--into", "./d.udb"},
+                                 {"--export", "d.udb", "--output", "link.udb"}};
   for (const QStringList& arguments : refused) {
     const Ran ran = Quillix(arguments);
     EXPECT_EQ(ran.status, 2) << arguments.join(' ').toStdString();
-    EXPECT_TRUE(ran.err.endsWith("Try 'quillix --help' for more information.\n")) << ran.err.toStdString();
+    EXPECT_TRUE(ran.err.endsWith("Try 'quillix --help' for more information.\n"))
+        << ran.err.toStdString();
   }
   EXPECT_EQ(Read(QStringLiteral("d.udb")), before);
 }
@@ -437,18 +457,20 @@ TEST_F(WordListCommandsTest, AReadOnlyDictionaryIsReportedAndLeftAsItWas) {
   fixtures::OpenToEveryone(Path(QStringLiteral("list.txt")).toStdString());
   ASSERT_TRUE(fixtures::LockInItsFolder(Path(QStringLiteral("locked/d.udb")).toStdString(), 0444));
   QProcess process;
-  Prepare(process, {QStringLiteral("--import"), QStringLiteral("list.txt"), QStringLiteral("--into"),
-                    QStringLiteral("locked/d.udb")});
+  Prepare(process, {QStringLiteral("--import"), QStringLiteral("list.txt"),
+                    QStringLiteral("--into"), QStringLiteral("locked/d.udb")});
   // Root may write anything: the import runs as a user whom the modes bind.
   process.setChildProcessModifier([] {
     if (fixtures::RunningAsRoot() &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(fixtures::UnprivilegedGroup()) != 0 || ::setuid(fixtures::UnprivilegedUser()) != 0))
+        (::setgroups(0, nullptr) != 0 || ::setgid(fixtures::UnprivilegedGroup()) != 0 ||
+         ::setuid(fixtures::UnprivilegedUser()) != 0))
       ::_exit(99);
   });
   process.start();
   const Ran ran = Finished(process);
   EXPECT_EQ(ran.status, 3);
-  EXPECT_EQ(ran.err, "Cannot save file \"locked/d.udb\". Permission denied\nNothing was written.\n");
+  EXPECT_EQ(ran.err,
+            "Cannot save file \"locked/d.udb\". Permission denied\nNothing was written.\n");
   EXPECT_EQ(Read(QStringLiteral("locked/d.udb")), before);
 #endif
 }

@@ -21,10 +21,8 @@ std::vector<wordlist::Line> Parsed(const std::string& bytes, std::size_t piece) 
 // Words of every UTF-8 length, a tab inside one, fed whole and a byte at a time: a character
 // cut between two pieces comes back whole.
 TEST(WordListText, EveryWordComesBackFromItsLine) {
-  const std::vector<t9::T9Word> words = {{24, 0, u"a"},
-                                         {248, 1, u"\u00E9t"},
-                                         {96, 2, u"\u20AC\tx"},
-                                         {136, 1, u"\U0001F600"}};
+  const std::vector<t9::T9Word> words = {
+      {24, 0, u"a"}, {248, 1, u"\u00E9t"}, {96, 2, u"\u20AC\tx"}, {136, 1, u"\U0001F600"}};
   std::string list;
   for (const t9::T9Word& word : words) list += *wordlist::ListLineOf(word);
   EXPECT_EQ(list, "a\t1\n\xC3\xA9t\t29\n\xE2\x82\xAC\tx\t10\n\xF0\x9F\x98\x80\t15\n");
