@@ -29,10 +29,13 @@ std::string ListOf(const t9::WordList& words) {
   return list;
 }
 
-// 681 one-letter words, the most a 4096-byte image holds. Their checksums do not fit (those of
-// no full dictionary of letters do), so this saves the image regardless, to time the write.
+// 680 one-letter words, the most that adding leaves below 4096 bytes. Their checksums do not
+// fit (those of no full dictionary of letters do), so this saves the image regardless, to time
+// the write.
+constexpr std::size_t kMostAdded = bench::kFullDictionaryWords - 1;
+
 void BM_ImportIntoEmptyDictionary(benchmark::State& state) {
-  const std::string list = ListOf(bench::MakeWords(bench::kFullDictionaryWords));
+  const std::string list = ListOf(bench::MakeWords(kMostAdded));
   const TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "d.udb";
   for (auto _ : state) {
@@ -41,7 +44,7 @@ void BM_ImportIntoEmptyDictionary(benchmark::State& state) {
     WordImport import(document, false);
     ImportInput(in, import, [](InputKind, std::size_t, WordImport::Refusal) {});
     document.StampChecksums();
-    if (document.Save(file) || import.Tally().added != bench::kFullDictionaryWords)
+    if (document.Save(file) || import.Tally().added != kMostAdded)
       state.SkipWithError("the import failed");
   }
 }
@@ -59,8 +62,8 @@ void BM_ImportCommand(benchmark::State& state) {
   std::ofstream(listFile, std::ios::binary) << list;
   const std::string file = (folder.path() / "d.udb").string();
   const std::string listName = listFile.string();
-  const char* argv[] = {QUILLIX_PROGRAM, "--import", listName.c_str(), "--into", file.c_str(),
-                        nullptr};
+  const char* argv[] = {QUILLIX_PROGRAM, "--import",   listName.c_str(),
+                        "--into",        file.c_str(), nullptr};
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);

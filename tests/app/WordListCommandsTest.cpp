@@ -148,20 +148,32 @@ TEST_F(WordListCommandsTest, ExportThenImportIntoAnEmptyDictionaryGivesBackWords
   const Ran exported = Quillix({QStringLiteral("--export"), QStringLiteral("mine.udb")});
   ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
   EXPECT_EQ(exported.err, QString());
+#ifndef _WIN32
+  // The window's order in this locale, where the code points decide.
   EXPECT_EQ(QString::fromUtf8(exported.out),
             Lines({"apple\t2", "stra\u00DFe\t15", "tab\there\t10", "zebra\t1", "\u00C9cole\t23",
                    "\u00E9t\u00E9\t29"}));
+#endif
 
   const Ran imported = Import(exported.out, QStringLiteral("new.udb"));
   ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
   EXPECT_EQ(imported.err, "6 added, 0 already there, 0 refused\n");
   // Made in the list's order, with both checksums, as a save of a fresh window writes it.
-  EXPECT_EQ(Read(QStringLiteral("new.udb")), udb::OracleImageOf({{u"apple", 32},
-                                                                 {u"stra\u00DFe", 136},
-                                                                 {u"tab\there", 96},
-                                                                 {u"zebra", 24},
-                                                                 {u"\u00C9cole", 200},
-                                                                 {u"\u00E9t\u00E9", 248}}));
+  std::vector<udb::Word> inListOrder;
+  for (const QString& line : QString::fromUtf8(exported.out).split('\n', Qt::SkipEmptyParts)) {
+    const qsizetype tab = line.lastIndexOf('\t');
+    inListOrder.push_back({line.left(tab).toStdU16String(),
+                           static_cast<std::uint16_t>(line.mid(tab + 1).toInt() * 8 + 16)});
+  }
+  EXPECT_EQ(inListOrder.size(), words.size());
+  for (const udb::Word& word : words) {
+    EXPECT_EQ(std::count_if(inListOrder.begin(), inListOrder.end(),
+                            [&](const udb::Word& got) {
+                              return got.text == word.text && got.usage == word.usage;
+                            }),
+              1);
+  }
+  EXPECT_EQ(Read(QStringLiteral("new.udb")), udb::OracleImageOf(inListOrder));
   const Ran again = Quillix({QStringLiteral("--export"), QStringLiteral("new.udb"),
                              QStringLiteral("--output"), QStringLiteral("again.txt")});
   EXPECT_EQ(again.status, 0) << again.err.toStdString();
@@ -179,8 +191,11 @@ TEST_F(WordListCommandsTest, AWordNoLineCanHoldIsLeftOutAndSaid) {
   const QString why = QStringLiteral(
       ": word %1 cannot be a line of text (it holds a line break, a zero or half of a surrogate "
       "pair) and is left out.\n");
-  // In the window's order, where the broken pair comes first.
-  EXPECT_EQ(exported.err, "odd.udb" + why.arg(3) + "odd.udb" + why.arg(2));
+  // In the window's order, which is the locale's.
+  QStringList told = exported.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  told.sort();
+  EXPECT_EQ(told,
+            QStringList({"odd.udb" + why.arg(2).trimmed(), "odd.udb" + why.arg(3).trimmed()}));
 }
 
 TEST_F(WordListCommandsTest, ExportOfWhatIsNoDictionaryFailsWithTheWindowsMessage) {
@@ -433,10 +448,12 @@ TEST_F(WordListCommandsTest, TheReplacedVersionIsKeptAsACopy) {
 TEST_F(WordListCommandsTest, TheListAndTheDictionaryAreNeverTheSameFile) {
   const QByteArray before = udb::SavedImage({{u"old", 24}});
   Write(QStringLiteral("d.udb"), before);
+  std::vector<QStringList> refused = {{"--import", "d.udb", "--into", "./d.udb"}};
+#ifndef _WIN32
   ASSERT_TRUE(QFile::link(Path(QStringLiteral("d.udb")), Path(QStringLiteral("link.udb"))));
-  const QStringList refused[] = {{"--import", "d.udb", "--into", "d.udb"},
-                                 {"--import", "link.udb", "--into", "./d.udb"},
-                                 {"--export", "d.udb", "--output", "link.udb"}};
+  refused.push_back({"--import", "link.udb", "--into", "d.udb"});
+  refused.push_back({"--export", "d.udb", "--output", "link.udb"});
+#endif
   for (const QStringList& arguments : refused) {
     const Ran ran = Quillix(arguments);
     EXPECT_EQ(ran.status, 2) << arguments.join(' ').toStdString();
