@@ -432,6 +432,21 @@ TEST_F(WordListCommandsTest, AListFromStandardInput) {
   EXPECT_EQ(Read(QStringLiteral("d.udb")), udb::OracleImageOf({{u"piped", 48}}));
 }
 
+TEST_F(WordListCommandsTest, ChecksumsThatDoNotFitWriteNothing) {
+  // Eighty words of nine characters sum to more than 65535, though they have room.
+  QByteArray list;
+  for (int i = 0; i < 80; ++i)
+    list += "wordsof" + QByteArray(1, static_cast<char>('a' + i % 26)) +
+            QByteArray::number(i / 26) + "\n";
+  const Ran ran = Import(list);
+  EXPECT_EQ(ran.status, 3);
+  EXPECT_EQ(ran.err,
+            "Unable to calculate Priority Checksum Please try deleting one or more words from the "
+            "dictionary, if this fails please send a copy of the dictionary and details of this "
+            "error to the contact address in the help file\nNothing was written.\n");
+  EXPECT_FALSE(QFile::exists(Path(QStringLiteral("d.udb"))));
+}
+
 // ---- the file written, and what it replaces -----------------------------------------------
 
 TEST_F(WordListCommandsTest, TheReplacedVersionIsKeptAsACopy) {
