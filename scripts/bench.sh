@@ -12,7 +12,7 @@ build="$root/build-bench"
 
 cmake -S "$root" -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
   -DQUILLIX_BUILD_BENCHMARKS=ON -DQUILLIX_BUILD_TESTS=OFF
-cmake --build "$build" -j"$(nproc)" --target dictionary_bench window_bench transfer_bench list_bench
+cmake --build "$build" -j"$(nproc)" --target dictionary_bench window_bench transfer_bench list_bench import_bench
 
 export QT_QPA_PLATFORM=offscreen
 output="$build/bench-output.txt"
@@ -22,7 +22,7 @@ output="$build/bench-output.txt"
   lscpu | head
   echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 } | tee "$output"
-for target in dictionary_bench window_bench transfer_bench list_bench; do
+for target in dictionary_bench window_bench transfer_bench list_bench import_bench; do
   "$build/bench/$target" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_out="$build/$target.json" --benchmark_out_format=json "$@" 2>&1 | tee -a "$output"
 done

@@ -8,9 +8,11 @@
 #include <QLocale>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/MainWindow.h"
 #include "app/Translations.h"
+#include "app/WordListCommands.h"
 #include "platform/system/ProcessStart.h"
 #include "platform/widgets/CommandGuard.h"
 
@@ -66,6 +68,7 @@ void DescribeOptions(QCommandLineParser& parser) {
   DescribeHelpOptions(parser);
   parser.addVersionOption();
   DescribeQtOptions(parser);
+  wordlists::DescribeOptions(parser);
   parser.addPositionalArgument(
       QStringLiteral("FILE"),
       QCoreApplication::translate("CommandLine", "The dictionary to open, whatever its name."),
@@ -117,6 +120,11 @@ void AnswerTerminalOptions(int argc, char* argv[]) {
   if (parser.isSet(QStringLiteral("version")))
     Answer(QCoreApplication::applicationName() + QLatin1Char(' ') +
            QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+  if (const QString error = wordlists::UsageError(parser); !error.isEmpty()) RefuseArguments(error);
+  if (const std::optional<int> status = wordlists::Run(parser)) {
+    std::fflush(stderr);
+    std::exit(*status);
+  }
 }
 
 std::unique_ptr<MainWindow> StartMainWindow(const QStringList& arguments) {

@@ -6,9 +6,10 @@
 
 class MainWindow;
 
-// Answers --help, --help-all and --version, and refuses unknown options or missing values
-// (exit status 2), on the terminal and before the application object that needs a display is
-// made; returns when the arguments are for the window.
+// Answers --help, --help-all and --version, runs the word-list commands (--export, --import),
+// and refuses unknown options or missing values (exit status 2), on the terminal and before
+// the application object that needs a display is made; returns when the arguments are for the
+// window.
 void AnswerTerminalOptions(int argc, char* argv[]);
 
 // Makes and shows the main window as the program starts, then opens the file that the command

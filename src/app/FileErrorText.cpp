@@ -72,6 +72,8 @@ QString Form(storage::FileAction action) {
   return {};
 }
 
+}  // namespace
+
 // The system's words come in the language of the program's texts, whatever the process's
 // locale is, so that a message never mixes two languages.
 QString ReasonText(const platform::FailureReason& reason) {
@@ -79,8 +81,6 @@ QString ReasonText(const platform::FailureReason& reason) {
   return QString::fromStdString(
       platform::SystemErrorText(reason.systemError, ProgramLanguage().toStdString()));
 }
-
-}  // namespace
 
 QString ErrorText(const storage::FileError& error) {
   return Form(error.action)

@@ -7,3 +7,6 @@
 
 // A file error as the window shows it, in the user's language: the one place that words one.
 QString ErrorText(const storage::FileError& error);
+
+// Why a file call failed, in the user's language.
+QString ReasonText(const platform::FailureReason& reason);

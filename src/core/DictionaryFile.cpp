@@ -126,4 +126,15 @@ void LoadDictionary(std::istream& in, DictionaryHeader& header, WordList& words)
   }
 }
 
+bool HoldsAllItsEntries(std::string_view bytes) {
+  if (bytes.size() < kHeaderBytes) return false;
+  std::size_t offset = kHeaderBytes;
+  for (unsigned entry = ValueAt(&bytes[8]); entry > 0; --entry) {
+    if (bytes.size() - offset < 4) return false;
+    offset += EntryBytes(std::size_t{ValueAt(&bytes[offset + 2])} + 1);
+    if (offset > bytes.size()) return false;
+  }
+  return true;
+}
+
 }  // namespace t9

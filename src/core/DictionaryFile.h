@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <string_view>
 #include <vector>
 
 #include "core/DictionaryHeader.h"
@@ -34,5 +35,8 @@ std::vector<std::uint8_t> EncodeImage(const DictionaryHeader& header, const Word
 // ends the reading. Memory grows with the bytes actually read, never with what the file
 // claims. The stream is read ahead in blocks, so it may stand past the last entry afterwards.
 void LoadDictionary(std::istream& in, DictionaryHeader& header, WordList& words);
+
+// True when `bytes` begin with a header and hold every entry it declares in full.
+bool HoldsAllItsEntries(std::string_view bytes);
 
 }  // namespace t9

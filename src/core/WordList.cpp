@@ -100,6 +100,13 @@ bool WordList::Contains(std::u16string_view text) const {
   return !slots_.empty() && Find(text, HashOf(text)).found;
 }
 
+std::optional<std::size_t> WordList::PositionOf(std::u16string_view text) const {
+  if (slots_.empty()) return std::nullopt;
+  const Probe probe = Find(text, HashOf(text));
+  if (!probe.found) return std::nullopt;
+  return slots_[probe.slot].place - 1;
+}
+
 WordList::Probe WordList::Find(std::u16string_view text, std::uint64_t hash) const {
   const std::uint32_t tag = TagOf(hash);
   std::size_t slot = hash & Mask();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ class WordList {
 
   // Exact code-unit equality with any record.
   bool Contains(std::u16string_view text) const;
+  // Where the record of exactly this text stands; nothing when none holds it.
+  std::optional<std::size_t> PositionOf(std::u16string_view text) const;
+  void SetUsageAt(std::size_t index, std::uint16_t usage) { records_.at(index)->Usage = usage; }
 
   void SetAllUsages(std::uint16_t usage);
 

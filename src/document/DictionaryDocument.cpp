@@ -33,13 +33,29 @@ void DictionaryDocument::KeepImage() {
 DictionaryDocument::AddOutcome DictionaryDocument::Add(std::u16string_view text,
                                                        std::uint16_t usage) {
   if (text.empty()) return AddOutcome::kEmptyText;
-  const std::u16string cleaned = t9::CleanWord(text);
-  if (cleaned.empty()) return AddOutcome::kNothingLeft;
-  std::u16string lowered = t9::LowerWord(cleaned);
-  if (Contains(lowered)) return AddOutcome::kDuplicate;
-  if (!Fits(lowered)) return AddOutcome::kNoRoom;
-  Append(usage, std::move(lowered));
+  std::u16string word = AddedForm(text);
+  if (word.empty()) return AddOutcome::kNothingLeft;
+  return AddAsIs(std::move(word), usage);
+}
+
+DictionaryDocument::AddOutcome DictionaryDocument::AddAsIs(std::u16string text,
+                                                           std::uint16_t usage) {
+  if (Contains(text)) return AddOutcome::kDuplicate;
+  if (!Fits(text)) return AddOutcome::kNoRoom;
+  Append(usage, std::move(text));
   return AddOutcome::kAdded;
+}
+
+std::u16string DictionaryDocument::AddedForm(std::u16string_view text) {
+  return t9::LowerWord(t9::CleanWord(text));
+}
+
+bool DictionaryDocument::SetUsageOf(std::u16string_view text, std::uint16_t usage) {
+  const std::optional<std::size_t> position = words_.PositionOf(text);
+  if (!position || words_.At(*position).Usage == usage) return false;
+  words_.SetUsageAt(*position, usage);
+  edited_ = true;
+  return true;
 }
 
 DictionaryDocument::Replacement DictionaryDocument::Replace(std::size_t position,

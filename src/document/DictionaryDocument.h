@@ -47,6 +47,13 @@ class DictionaryDocument {
   // Cleans and lowers `text`, then appends it with `usage` unless it is a duplicate or the
   // image has no room for it; an appended word becomes the current word.
   AddOutcome Add(std::u16string_view text, std::uint16_t usage);
+  // Appends `text` exactly as given, as loading takes a word, unless it is a duplicate or the
+  // image has no room for it; an appended word becomes the current word.
+  AddOutcome AddAsIs(std::u16string text, std::uint16_t usage);
+  // The text as Add stores it: cleaned and lowered.
+  static std::u16string AddedForm(std::u16string_view text);
+  // Gives the word of exactly this text `usage`; answers whether that changed it.
+  bool SetUsageOf(std::u16string_view text, std::uint16_t usage);
   // Puts `text` at `priority` in place of the word at `position` by taking that word out and
   // adding the new form at the end. A duplicate changes nothing; a text without room puts the
   // old word back, unchanged, at the end of the list.

@@ -27,6 +27,11 @@ cases=(
   "-platform offscreen --bogus|2|Unknown option 'bogus'"
   "--platform|2|Missing value after '--platform'"
   "--version=2|2|Unexpected value after '--version'"
+  "--import words.txt|2|--import needs --into FILE."
+  "--output words.txt|2|--output goes with --export."
+  "--export a.udb --import b.txt --into c.udb|2|--export and --import cannot be given together."
+  "--export a.udb mine.udb|2|No file to open can be named with --export or --import."
+  "--export|2|Missing value after '--export'"
 )
 
 for entry in "${cases[@]}"; do
