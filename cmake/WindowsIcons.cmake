@@ -42,7 +42,9 @@ endfunction()
 # quillix_add_program_resources(<executable> <svg>): the executable's first icon, which
 # Explorer and the taskbar show, its version, which Explorer's properties and the task
 # manager show, and its manifest: version 6 of the common controls, so that they follow the
-# desktop's style, and long paths, which Windows then gives the program where it allows them.
+# desktop's style; long paths, which Windows then gives the program where it allows them; and
+# the DPI awareness that Qt asks for as it starts (per monitor, version 2, or per monitor
+# where Windows has no version 2), so that Windows knows it before the first window.
 function(quillix_add_program_resources target svg)
   quillix_render_svg(${svg} program pngs ${QUILLIX_PROGRAM_ICON_SIZES})
   set(ico ${QUILLIX_DRAWN_DIR}/quillix.ico)
@@ -66,6 +68,8 @@ function(quillix_add_program_resources target svg)
     "  <application xmlns=\"urn:schemas-microsoft-com:asm.v3\">\n"
     "    <windowsSettings>\n"
     "      <longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true</longPathAware>\n"
+    "      <dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>\n"
+    "      <dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>\n"
     "    </windowsSettings>\n"
     "  </application>\n"
     "</assembly>\n")

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>This program comes with ABSOLUTELY NO WARRANTY. It is free software under the GNU General Public License, version 3 or later.</source>
-        <translation>Dieses Programm kommt OHNE JEGLICHE GARANTIE. Es ist freie Software unter der GNU General Public License, Version 3 oder später.</translation>
+        <translation>Für dieses Programm besteht KEINERLEI GARANTIE. Es ist freie Software unter der GNU General Public License, Version 3 oder später.</translation>
     </message>
     <message>
         <source>The user guide (F1) is in English.</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>There is not enough memory to hold its words.</source>
-        <translation>Es ist nicht genug Speicher für seine Wörter frei.</translation>
+        <translation>Für ihre Wörter ist nicht genug Speicher frei.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>Save to Phone</source>
-        <translation>Auf Telefon speichern</translation>
+        <translation>Auf dem Telefon speichern</translation>
     </message>
     <message>
         <source>Reset Priority (All)</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Save to Phone...</source>
-        <translation>Auf Telefon speichern...</translation>
+        <translation>Auf dem Telefon speichern...</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>About..</source>
-        <translation>Über..</translation>
+        <translation>Über...</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>Löschen</translation>
+        <translation>Wort löschen</translation>
     </message>
     <message>
         <source>(De)Select All</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Save T9 Dictionary....</source>
-        <translation>T9-Wörterbuch speichern....</translation>
+        <translation>T9-Wörterbuch speichern...</translation>
     </message>
     <message>
         <source>Deselect All</source>
@@ -276,7 +276,7 @@
     <name>Message</name>
     <message>
         <source>Word already exists!</source>
-        <translation>Das Wort gibt es schon!</translation>
+        <translation>Das Wort ist bereits vorhanden!</translation>
     </message>
     <message>
         <source>Not enough space in Dictionary to add a word of that length!<byte value="xd"/>
@@ -342,7 +342,7 @@ This may be caused by not having a dictionary file on your phone,<byte value="xd
 try creating a new one and save it to your phone</source>
         <translation>%1: Das Wörterbuch konnte nicht geöffnet werden<byte value="xd"/>
 Vielleicht ist auf Ihrem Telefon keine Wörterbuchdatei vorhanden,<byte value="xd"/>
-legen Sie ein neues an und speichern Sie es auf Ihr Telefon</translation>
+legen Sie ein neues an und speichern Sie es auf Ihrem Telefon</translation>
     </message>
     <message>
         <source>%1: Could not write the local file.</source>
@@ -392,7 +392,7 @@ Das Wörterbuch auf dem Smartphone ist möglicherweise unvollständig; sein vorh
         <source><byte value="xd"/>
 The next Open from Phone or Save to Phone puts back what was interrupted.</source>
         <translation><byte value="xd"/>
-Das nächste „Vom Telefon öffnen“ oder „Auf Telefon speichern“ stellt wieder her, was unterbrochen wurde.</translation>
+Das nächste „Vom Telefon öffnen“ oder „Auf dem Telefon speichern“ stellt wieder her, was unterbrochen wurde.</translation>
     </message>
     <message>
         <source>The Smartphone library RAPI.DLL was not found<byte value="xd"/>
@@ -404,7 +404,7 @@ Bitte installieren Sie die Synchronisierungssoftware Ihres Smartphones (ActiveSy
         <source>The Smartphone library was not found<byte value="xd"/>
 Please install SynCE, which provides libsynce.so.0; Quillix Help, &quot;Working with the phone&quot;, tells how</source>
         <translation>Die Smartphone-Bibliothek wurde nicht gefunden<byte value="xd"/>
-Bitte installieren Sie SynCE, das libsynce.so.0 bereitstellt; wie, steht in der Quillix-Hilfe unter „Working with the phone“</translation>
+Bitte installieren Sie SynCE, das libsynce.so.0 bereitstellt; wie das geht, steht in der Quillix-Hilfe unter „Working with the phone“</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
@@ -473,11 +473,7 @@ Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>Connecting to Smartphone...</source>
-        <translation>Verbindung zum Smartphone...</translation>
-    </message>
-    <message>
-        <source>Please wait, a Smartphone transfer is in progress</source>
-        <translation>Bitte warten, eine Smartphone-Übertragung läuft</translation>
+        <translation>Verbindung zum Smartphone wird hergestellt...</translation>
     </message>
     <message>
         <source>Saving cancelled, dictionary too large</source>
@@ -489,18 +485,6 @@ Es wurde nichts geladen.</translation>
             <numerusform>Datei gespeichert, %n Wort</numerusform>
             <numerusform>Datei gespeichert, %n Wörter</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Smartphone Dictionary put back from %1</source>
-        <translation>Wörterbuch aus %1 wiederhergestellt</translation>
-    </message>
-    <message>
-        <source>%1 file(s) of an interrupted transfer copied to the backups and removed from the Smartphone</source>
-        <translation>%1 Restdatei(en) gesichert und vom Smartphone entfernt</translation>
-    </message>
-    <message>
-        <source>%1 file(s) of an interrupted transfer left on the Smartphone</source>
-        <translation>%1 Restdatei(en) auf dem Smartphone belassen</translation>
     </message>
     <message>
         <source>Sending Smartphone Dictionary...</source>
@@ -519,10 +503,6 @@ Es wurde nichts geladen.</translation>
         <translation>Smartphone nicht geprüft, nichts übertragen</translation>
     </message>
     <message>
-        <source>Smartphone Dictionary not put back, nothing transferred</source>
-        <translation>Wörterbuch nicht wiederhergestellt, nichts übertragen</translation>
-    </message>
-    <message>
         <source>Buffer allocation error :(</source>
         <translation>Fehler beim Anlegen des Puffers :(</translation>
     </message>
@@ -533,14 +513,6 @@ Es wurde nichts geladen.</translation>
     <message>
         <source>Failed to copy Smartphone Dictionary</source>
         <translation>Smartphone-Wörterbuch nicht kopiert</translation>
-    </message>
-    <message>
-        <source>Backup failed, Smartphone Dictionary unchanged</source>
-        <translation>Sicherung misslungen, Wörterbuch unverändert</translation>
-    </message>
-    <message>
-        <source>Transfer interrupted, Smartphone Dictionary not updated</source>
-        <translation>Übertragung unterbrochen, Wörterbuch nicht aktualisiert</translation>
     </message>
     <message>
         <source>Previous Smartphone Dictionary written back</source>
@@ -565,6 +537,40 @@ Es wurde nichts geladen.</translation>
     <message>
         <source>Smartphone locked</source>
         <translation>Smartphone gesperrt</translation>
+    </message>
+    <message>
+        <source>Please wait, a transfer is in progress</source>
+        <translation>Bitte warten, eine Übertragung läuft</translation>
+    </message>
+    <message>
+        <source>Dictionary put back from %1</source>
+        <translation>Wiederhergestellt aus %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover file(s) backed up and removed</source>
+        <translation>
+            <numerusform>%n Restdatei gesichert und entfernt</numerusform>
+            <numerusform>%n Restdateien gesichert und entfernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transfer interrupted, dictionary not updated</source>
+        <translation>Übertragung unterbrochen, nicht aktualisiert</translation>
+    </message>
+    <message>
+        <source>Dictionary not put back, nothing transferred</source>
+        <translation>Nicht wiederhergestellt, nichts übertragen</translation>
+    </message>
+    <message>
+        <source>Backup failed, nothing sent</source>
+        <translation>Sicherung fehlgeschlagen, nichts gesendet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover file(s) not removed</source>
+        <translation>
+            <numerusform>%n Restdatei nicht entfernt</numerusform>
+            <numerusform>%n Restdateien nicht entfernt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>The dictionary to open, whatever its name.</source>
-        <translation>El diccionario que se abre, sea cual sea su nombre.</translation>
+        <translation>El diccionario que se va a abrir, tenga el nombre que tenga.</translation>
     </message>
     <message>
         <source>Try &apos;quillix --help&apos; for more information.</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>About..</source>
-        <translation>Acerca de..</translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Eliminar palabra</translation>
     </message>
     <message>
         <source>(De)Select All</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Save T9 Dictionary....</source>
-        <translation>Guardar diccionario T9....</translation>
+        <translation>Guardar diccionario T9...</translation>
     </message>
     <message>
         <source>Deselect All</source>
@@ -476,10 +476,6 @@ No se ha cargado nada.</translation>
         <translation>Conectando con el smartphone...</translation>
     </message>
     <message>
-        <source>Please wait, a Smartphone transfer is in progress</source>
-        <translation>Espere, hay una transferencia en curso</translation>
-    </message>
-    <message>
         <source>Saving cancelled, dictionary too large</source>
         <translation>Cancelado: diccionario demasiado grande</translation>
     </message>
@@ -489,18 +485,6 @@ No se ha cargado nada.</translation>
             <numerusform>Archivo guardado, %n palabra</numerusform>
             <numerusform>Archivo guardado, %n palabras</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Smartphone Dictionary put back from %1</source>
-        <translation>Diccionario restaurado desde %1</translation>
-    </message>
-    <message>
-        <source>%1 file(s) of an interrupted transfer copied to the backups and removed from the Smartphone</source>
-        <translation>%1 archivo(s) sobrante(s) guardado(s) en copias y borrado(s) del smartphone</translation>
-    </message>
-    <message>
-        <source>%1 file(s) of an interrupted transfer left on the Smartphone</source>
-        <translation>%1 archivo(s) sobrante(s) quedan en el smartphone</translation>
     </message>
     <message>
         <source>Sending Smartphone Dictionary...</source>
@@ -519,10 +503,6 @@ No se ha cargado nada.</translation>
         <translation>Smartphone sin comprobar, nada transferido</translation>
     </message>
     <message>
-        <source>Smartphone Dictionary not put back, nothing transferred</source>
-        <translation>Diccionario no restaurado, nada transferido</translation>
-    </message>
-    <message>
         <source>Buffer allocation error :(</source>
         <translation>Error al reservar el búfer :(</translation>
     </message>
@@ -535,16 +515,8 @@ No se ha cargado nada.</translation>
         <translation>No se pudo copiar el diccionario</translation>
     </message>
     <message>
-        <source>Backup failed, Smartphone Dictionary unchanged</source>
-        <translation>Copia de seguridad fallida, sin cambios</translation>
-    </message>
-    <message>
-        <source>Transfer interrupted, Smartphone Dictionary not updated</source>
-        <translation>Transferencia interrumpida, diccionario sin actualizar</translation>
-    </message>
-    <message>
         <source>Previous Smartphone Dictionary written back</source>
-        <translation>Diccionario anterior del smartphone restaurado</translation>
+        <translation>Diccionario anterior restaurado</translation>
     </message>
     <message>
         <source>Smartphone Dictionary may be incomplete</source>
@@ -565,6 +537,40 @@ No se ha cargado nada.</translation>
     <message>
         <source>Smartphone locked</source>
         <translation>Smartphone bloqueado</translation>
+    </message>
+    <message>
+        <source>Please wait, a transfer is in progress</source>
+        <translation>Espere, hay una transferencia en curso</translation>
+    </message>
+    <message>
+        <source>Dictionary put back from %1</source>
+        <translation>Diccionario restaurado de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover file(s) backed up and removed</source>
+        <translation>
+            <numerusform>%n archivo sobrante copiado y borrado</numerusform>
+            <numerusform>%n archivos sobrantes copiados y borrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transfer interrupted, dictionary not updated</source>
+        <translation>Transferencia interrumpida, sin actualizar</translation>
+    </message>
+    <message>
+        <source>Dictionary not put back, nothing transferred</source>
+        <translation>Diccionario no restaurado, nada transferido</translation>
+    </message>
+    <message>
+        <source>Backup failed, nothing sent</source>
+        <translation>Copia de seguridad fallida, nada enviado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover file(s) not removed</source>
+        <translation>
+            <numerusform>%n archivo sobrante sin borrar</numerusform>
+            <numerusform>%n archivos sobrantes sin borrar</numerusform>
+        </translation>
     </message>
 </context>
 <context>

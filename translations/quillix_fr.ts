@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>WARNING!</source>
-        <translation>ALERTE !</translation>
+        <translation>ATTENTION</translation>
     </message>
     <message>
         <source>Low</source>
@@ -110,27 +110,27 @@
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>Impossible de lire le fichier « %1 ». %2</translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot load file &quot;%1&quot;. %2</source>
-        <translation>Impossible de charger le fichier « %1 ». %2</translation>
+        <translation>Impossible de charger le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot save file &quot;%1&quot;. %2</source>
-        <translation>Impossible d’enregistrer le fichier « %1 ». %2</translation>
+        <translation>Impossible d’enregistrer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
-        <translation>Impossible de créer un dossier pour le fichier pmst9.udb à côté du programme ou dans le dossier d’exécution ou de cache de l’utilisateur.</translation>
+        <translation>Impossible de créer un dossier pour le fichier pmst9.udb ni à côté du programme ni dans le dossier d’exécution ou de cache de l’utilisateur.</translation>
     </message>
     <message>
         <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
-        <translation>Seuls %1 octets sur %2 ont pu être écrits ; le disque est peut-être plein.</translation>
+        <translation>Seuls %1 octets sur %2 ont pu être écrits&#x202f;; le disque est peut-être plein.</translation>
     </message>
     <message>
         <source>It does not hold %1 bytes.</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>About..</source>
-        <translation>À propos..</translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>Supprimer</translation>
+        <translation>Supprimer le mot</translation>
     </message>
     <message>
         <source>(De)Select All</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Save T9 Dictionary....</source>
-        <translation>Enregistrer le dictionnaire T9....</translation>
+        <translation>Enregistrer le dictionnaire T9...</translation>
     </message>
     <message>
         <source>Deselect All</source>
@@ -276,12 +276,12 @@
     <name>Message</name>
     <message>
         <source>Word already exists!</source>
-        <translation>Ce mot existe déjà !</translation>
+        <translation>Ce mot existe déjà&#x202f;!</translation>
     </message>
     <message>
         <source>Not enough space in Dictionary to add a word of that length!<byte value="xd"/>
 Please delete one or more words and try again</source>
-        <translation>Pas assez de place dans le dictionnaire pour un mot de cette longueur !<byte value="xd"/>
+        <translation>Pas assez de place dans le dictionnaire pour un mot de cette longueur&#x202f;!<byte value="xd"/>
 Veuillez supprimer un ou plusieurs mots et réessayer</translation>
     </message>
     <message>
@@ -293,18 +293,18 @@ Veuillez supprimer un ou plusieurs mots et réessayer</translation>
     <message>
         <source>Not enough space in Dictionary to add word!<byte value="xd"/>
 Please delete one or more words and try again</source>
-        <translation>Pas assez de place dans le dictionnaire pour ajouter le mot !<byte value="xd"/>
+        <translation>Pas assez de place dans le dictionnaire pour ajouter le mot&#x202f;!<byte value="xd"/>
 Veuillez supprimer un ou plusieurs mots et réessayer</translation>
     </message>
     <message>
         <source>Unable to calculate Priority Checksum<byte value="xd"/>
 Please try deleting one or more words from the dictionary, if this fails please send a copy of the dictionary and details of this error to the contact address in the help file</source>
         <translation>Impossible de calculer la somme de contrôle des priorités<byte value="xd"/>
-Essayez de supprimer un ou plusieurs mots du dictionnaire ; si cela échoue, envoyez une copie du dictionnaire et les détails de cette erreur à l’adresse de contact indiquée dans l’aide</translation>
+Essayez de supprimer un ou plusieurs mots du dictionnaire&#x202f;; si cela échoue, envoyez une copie du dictionnaire et les détails de cette erreur à l’adresse de contact indiquée dans l’aide</translation>
     </message>
     <message>
         <source>Error #%1</source>
-        <translation>Erreur n° %1</translation>
+        <translation>Erreur n°&#xa0;%1</translation>
     </message>
     <message>
         <source>Failed to connect to Smartphone<byte value="xd"/>
@@ -315,50 +315,50 @@ Vérifiez la connexion ou branchez votre smartphone si ce n’est pas déjà fai
     <message>
         <source>Error: Could not look for an interrupted transfer on the Smartphone.<byte value="xd"/>
 Nothing was changed; please try again.</source>
-        <translation>Erreur : impossible de rechercher un transfert interrompu sur le smartphone.<byte value="xd"/>
-Rien n’a été modifié ; veuillez réessayer.</translation>
+        <translation>Erreur&#xa0;: impossible de rechercher un transfert interrompu sur le smartphone.<byte value="xd"/>
+Rien n’a été modifié&#x202f;; veuillez réessayer.</translation>
     </message>
     <message>
         <source>Error: The Smartphone Dictionary was left as %1 by an interrupted transfer and could not be put back.<byte value="xd"/>
 Nothing was changed; please try again.</source>
-        <translation>Erreur : un transfert interrompu a laissé le dictionnaire du smartphone sous le nom %1 et il n’a pas pu être remis en place.<byte value="xd"/>
-Rien n’a été modifié ; veuillez réessayer.</translation>
+        <translation>Erreur&#xa0;: un transfert interrompu a laissé le dictionnaire du smartphone sous le nom %1 et il n’a pas pu être remis en place.<byte value="xd"/>
+Rien n’a été modifié&#x202f;; veuillez réessayer.</translation>
     </message>
     <message>
         <source>Error: Could not open remote file.</source>
-        <translation>Erreur : impossible d’ouvrir le fichier distant.</translation>
+        <translation>Erreur&#xa0;: impossible d’ouvrir le fichier distant.</translation>
     </message>
     <message>
         <source>Error: Could not create local file.</source>
-        <translation>Erreur : impossible de créer le fichier local.</translation>
+        <translation>Erreur&#xa0;: impossible de créer le fichier local.</translation>
     </message>
     <message>
         <source>%1: Could not allocate file buffer.</source>
-        <translation>%1 : impossible d’allouer le tampon de fichier.</translation>
+        <translation>%1&#xa0;: impossible d’allouer le tampon de fichier.</translation>
     </message>
     <message>
         <source>%1: Could not open Dictionary<byte value="xd"/>
 This may be caused by not having a dictionary file on your phone,<byte value="xd"/>
 try creating a new one and save it to your phone</source>
-        <translation>%1 : impossible d’ouvrir le dictionnaire<byte value="xd"/>
+        <translation>%1&#xa0;: impossible d’ouvrir le dictionnaire<byte value="xd"/>
 Votre téléphone n’a peut-être pas de fichier de dictionnaire,<byte value="xd"/>
 créez-en un nouveau et enregistrez-le sur votre téléphone</translation>
     </message>
     <message>
         <source>%1: Could not write the local file.</source>
-        <translation>%1 : impossible d’écrire le fichier local.</translation>
+        <translation>%1&#xa0;: impossible d’écrire le fichier local.</translation>
     </message>
     <message>
         <source>Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.<byte value="xd"/>
 Nothing was loaded.</source>
-        <translation>Erreur : seuls %1 des %2 octets du dictionnaire du smartphone sont arrivés.<byte value="xd"/>
+        <translation>Erreur&#xa0;: seuls %1 des %2 octets du dictionnaire du smartphone sont arrivés.<byte value="xd"/>
 Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>Error: Could not back up the dictionary on the Smartphone.<byte value="xd"/>
 Nothing was sent; the phone keeps its dictionary.</source>
-        <translation>Erreur : impossible de sauvegarder le dictionnaire du smartphone.<byte value="xd"/>
-Rien n’a été envoyé ; le téléphone garde son dictionnaire.</translation>
+        <translation>Erreur&#xa0;: impossible de sauvegarder le dictionnaire du smartphone.<byte value="xd"/>
+Rien n’a été envoyé&#x202f;; le téléphone garde son dictionnaire.</translation>
     </message>
     <message>
         <source>unable to create dictionary on Device</source>
@@ -378,11 +378,11 @@ Le dictionnaire du smartphone est peut-être incomplet.</translation>
         <source>Failed to Write Dictionary to Phone<byte value="xd"/>
 The dictionary on the Smartphone may be incomplete; what it held before is in &quot;%1&quot;.</source>
         <translation>Échec de l’écriture du dictionnaire sur le téléphone<byte value="xd"/>
-Le dictionnaire du smartphone est peut-être incomplet ; son contenu précédent se trouve dans « %1 ».</translation>
+Le dictionnaire du smartphone est peut-être incomplet&#x202f;; son contenu précédent se trouve dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Transfer complete!</source>
-        <translation>Transfert terminé !</translation>
+        <translation>Transfert terminé&#x202f;!</translation>
     </message>
     <message>
         <source>There is not enough memory to finish this command.</source>
@@ -392,7 +392,7 @@ Le dictionnaire du smartphone est peut-être incomplet ; son contenu précédent
         <source><byte value="xd"/>
 The next Open from Phone or Save to Phone puts back what was interrupted.</source>
         <translation><byte value="xd"/>
-Le prochain « Ouvrir depuis le téléphone » ou « Enregistrer sur le téléphone » remettra en place ce qui a été interrompu.</translation>
+Le prochain «&#xa0;Ouvrir depuis le téléphone&#xa0;» ou «&#xa0;Enregistrer sur le téléphone&#xa0;» remettra en place ce qui a été interrompu.</translation>
     </message>
     <message>
         <source>The Smartphone library RAPI.DLL was not found<byte value="xd"/>
@@ -404,7 +404,7 @@ Veuillez installer le logiciel de synchronisation de votre smartphone (ActiveSyn
         <source>The Smartphone library was not found<byte value="xd"/>
 Please install SynCE, which provides libsynce.so.0; Quillix Help, &quot;Working with the phone&quot;, tells how</source>
         <translation>La bibliothèque du smartphone est introuvable<byte value="xd"/>
-Veuillez installer SynCE, qui fournit libsynce.so.0 ; l’Aide de Quillix, « Working with the phone », explique comment faire</translation>
+Veuillez installer SynCE, qui fournit libsynce.so.0&#x202f;; l’Aide de Quillix, «&#xa0;Working with the phone&#xa0;», explique comment faire</translation>
     </message>
     <message>
         <source>The Smartphone is locked<byte value="xd"/>
@@ -421,16 +421,16 @@ Veuillez le déverrouiller avec synce-unlock et réessayer</translation>
     <message>
         <source>Error: The Smartphone Dictionary holds more than the %1 bytes the Smartphone reported.<byte value="xd"/>
 Nothing was loaded.</source>
-        <translation>Erreur : le dictionnaire du smartphone contient plus que les %1 octets annoncés par le smartphone.<byte value="xd"/>
+        <translation>Erreur&#xa0;: le dictionnaire du smartphone contient plus que les %1 octets annoncés par le smartphone.<byte value="xd"/>
 Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>Error: The connection to the Smartphone was lost while its dictionary was being replaced.</source>
-        <translation>Erreur : la connexion au smartphone a été perdue pendant le remplacement de son dictionnaire.</translation>
+        <translation>Erreur&#xa0;: la connexion au smartphone a été perdue pendant le remplacement de son dictionnaire.</translation>
     </message>
     <message>
         <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
-        <translation>Erreur : un autre programme a modifié les fichiers du smartphone pendant le remplacement de son dictionnaire.</translation>
+        <translation>Erreur&#xa0;: un autre programme a modifié les fichiers du smartphone pendant le remplacement de son dictionnaire.</translation>
     </message>
 </context>
 <context>
@@ -455,7 +455,7 @@ Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>Saving cancelled, checksum error</source>
-        <translation>Annulé : erreur de somme de contrôle</translation>
+        <translation>Annulé&#xa0;: erreur de somme de contrôle</translation>
     </message>
     <message numerus="yes">
         <source>Loaded %n words</source>
@@ -476,12 +476,8 @@ Rien n’a été chargé.</translation>
         <translation>Connexion au smartphone...</translation>
     </message>
     <message>
-        <source>Please wait, a Smartphone transfer is in progress</source>
-        <translation>Veuillez patienter, un transfert est en cours</translation>
-    </message>
-    <message>
         <source>Saving cancelled, dictionary too large</source>
-        <translation>Annulé : dictionnaire trop grand</translation>
+        <translation>Annulé&#xa0;: dictionnaire trop grand</translation>
     </message>
     <message numerus="yes">
         <source>File Saved, %n words</source>
@@ -489,18 +485,6 @@ Rien n’a été chargé.</translation>
             <numerusform>Fichier enregistré, %n mot</numerusform>
             <numerusform>Fichier enregistré, %n mots</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Smartphone Dictionary put back from %1</source>
-        <translation>Dictionnaire remis en place depuis %1</translation>
-    </message>
-    <message>
-        <source>%1 file(s) of an interrupted transfer copied to the backups and removed from the Smartphone</source>
-        <translation>%1 fichier(s) de transfert sauvegardé(s) et retiré(s) du smartphone</translation>
-    </message>
-    <message>
-        <source>%1 file(s) of an interrupted transfer left on the Smartphone</source>
-        <translation>%1 fichier(s) de transfert laissé(s) sur le smartphone</translation>
     </message>
     <message>
         <source>Sending Smartphone Dictionary...</source>
@@ -519,12 +503,8 @@ Rien n’a été chargé.</translation>
         <translation>Smartphone non vérifié, rien n’a été transféré</translation>
     </message>
     <message>
-        <source>Smartphone Dictionary not put back, nothing transferred</source>
-        <translation>Dictionnaire non remis en place, rien n’a été transféré</translation>
-    </message>
-    <message>
         <source>Buffer allocation error :(</source>
-        <translation>Erreur d’allocation du tampon :(</translation>
+        <translation>Erreur d’allocation du tampon&#xa0;:(</translation>
     </message>
     <message>
         <source>Failed to load Smartphone Dictionary</source>
@@ -533,14 +513,6 @@ Rien n’a été chargé.</translation>
     <message>
         <source>Failed to copy Smartphone Dictionary</source>
         <translation>Échec de la copie du dictionnaire</translation>
-    </message>
-    <message>
-        <source>Backup failed, Smartphone Dictionary unchanged</source>
-        <translation>Échec de la sauvegarde, dictionnaire inchangé</translation>
-    </message>
-    <message>
-        <source>Transfer interrupted, Smartphone Dictionary not updated</source>
-        <translation>Transfert interrompu, dictionnaire non mis à jour</translation>
     </message>
     <message>
         <source>Previous Smartphone Dictionary written back</source>
@@ -565,6 +537,40 @@ Rien n’a été chargé.</translation>
     <message>
         <source>Smartphone locked</source>
         <translation>Smartphone verrouillé</translation>
+    </message>
+    <message>
+        <source>Please wait, a transfer is in progress</source>
+        <translation>Veuillez patienter, un transfert est en cours</translation>
+    </message>
+    <message>
+        <source>Dictionary put back from %1</source>
+        <translation>Dictionnaire rétabli depuis %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover file(s) backed up and removed</source>
+        <translation>
+            <numerusform>%n fichier résiduel copié et supprimé</numerusform>
+            <numerusform>%n fichiers résiduels copiés et supprimés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transfer interrupted, dictionary not updated</source>
+        <translation>Transfert interrompu, pas de mise à jour</translation>
+    </message>
+    <message>
+        <source>Dictionary not put back, nothing transferred</source>
+        <translation>Dictionnaire non rétabli, aucun transfert</translation>
+    </message>
+    <message>
+        <source>Backup failed, nothing sent</source>
+        <translation>Échec de la sauvegarde, rien n’a été envoyé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover file(s) not removed</source>
+        <translation>
+            <numerusform>%n fichier résiduel non supprimé</numerusform>
+            <numerusform>%n fichiers résiduels non supprimés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>About..</source>
-        <translation>Informazioni..</translation>
+        <translation>Informazioni...</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>Elimina</translation>
+        <translation>Elimina parola</translation>
     </message>
     <message>
         <source>(De)Select All</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Save T9 Dictionary....</source>
-        <translation>Salva dizionario T9....</translation>
+        <translation>Salva dizionario T9...</translation>
     </message>
     <message>
         <source>Deselect All</source>
@@ -310,7 +310,7 @@ Provare a eliminare una o più parole dal dizionario; se non basta, inviare una 
         <source>Failed to connect to Smartphone<byte value="xd"/>
 Please check your connection or attach your Smartphone if you have not done so already</source>
         <translation>Connessione allo smartphone non riuscita<byte value="xd"/>
-Controllare il collegamento o collegare lo smartphone, se non è già stato fatto</translation>
+Controllare la connessione o collegare lo smartphone, se non è già stato fatto</translation>
     </message>
     <message>
         <source>Error: Could not look for an interrupted transfer on the Smartphone.<byte value="xd"/>
@@ -476,12 +476,8 @@ Non è stato caricato nulla.</translation>
         <translation>Connessione allo smartphone...</translation>
     </message>
     <message>
-        <source>Please wait, a Smartphone transfer is in progress</source>
-        <translation>Attendere, trasferimento in corso</translation>
-    </message>
-    <message>
         <source>Saving cancelled, dictionary too large</source>
-        <translation>Salvataggio annullato, dizionario troppo grande</translation>
+        <translation>Non salvato, dizionario troppo grande</translation>
     </message>
     <message numerus="yes">
         <source>File Saved, %n words</source>
@@ -489,18 +485,6 @@ Non è stato caricato nulla.</translation>
             <numerusform>File salvato, %n parola</numerusform>
             <numerusform>File salvato, %n parole</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Smartphone Dictionary put back from %1</source>
-        <translation>Dizionario ripristinato da %1</translation>
-    </message>
-    <message>
-        <source>%1 file(s) of an interrupted transfer copied to the backups and removed from the Smartphone</source>
-        <translation>%1 file di un trasferimento copiati nei backup e rimossi dallo smartphone</translation>
-    </message>
-    <message>
-        <source>%1 file(s) of an interrupted transfer left on the Smartphone</source>
-        <translation>%1 file di un trasferimento rimasti sullo smartphone</translation>
     </message>
     <message>
         <source>Sending Smartphone Dictionary...</source>
@@ -519,10 +503,6 @@ Non è stato caricato nulla.</translation>
         <translation>Smartphone non controllato, nulla trasferito</translation>
     </message>
     <message>
-        <source>Smartphone Dictionary not put back, nothing transferred</source>
-        <translation>Dizionario non ripristinato, nulla trasferito</translation>
-    </message>
-    <message>
         <source>Buffer allocation error :(</source>
         <translation>Errore di allocazione del buffer :(</translation>
     </message>
@@ -535,16 +515,8 @@ Non è stato caricato nulla.</translation>
         <translation>Copia del dizionario non riuscita</translation>
     </message>
     <message>
-        <source>Backup failed, Smartphone Dictionary unchanged</source>
-        <translation>Backup non riuscito, dizionario invariato</translation>
-    </message>
-    <message>
-        <source>Transfer interrupted, Smartphone Dictionary not updated</source>
-        <translation>Trasferimento interrotto, dizionario non aggiornato</translation>
-    </message>
-    <message>
         <source>Previous Smartphone Dictionary written back</source>
-        <translation>Dizionario precedente riscritto</translation>
+        <translation>Dizionario precedente ripristinato</translation>
     </message>
     <message>
         <source>Smartphone Dictionary may be incomplete</source>
@@ -565,6 +537,40 @@ Non è stato caricato nulla.</translation>
     <message>
         <source>Smartphone locked</source>
         <translation>Smartphone bloccato</translation>
+    </message>
+    <message>
+        <source>Please wait, a transfer is in progress</source>
+        <translation>Attendere, trasferimento in corso</translation>
+    </message>
+    <message>
+        <source>Dictionary put back from %1</source>
+        <translation>Dizionario ripristinato da %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover file(s) backed up and removed</source>
+        <translation>
+            <numerusform>%n file residuo salvato e rimosso</numerusform>
+            <numerusform>%n file residui salvati e rimossi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transfer interrupted, dictionary not updated</source>
+        <translation>Trasferimento interrotto, non aggiornato</translation>
+    </message>
+    <message>
+        <source>Dictionary not put back, nothing transferred</source>
+        <translation>Dizionario non ripristinato, nulla trasferito</translation>
+    </message>
+    <message>
+        <source>Backup failed, nothing sent</source>
+        <translation>Backup non riuscito, nulla inviato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover file(s) not removed</source>
+        <translation>
+            <numerusform>%n file residuo non rimosso</numerusform>
+            <numerusform>%n file residui non rimossi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Reset Priority (All)</source>
-        <translation>Resetuj priorytet (wszystkie)</translation>
+        <translation>Resetuj priorytety (wszystkie)</translation>
     </message>
     <message>
         <source>File</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>About..</source>
-        <translation>O programie..</translation>
+        <translation>O programie...</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>Usuń</translation>
+        <translation>Usuń słowo</translation>
     </message>
     <message>
         <source>(De)Select All</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Save T9 Dictionary....</source>
-        <translation>Zapisz słownik T9....</translation>
+        <translation>Zapisz słownik T9...</translation>
     </message>
     <message>
         <source>Deselect All</source>
@@ -315,7 +315,7 @@ Sprawdź połączenie lub podłącz smartfon, jeśli jeszcze tego nie zrobiono</
     <message>
         <source>Error: Could not look for an interrupted transfer on the Smartphone.<byte value="xd"/>
 Nothing was changed; please try again.</source>
-        <translation>Błąd: nie można sprawdzić, czy na smartfonie jest przerwany transfer.<byte value="xd"/>
+        <translation>Błąd: nie można sprawdzić, czy w smartfonie jest przerwany transfer.<byte value="xd"/>
 Niczego nie zmieniono; spróbuj ponownie.</translation>
     </message>
     <message>
@@ -362,7 +362,7 @@ Niczego nie wysłano; telefon zachowuje swój słownik.</translation>
     </message>
     <message>
         <source>unable to create dictionary on Device</source>
-        <translation>nie można utworzyć słownika na urządzeniu</translation>
+        <translation>nie można utworzyć słownika w urządzeniu</translation>
     </message>
     <message>
         <source>Failed to Write Dictionary to Phone</source>
@@ -479,10 +479,6 @@ Niczego nie wczytano.</translation>
         <translation>Łączenie ze smartfonem...</translation>
     </message>
     <message>
-        <source>Please wait, a Smartphone transfer is in progress</source>
-        <translation>Proszę czekać, trwa transfer ze smartfonem</translation>
-    </message>
-    <message>
         <source>Saving cancelled, dictionary too large</source>
         <translation>Zapis anulowany, słownik jest za duży</translation>
     </message>
@@ -493,18 +489,6 @@ Niczego nie wczytano.</translation>
             <numerusform>Plik zapisany, %n słowa</numerusform>
             <numerusform>Plik zapisany, %n słów</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Smartphone Dictionary put back from %1</source>
-        <translation>Słownik smartfona przywrócony z %1</translation>
-    </message>
-    <message>
-        <source>%1 file(s) of an interrupted transfer copied to the backups and removed from the Smartphone</source>
-        <translation>Pliki przerwanego transferu (%1) skopiowane do kopii zapasowych i usunięte ze smartfona</translation>
-    </message>
-    <message>
-        <source>%1 file(s) of an interrupted transfer left on the Smartphone</source>
-        <translation>Pliki przerwanego transferu (%1) pozostały na smartfonie</translation>
     </message>
     <message>
         <source>Sending Smartphone Dictionary...</source>
@@ -523,10 +507,6 @@ Niczego nie wczytano.</translation>
         <translation>Smartfon niesprawdzony, nic nie przesłano</translation>
     </message>
     <message>
-        <source>Smartphone Dictionary not put back, nothing transferred</source>
-        <translation>Słownik nieprzywrócony, nic nie przesłano</translation>
-    </message>
-    <message>
         <source>Buffer allocation error :(</source>
         <translation>Błąd przydziału bufora :(</translation>
     </message>
@@ -539,14 +519,6 @@ Niczego nie wczytano.</translation>
         <translation>Nie udało się skopiować słownika smartfona</translation>
     </message>
     <message>
-        <source>Backup failed, Smartphone Dictionary unchanged</source>
-        <translation>Kopia zapasowa nieudana, słownik bez zmian</translation>
-    </message>
-    <message>
-        <source>Transfer interrupted, Smartphone Dictionary not updated</source>
-        <translation>Transfer przerwany, słownik nie zaktualizowany</translation>
-    </message>
-    <message>
         <source>Previous Smartphone Dictionary written back</source>
         <translation>Przywrócono poprzedni słownik</translation>
     </message>
@@ -556,7 +528,7 @@ Niczego nie wczytano.</translation>
     </message>
     <message>
         <source>Dictionary updated on Smartphone</source>
-        <translation>Słownik zaktualizowany na smartfonie</translation>
+        <translation>Słownik zaktualizowany w smartfonie</translation>
     </message>
     <message>
         <source>Waiting for another transfer...</source>
@@ -569,6 +541,42 @@ Niczego nie wczytano.</translation>
     <message>
         <source>Smartphone locked</source>
         <translation>Smartfon zablokowany</translation>
+    </message>
+    <message>
+        <source>Please wait, a transfer is in progress</source>
+        <translation>Proszę czekać, trwa transfer</translation>
+    </message>
+    <message>
+        <source>Dictionary put back from %1</source>
+        <translation>Słownik przywrócony z %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover file(s) backed up and removed</source>
+        <translation>
+            <numerusform>Skopiowano i usunięto %n zbędny plik</numerusform>
+            <numerusform>Skopiowano i usunięto %n zbędne pliki</numerusform>
+            <numerusform>Skopiowano i usunięto %n zbędnych plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transfer interrupted, dictionary not updated</source>
+        <translation>Transfer przerwany, słownik niezaktualizowany</translation>
+    </message>
+    <message>
+        <source>Dictionary not put back, nothing transferred</source>
+        <translation>Słownik nieprzywrócony, nic nie przesłano</translation>
+    </message>
+    <message>
+        <source>Backup failed, nothing sent</source>
+        <translation>Kopia zapasowa nieudana, nic nie wysłano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover file(s) not removed</source>
+        <translation>
+            <numerusform>Nie usunięto %n zbędnego pliku</numerusform>
+            <numerusform>Nie usunięto %n zbędnych plików</numerusform>
+            <numerusform>Nie usunięto %n zbędnych plików</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>The dictionary to open, whatever its name.</source>
-        <translation>O dicionário a abrir, seja qual for o nome.</translation>
+        <translation>O dicionário a ser aberto, seja qual for o nome.</translation>
     </message>
     <message>
         <source>Try &apos;quillix --help&apos; for more information.</source>
@@ -153,7 +153,7 @@
     <name>MainWindow</name>
     <message>
         <source>Select All</source>
-        <translation>Selecionar tudo</translation>
+        <translation>Marcar tudo</translation>
     </message>
     <message>
         <source>Quillix Help</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>About..</source>
-        <translation>Sobre..</translation>
+        <translation>Sobre...</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -245,11 +245,11 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>Excluir</translation>
+        <translation>Excluir palavra</translation>
     </message>
     <message>
         <source>(De)Select All</source>
-        <translation>(Des)selecionar tudo</translation>
+        <translation>(Des)marcar tudo</translation>
     </message>
     <message>
         <source>MS T9 Dictionary (*.udb)</source>
@@ -261,11 +261,11 @@
     </message>
     <message>
         <source>Save T9 Dictionary....</source>
-        <translation>Salvar dicionário T9....</translation>
+        <translation>Salvar dicionário T9...</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation>Desselecionar tudo</translation>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -309,7 +309,7 @@ Tente excluir uma ou mais palavras do dicionário; se isso falhar, envie uma có
     <message>
         <source>Failed to connect to Smartphone<byte value="xd"/>
 Please check your connection or attach your Smartphone if you have not done so already</source>
-        <translation>Falha ao conectar ao smartphone<byte value="xd"/>
+        <translation>Falha ao conectar-se ao smartphone<byte value="xd"/>
 Verifique a conexão ou conecte seu smartphone, caso ainda não o tenha feito</translation>
     </message>
     <message>
@@ -449,7 +449,7 @@ Nada foi carregado.</translation>
     <message numerus="yes">
         <source>New Dictionary %n words</source>
         <translation>
-            <numerusform>Novo dicionário, %n palavra</numerusform>
+            <numerusform>Novo dicionário, %n palavras</numerusform>
             <numerusform>Novo dicionário, %n palavras</numerusform>
         </translation>
     </message>
@@ -476,10 +476,6 @@ Nada foi carregado.</translation>
         <translation>Conectando ao smartphone...</translation>
     </message>
     <message>
-        <source>Please wait, a Smartphone transfer is in progress</source>
-        <translation>Aguarde, há uma transferência em andamento</translation>
-    </message>
-    <message>
         <source>Saving cancelled, dictionary too large</source>
         <translation>Cancelado: dicionário grande demais</translation>
     </message>
@@ -489,18 +485,6 @@ Nada foi carregado.</translation>
             <numerusform>Arquivo salvo, %n palavra</numerusform>
             <numerusform>Arquivo salvo, %n palavras</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Smartphone Dictionary put back from %1</source>
-        <translation>Dicionário do smartphone restaurado de %1</translation>
-    </message>
-    <message>
-        <source>%1 file(s) of an interrupted transfer copied to the backups and removed from the Smartphone</source>
-        <translation>%1 arquivo(s) restante(s) copiado(s) para os backups e removido(s) do smartphone</translation>
-    </message>
-    <message>
-        <source>%1 file(s) of an interrupted transfer left on the Smartphone</source>
-        <translation>%1 arquivo(s) restante(s) ficaram no smartphone</translation>
     </message>
     <message>
         <source>Sending Smartphone Dictionary...</source>
@@ -519,10 +503,6 @@ Nada foi carregado.</translation>
         <translation>Smartphone não verificado, nada transferido</translation>
     </message>
     <message>
-        <source>Smartphone Dictionary not put back, nothing transferred</source>
-        <translation>Dicionário não restaurado, nada transferido</translation>
-    </message>
-    <message>
         <source>Buffer allocation error :(</source>
         <translation>Erro ao alocar o buffer :(</translation>
     </message>
@@ -533,14 +513,6 @@ Nada foi carregado.</translation>
     <message>
         <source>Failed to copy Smartphone Dictionary</source>
         <translation>Falha ao copiar o dicionário do smartphone</translation>
-    </message>
-    <message>
-        <source>Backup failed, Smartphone Dictionary unchanged</source>
-        <translation>Falha no backup, dicionário inalterado</translation>
-    </message>
-    <message>
-        <source>Transfer interrupted, Smartphone Dictionary not updated</source>
-        <translation>Transferência interrompida, dicionário não atualizado</translation>
     </message>
     <message>
         <source>Previous Smartphone Dictionary written back</source>
@@ -565,6 +537,40 @@ Nada foi carregado.</translation>
     <message>
         <source>Smartphone locked</source>
         <translation>Smartphone bloqueado</translation>
+    </message>
+    <message>
+        <source>Please wait, a transfer is in progress</source>
+        <translation>Aguarde, transferência em andamento</translation>
+    </message>
+    <message>
+        <source>Dictionary put back from %1</source>
+        <translation>Dicionário restaurado de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover file(s) backed up and removed</source>
+        <translation>
+            <numerusform>%n arquivo restante salvo e removido</numerusform>
+            <numerusform>%n arquivos restantes salvos e removidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transfer interrupted, dictionary not updated</source>
+        <translation>Transferência interrompida, sem atualização</translation>
+    </message>
+    <message>
+        <source>Dictionary not put back, nothing transferred</source>
+        <translation>Dicionário não restaurado, nada transferido</translation>
+    </message>
+    <message>
+        <source>Backup failed, nothing sent</source>
+        <translation>Falha no backup, nada enviado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover file(s) not removed</source>
+        <translation>
+            <numerusform>%n arquivo restante não removido</numerusform>
+            <numerusform>%n arquivos restantes não removidos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

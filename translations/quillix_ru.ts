@@ -153,7 +153,7 @@
     <name>MainWindow</name>
     <message>
         <source>Select All</source>
-        <translation>Выбрать все</translation>
+        <translation>Отметить все</translation>
     </message>
     <message>
         <source>Quillix Help</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>About..</source>
-        <translation>О программе..</translation>
+        <translation>О программе...</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -245,11 +245,11 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>Удалить</translation>
+        <translation>Удалить слово</translation>
     </message>
     <message>
         <source>(De)Select All</source>
-        <translation>Выбрать все / снять выбор</translation>
+        <translation>Отметить все / снять отметки</translation>
     </message>
     <message>
         <source>MS T9 Dictionary (*.udb)</source>
@@ -261,11 +261,11 @@
     </message>
     <message>
         <source>Save T9 Dictionary....</source>
-        <translation>Сохранить словарь T9....</translation>
+        <translation>Сохранить словарь T9...</translation>
     </message>
     <message>
         <source>Deselect All</source>
-        <translation>Снять выбор</translation>
+        <translation>Снять все отметки</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -479,10 +479,6 @@ Nothing was loaded.</source>
         <translation>Подключение к смартфону...</translation>
     </message>
     <message>
-        <source>Please wait, a Smartphone transfer is in progress</source>
-        <translation>Подождите, идёт передача со смартфоном</translation>
-    </message>
-    <message>
         <source>Saving cancelled, dictionary too large</source>
         <translation>Отменено: словарь слишком велик</translation>
     </message>
@@ -493,18 +489,6 @@ Nothing was loaded.</source>
             <numerusform>Файл сохранён, %n слова</numerusform>
             <numerusform>Файл сохранён, %n слов</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Smartphone Dictionary put back from %1</source>
-        <translation>Словарь смартфона восстановлен из %1</translation>
-    </message>
-    <message>
-        <source>%1 file(s) of an interrupted transfer copied to the backups and removed from the Smartphone</source>
-        <translation>Остаточных файлов: %1; скопированы в резервные копии и удалены со смартфона</translation>
-    </message>
-    <message>
-        <source>%1 file(s) of an interrupted transfer left on the Smartphone</source>
-        <translation>Остаточных файлов на смартфоне: %1</translation>
     </message>
     <message>
         <source>Sending Smartphone Dictionary...</source>
@@ -523,10 +507,6 @@ Nothing was loaded.</source>
         <translation>Смартфон не проверен, ничего не передано</translation>
     </message>
     <message>
-        <source>Smartphone Dictionary not put back, nothing transferred</source>
-        <translation>Словарь не восстановлен, ничего не передано</translation>
-    </message>
-    <message>
         <source>Buffer allocation error :(</source>
         <translation>Ошибка выделения буфера :(</translation>
     </message>
@@ -537,14 +517,6 @@ Nothing was loaded.</source>
     <message>
         <source>Failed to copy Smartphone Dictionary</source>
         <translation>Словарь смартфона не скопирован</translation>
-    </message>
-    <message>
-        <source>Backup failed, Smartphone Dictionary unchanged</source>
-        <translation>Копия не создана, словарь не изменён</translation>
-    </message>
-    <message>
-        <source>Transfer interrupted, Smartphone Dictionary not updated</source>
-        <translation>Передача прервана, словарь не обновлён</translation>
     </message>
     <message>
         <source>Previous Smartphone Dictionary written back</source>
@@ -569,6 +541,42 @@ Nothing was loaded.</source>
     <message>
         <source>Smartphone locked</source>
         <translation>Смартфон заблокирован</translation>
+    </message>
+    <message>
+        <source>Please wait, a transfer is in progress</source>
+        <translation>Подождите, идёт обмен со смартфоном</translation>
+    </message>
+    <message>
+        <source>Dictionary put back from %1</source>
+        <translation>Словарь восстановлен из %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover file(s) backed up and removed</source>
+        <translation>
+            <numerusform>%n лишний файл сохранён и удалён</numerusform>
+            <numerusform>%n лишних файла сохранены и удалены</numerusform>
+            <numerusform>%n лишних файлов сохранено и удалено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transfer interrupted, dictionary not updated</source>
+        <translation>Передача прервана, словарь не обновлён</translation>
+    </message>
+    <message>
+        <source>Dictionary not put back, nothing transferred</source>
+        <translation>Словарь не восстановлен, передачи нет</translation>
+    </message>
+    <message>
+        <source>Backup failed, nothing sent</source>
+        <translation>Копия не создана, ничего не отправлено</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n leftover file(s) not removed</source>
+        <translation>
+            <numerusform>%n лишний файл не удалён</numerusform>
+            <numerusform>%n лишних файла не удалены</numerusform>
+            <numerusform>%n лишних файлов не удалено</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,7 @@ QString ConnectingText() {
 bool RefusedWhileBusy(PhoneTransfers& transfers, MainWindow& window) {
   if (!transfers.Busy()) return false;
   window.SetStatusText(
-      QCoreApplication::translate("Status", "Please wait, a Smartphone transfer is in progress"));
+      QCoreApplication::translate("Status", "Please wait, a transfer is in progress"));
   return true;
 }
 

@@ -57,10 +57,12 @@ void InstallTranslations(const QLocale& locale) {
   // program and Qt in English, as they are written.
   for (QString language : locale.uiLanguages()) {
     language.replace(QLatin1Char('-'), QLatin1Char('_'));
-    if (IsEnglish(language)) return;
+    if (IsEnglish(language)) break;
     installed = LoadFor(language);
     if (installed.program) return;
   }
+  // English needs its own catalogue only for the singular of a count ("1 word").
+  installed.program = Load(QStringLiteral("quillix_en"), QStringLiteral(":/i18n"));
 }
 
 QString ProgramLanguage() {

@@ -163,7 +163,7 @@ TEST_F(FaultTest, SaveThatJustFitsTheDiskSucceeds) {
 
   ASSERT_TRUE(report.finished);
   EXPECT_TRUE(report.errors.isEmpty()) << report.errors.join('\n').toStdString();
-  EXPECT_EQ(report.status, "File Saved, 1 words");
+  EXPECT_EQ(report.status, "File Saved, 1 word");
   EXPECT_EQ(ReadFile(path).size(), 4096);
 #endif
 }

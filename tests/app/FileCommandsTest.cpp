@@ -107,7 +107,7 @@ TEST_F(FileCommandsTest, SecondDropReplacesTheFirst) {
 
   EXPECT_EQ(Words(), std::vector<QString>{"world"});
   EXPECT_EQ(Title(), "Quillix - * second.udb");
-  EXPECT_EQ(Status(), "Loaded 1 words");
+  EXPECT_EQ(Status(), "Loaded 1 word");
   EXPECT_EQ(OpenFileName(), second);
   EXPECT_EQ(SaveFileName(), second);
 }
@@ -263,7 +263,7 @@ TEST_F(FileCommandsTest, SaveAfterOpeningAMissingFileWritesItWithoutADialog) {
   EXPECT_TRUE(dialogRequests.empty());
   EXPECT_EQ(ReadFile(missing), Image({{u"hello", 24}}));
   EXPECT_EQ(Title(), "Quillix - missing.udb");
-  EXPECT_EQ(Status(), "File Saved, 1 words");
+  EXPECT_EQ(Status(), "File Saved, 1 word");
 }
 
 TEST_F(FileCommandsTest, ChecksumFailureWritesNothingAndSaysSo) {

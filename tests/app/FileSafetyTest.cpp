@@ -342,7 +342,7 @@ TEST_P(FileSafetySpecialTest, OpenAndSaveAsRefuseItAtOnceAndNameIt) {
   EXPECT_EQ(Now().errors.value(1),
             "Cannot save file \"" + AsShown(path) + "\". It is not a regular file.");
   EXPECT_EQ(Title(), title);
-  EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
+  EXPECT_EQ(Status(), "Unsaved Changes... 1 word");
   EXPECT_EQ(fs::status(FsPath(path)).type(), type);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System), entries);
 }

@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, TypedWordIsCleanedLoweredAndAdded) {
   EXPECT_EQ(Captions(), std::vector<QString>{"helloworld"});
   EXPECT_EQ(Priorities(), std::vector<int>{1});
   EXPECT_EQ(Title(), "Quillix - * ");
-  EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
+  EXPECT_EQ(Status(), "Unsaved Changes... 1 word");
   EXPECT_TRUE(newWordEdit()->text().isEmpty());
   ASSERT_NE(form->Document().CurrentWord(), nullptr);
   EXPECT_EQ(form->Document().CurrentWord()->Usage, 24);
@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, DuplicateIsDroppedButCounted) {
   Type("Hello");
   EXPECT_EQ(Words(), std::vector<QString>{"hello"});
   EXPECT_EQ(Title(), "marker");
-  EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
+  EXPECT_EQ(Status(), "Unsaved Changes... 1 word");
   EXPECT_TRUE(newWordEdit()->text().isEmpty());
   EXPECT_TRUE(messages.empty());
 }
@@ -171,7 +171,7 @@ TEST_F(MainWindowTest, DeleteWordsRemovesCheckedRowsOnly) {
   form->SelectAllPending = false;
   form->DeleteWordFromList();
   EXPECT_EQ(Words(), std::vector<QString>{"three"});
-  EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
+  EXPECT_EQ(Status(), "Unsaved Changes... 1 word");
   EXPECT_EQ(Title(), "Quillix - * ");
   EXPECT_TRUE(form->SelectAllPending);
   EXPECT_EQ(form->Document().CurrentWord(), &form->Document().Words().At(0));
@@ -219,7 +219,7 @@ TEST_F(MainWindowTest, StatusTextSurvivesHoveringMenusAndToolbar) {
     QTest::keyClick(menu, Qt::Key_Escape);
   }
   EXPECT_GT(tips.count, 0);
-  EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
+  EXPECT_EQ(Status(), "Unsaved Changes... 1 word");
 }
 
 TEST_F(MainWindowTest, ReadDictionarySkipsDuplicatesAndReportsTheFileCount) {
@@ -310,7 +310,7 @@ TEST_F(MainWindowTest, FailedSaveChangesNoWindowTextAndNoFile) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].first, MessageKind::Error);
   EXPECT_EQ(Title(), "Quillix - * previous.udb");
-  EXPECT_EQ(Status(), "Unsaved Changes... 1 words");
+  EXPECT_EQ(Status(), "Unsaved Changes... 1 word");
   EXPECT_EQ(OpenFileName(), "/previous.udb");
   EXPECT_EQ(ReadFile(blocker), "keep");
 }

@@ -31,6 +31,8 @@
 #include "app/FileErrorText.h"
 #include "app/Translations.h"
 #include "app/unsaved/UnsavedCopies.h"
+#include "device/transfer/PhoneRepair.h"
+#include "device/transfer/TransferReports.h"
 #include "storage/FileError.h"
 #include "support/WindowTest.h"
 
@@ -299,10 +301,6 @@ TEST_P(TranslationsTest, WindowTextsFitTheirControls) {
     overflows.Check(QStringLiteral("menu bar"), menu->text(), place.right() + 1, bar->width());
     overflows.Check(QStringLiteral("menu bar (second row)"), menu->text(), place.top(), 0);
   }
-  // Qt draws the message 6 pixels in from the left and leaves 12 on the right.
-  auto* status = Find<QStatusBar>("StatusBar1");
-  for (const QString& text : TranslationsIn("Status"))
-    overflows.CheckText(QStringLiteral("status"), status, text, 0, status->width() - 18);
   CheckEditWordDialog(overflows);
   CheckAboutBox(overflows);
   EXPECT_TRUE(overflows.Empty()) << overflows.Report();
@@ -324,7 +322,118 @@ TEST_P(TranslationsTest, BoxTextsAreShownWhole) {
   EXPECT_TRUE(overflows.Empty()) << overflows.Report();
 }
 
+// The button deletes the checked words, the popup's item the selected one: two names.
+TEST_P(TranslationsTest, TheTwoDeleteCommandsHaveNamesOfTheirOwn) {
+  EXPECT_NE(Action("Delete1")->text(), Find<QPushButton>("Button5")->text());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param); });
+
+// ---- the status panel ------------------------------------------------------------------
+
+// What the status panel can show, in each of the languages, English (and C) among them. The
+// panel has one line and no allowance: a text wider than its room is cut in every language,
+// the program's own English included.
+class StatusPanelTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    InstallTranslations(QLocale(QString::fromLatin1(GetParam())));
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    InstallTranslations(QLocale::c());
+  }
+
+  // Qt draws the message 6 pixels in from the left and leaves 12 on the right.
+  void CheckFits(Overflows& overflows, const QString& what, const QString& text) const {
+    const auto* status = Find<QStatusBar>("StatusBar1");
+    overflows.Check(what, text, Width(status, text), status->width() - 18);
+  }
+};
+
+// Every text of the panel as the language shows it: each form of a count, with four digits,
+// where every language has a count of one of its own.
+TEST_P(StatusPanelTest, EveryStatusTextFitsThePanel) {
+  const Sources none;
+  Overflows overflows(none);
+  int checked = 0;
+  // Every catalogue holds every source text; English has none of its own for most.
+  for (const Message& message : ReadCatalogue(QStringLiteral("de"))) {
+    if (message.context != QLatin1String("Status")) continue;
+    const QByteArray source = message.source.toUtf8();
+    const std::vector<int> counts =
+        message.counts ? std::vector{1, 9991, 9992, 9995} : std::vector{-1};
+    for (const int count : counts) {
+      CheckFits(overflows, message.source,
+                Filled(QCoreApplication::translate("Status", source, nullptr, count)));
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 25);
+  EXPECT_TRUE(overflows.Empty()) << overflows.Report();
+}
+
+// The phone's reports as a transfer hands them over, with the widest values they carry: the
+// panel's text must fit, a box's text is shown whole by the box.
+TEST_P(StatusPanelTest, EveryReportOfThePhoneFitsThePanel) {
+  using Outcome = phone::Repair::Outcome;
+  const std::u16string aside = u"mst9-4194304.old";  // as wide as any process number Linux gives
+  const std::uint32_t error = 4294967295u;
+  const std::vector<reports::Report> shown = {
+      reports::WaitingForTransfer(),
+      reports::Connecting(),
+      reports::Connected(true),
+      reports::Connected(false),
+      reports::ConnectionFailed(),
+      reports::LibraryMissing(),
+      reports::PhoneLocked(),
+      reports::Repaired({Outcome::Repaired, aside, 0, 0}),
+      reports::Repaired({Outcome::Repaired, aside, 99, 99}),
+      reports::Repaired({Outcome::Repaired, {}, 1, 0}),
+      reports::Repaired({Outcome::Repaired, {}, 99, 0}),
+      reports::Repaired({Outcome::Repaired, {}, 0, 1}),
+      reports::Repaired({Outcome::Repaired, {}, 99, 99}),
+      reports::Repaired({Outcome::NotLooked, {}, 0, 0}),
+      reports::Repaired({Outcome::NotPutBack, aside, 0, 0}),
+      reports::RemoteNotOpened(),
+      reports::LocalNotCreated(),
+      reports::AllocationFailed(error),
+      reports::ReadFailed(error),
+      reports::LocalWriteFailed(error),
+      reports::ReadShort(error, error),
+      reports::ReadLong(error),
+      reports::BackupFailed(),
+      reports::PhoneNotCreated(),
+      reports::PhoneNotWritten(),
+      reports::Interrupted(),
+      reports::Disturbed(),
+      reports::WrittenBack(),
+      reports::NotWrittenBack({}),
+      reports::NotWrittenBack(QStringLiteral("/home/user/.local/share/Quillix/backups/x.udb")),
+      reports::Sent(),
+  };
+  const Sources none;
+  Overflows overflows(none);
+  for (const reports::Report& report : shown)
+    CheckFits(overflows, QStringLiteral("report"), report.status);
+  EXPECT_TRUE(overflows.Empty()) << overflows.Report();
+}
+
+// A count of one is said in the singular in every language, English too.
+TEST_P(StatusPanelTest, OneWordIsSaidInTheSingular) {
+  Type("hello");
+  const QString one = Status();
+  Type("world");
+  const QString two = Status();
+  EXPECT_TRUE(one.contains(QLatin1Char('1'))) << one.toStdString();
+  EXPECT_NE(QString(one).remove(QLatin1Char('1')), QString(two).remove(QLatin1Char('2')))
+      << one.toStdString() << " / " << two.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StatusPanelTest,
+                         ::testing::Values("C", "de", "fr", "es", "it", "pt_BR", "ru", "pl"),
                          [](const auto& info) { return std::string(info.param); });
 
 // A file message is worded in the user's language from its parts, the name kept as it is.
@@ -427,12 +536,18 @@ TEST_F(GermanFileMessagesTest, AReasonKeepsTheSystemsWordsAndTheNameWithinIt) {
                            "verweigert. Der neue Inhalt liegt in a %1 b.udb."));
 }
 
-// The C and English locales get no translation, neither the program's nor Qt's.
+// The C and English locales, and one the program does not speak, keep the source texts, the
+// program's and Qt's, and count one in the singular.
 TEST(UntranslatedTest, CAndEnglishKeepTheSourceTexts) {
-  for (const char* name : {"C", "en_US", "en_GB"}) {
+  for (const char* name : {"C", "en_US", "en_GB", "ja_JP"}) {
     InstallTranslations(QLocale(QString::fromLatin1(name)));
     EXPECT_EQ(QCoreApplication::translate("MainWindow", "File"), "File") << name;
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel") << name;
+    for (const auto& [count, text] : {std::pair{0, "Loaded 0 words"}, std::pair{1, "Loaded 1 word"},
+                                      std::pair{2, "Loaded 2 words"}}) {
+      EXPECT_EQ(QCoreApplication::translate("Status", "Loaded %n words", nullptr, count), text)
+          << name;
+    }
   }
   InstallTranslations(QLocale::c());
 }

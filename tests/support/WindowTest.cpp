@@ -8,14 +8,30 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QTest>
 #include <QTreeView>
 #include <QUrl>
 #include <QWindow>
 
+#include "app/Translations.h"
 #include "app/WordListModel.h"
 #include "core/Priority.h"
+
+namespace {
+
+// The window speaks as the program does in an English or C locale: in English, with the
+// singular of its counts from the English catalogue.
+class EnglishTexts : public ::testing::Environment {
+ public:
+  void SetUp() override { InstallTranslations(QLocale::c()); }
+};
+
+[[maybe_unused]] const ::testing::Environment* const kEnglishTexts =
+    ::testing::AddGlobalTestEnvironment(new EnglishTexts);
+
+}  // namespace
 
 void WindowTest::SetUp() {
   ASSERT_TRUE(dir.isValid());

@@ -3,7 +3,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 
 #include "device/transfer/PhoneRepair.h"
@@ -18,24 +17,18 @@ QString ErrorNumber(std::uint32_t error) {
 
 QString Name(const std::u16string& name) { return QString::fromStdU16String(name); }
 
+// The panel holds one line: the repair names the one thing that tells most, the dictionary
+// put back before any leftovers, and leftovers that stay before those that went.
 QString RepairText(const phone::Repair& repair) {
-  QStringList done;
   if (!repair.putBack.empty())
-    done << QCoreApplication::translate("Status", "Smartphone Dictionary put back from %1")
-                .arg(Name(repair.putBack));
-  if (repair.cleared > 0) {
-    done << QCoreApplication::translate(
-                "Status",
-                "%1 file(s) of an interrupted transfer copied to the backups and "
-                "removed from the Smartphone")
-                .arg(repair.cleared);
-  }
+    return QCoreApplication::translate("Status", "Dictionary put back from %1")
+        .arg(Name(repair.putBack));
   if (repair.left > 0) {
-    done << QCoreApplication::translate(
-                "Status", "%1 file(s) of an interrupted transfer left on the Smartphone")
-                .arg(repair.left);
+    return QCoreApplication::translate("Status", "%n leftover file(s) not removed", nullptr,
+                                       repair.left);
   }
-  return done.join(QStringLiteral("; "));
+  return QCoreApplication::translate("Status", "%n leftover file(s) backed up and removed", nullptr,
+                                     repair.cleared);
 }
 
 // Made when shown, so that each is in the language the program runs in.
@@ -53,8 +46,7 @@ Report LeftForTheRepair(const QString& what) {
                      "Message",
                      "\r\nThe next Open from Phone or Save to Phone puts back what "
                      "was interrupted."),
-          QCoreApplication::translate("Status",
-                                      "Transfer interrupted, Smartphone Dictionary not updated")};
+          QCoreApplication::translate("Status", "Transfer interrupted, dictionary not updated")};
 }
 
 }  // namespace
@@ -126,15 +118,15 @@ Report Repaired(const phone::Repair& repair) {
                                       "Smartphone.\r\nNothing was changed; please try again."),
           QCoreApplication::translate("Status", "Smartphone not checked, nothing transferred")};
     case Outcome::NotPutBack:
-      return {Box::Plain,
-              QCoreApplication::translate(
-                  "Message",
-                  "Error: The Smartphone Dictionary was left as %1 by an interrupted "
-                  "transfer and could not be put back.\r\nNothing was changed; please "
-                  "try again.")
-                  .arg(Name(repair.putBack)),
-              QCoreApplication::translate(
-                  "Status", "Smartphone Dictionary not put back, nothing transferred")};
+      return {
+          Box::Plain,
+          QCoreApplication::translate(
+              "Message",
+              "Error: The Smartphone Dictionary was left as %1 by an interrupted "
+              "transfer and could not be put back.\r\nNothing was changed; please "
+              "try again.")
+              .arg(Name(repair.putBack)),
+          QCoreApplication::translate("Status", "Dictionary not put back, nothing transferred")};
   }
   return {};
 }
@@ -199,7 +191,7 @@ Report BackupFailed() {
               "Message",
               "Error: Could not back up the dictionary on the Smartphone.\r\nNothing "
               "was sent; the phone keeps its dictionary."),
-          QCoreApplication::translate("Status", "Backup failed, Smartphone Dictionary unchanged")};
+          QCoreApplication::translate("Status", "Backup failed, nothing sent")};
 }
 
 Report PhoneNotCreated() {

@@ -6,6 +6,12 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
+#ifdef _WIN32
+#include <QFileInfo>
+#include <QSettings>
+#include <QUrl>
+#endif
+
 #include "platform/files/FilePaths.h"
 
 namespace platform {
@@ -35,6 +41,19 @@ void LeaveProgramAndSystemFolders(QFileDialog& dialog) {
   }
 }
 
+#ifdef _WIN32
+// Qt keeps the folder that the last dialog showed for the next session, yet a session's first
+// dialog opens in the working folder, which a Start-menu start leaves meaningless. Every
+// dialog opens in the kept folder while that still exists; within a session it is the one Qt
+// remembers anyway.
+void ReturnToTheLastFolder(QFileDialog& dialog) {
+  const QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+  const QString folder =
+      QUrl(settings.value(QStringLiteral("FileDialog/lastVisited")).toString()).toLocalFile();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
+}
+#endif
+
 std::optional<QString> AskWithQFileDialog(const FileDialogRequest& request, QWidget* parent) {
   QFileDialog dialog(parent, request.title);
   const bool saving = request.kind == FileDialogKind::Save;
@@ -44,6 +63,9 @@ std::optional<QString> AskWithQFileDialog(const FileDialogRequest& request, QWid
   dialog.setOption(QFileDialog::ReadOnly, false);
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   dialog.setNameFilters(request.filters);
+#ifdef _WIN32
+  ReturnToTheLastFolder(dialog);
+#endif
   LeaveProgramAndSystemFolders(dialog);
   dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -35,7 +35,7 @@ class DiscardedCopiesTest : public DeviceWindowTest {
     WriteFile(PhoneFile("Storage"), kOther);
     dialogAnswers.push_back(TempPath("mine.udb"));
     Action("Open1")->trigger();
-    ASSERT_EQ(Status(), "Loaded 1 words");
+    ASSERT_EQ(Status(), "Loaded 1 word");
   }
 
   QDir Copies() const { return QDir(unsaved::Folder()); }
@@ -52,7 +52,7 @@ class DiscardedCopiesTest : public DeviceWindowTest {
   void DropFile() { EXPECT_TRUE(Drop({TempPath("other.udb")})); }
   void OpenFromPhone() {
     ClickOpenFromPhone();
-    EXPECT_TRUE(WaitForStatus("Loaded 1 words"));
+    EXPECT_TRUE(WaitForStatus("Loaded 1 word"));
     EXPECT_TRUE(WaitForUninit());
   }
   void Close() { form->close(); }
@@ -127,7 +127,7 @@ TEST_F(DiscardedCopiesTest, WhatIsTypedWhileThePhoneAnswersIsKeptWhenItsDictiona
   Type("world");
   ClickOpenFromPhone();
   Type("later");
-  ASSERT_TRUE(WaitForStatus("Loaded 1 words"));
+  ASSERT_TRUE(WaitForStatus("Loaded 1 word"));
   ASSERT_TRUE(WaitForUninit());
 
   const QStringList copies = CopyNames();

@@ -159,8 +159,8 @@ TEST_P(TransferSizeReplyTest, FileLongerThanItsSizeReplyIsNeitherLoadedNorReplac
                    "Smartphone reported.\r\nNothing was loaded.")
                    .arg(c.reported);
   EXPECT_EQ(messages, (Messages{{MessageKind::Plain, message}}));
-  EXPECT_EQ(Status(), c.send ? "Backup failed, Smartphone Dictionary unchanged"
-                             : "Failed to load Smartphone Dictionary");
+  EXPECT_EQ(Status(),
+            c.send ? "Backup failed, nothing sent" : "Failed to load Smartphone Dictionary");
   EXPECT_EQ(Words(), std::vector<QString>{"desk"});
   EXPECT_EQ(ReadFile(PhoneFile("Storage")), TwoHundredFiftyWords());
   EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});

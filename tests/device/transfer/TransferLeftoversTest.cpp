@@ -74,9 +74,7 @@ TEST_P(TransferManyLeftoversTest, EveryLeftoverIsInTheBackupsAfterItLeavesThePho
   const QStringList said = Transfer(false, 1);
   EXPECT_EQ(Words(), std::vector<QString>{"before"});
   EXPECT_TRUE(messages.empty());
-  EXPECT_TRUE(said.contains(QStringLiteral("%1 file(s) of an interrupted transfer copied to the "
-                                           "backups and removed from the Smartphone")
-                                .arg(count)))
+  EXPECT_TRUE(said.contains(QStringLiteral("%1 leftover files backed up and removed").arg(count)))
       << said.join('|').toStdString();
   EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
   EXPECT_EQ(BackupCounts(), expected);
@@ -195,9 +193,7 @@ TEST_F(TransferLeftoversTest, ReadOnlyDictionaryMovedAsideIsRemovedOnceItIsSafe)
     EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"}) << round;
     EXPECT_EQ(ReadFile(PhoneFile("Storage")), sent);
     if (round == 0) {
-      EXPECT_TRUE(
-          said.contains("1 file(s) of an interrupted transfer copied to the backups and "
-                        "removed from the Smartphone"))
+      EXPECT_TRUE(said.contains("1 leftover file backed up and removed"))
           << said.join('|').toStdString();
     }
     if (round < 20) expected[sent] = 1;  // the last one is on the phone, not yet replaced
@@ -218,8 +214,7 @@ TEST_F(TransferLeftoversTest, LeftoverThatCannotBeRemovedIsCopiedOnceAndSaid) {
     const QStringList said = Transfer(false, round);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(Words(), std::vector<QString>{"before"});
-    EXPECT_EQ(said.count("1 file(s) of an interrupted transfer left on the Smartphone"), 1)
-        << said.join('|').toStdString();
+    EXPECT_EQ(said.count("1 leftover file not removed"), 1) << said.join('|').toStdString();
     EXPECT_EQ(PhoneFolder("Storage"), (QStringList{"mst9-77.old", "mst9.udb"}));
     EXPECT_EQ(BackupCounts(), (QMap<QByteArray, int>{{WordImage("stuck"), 1}}));
   }

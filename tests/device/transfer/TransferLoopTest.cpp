@@ -64,9 +64,7 @@ TEST_P(TransferLoopTest, WindowPaintsBetweenEveryTwoDeviceCalls) {
   ASSERT_GT(calls.size(), 4) << calls.join('\n').toStdString();
   ASSERT_EQ(calls.front(), "CeRapiInitEx");
   ASSERT_EQ(calls.back(), "CeRapiUninit");
-  ASSERT_TRUE(statuses.contains(
-      "1 file(s) of an interrupted transfer copied to the backups and removed from the "
-      "Smartphone"))
+  ASSERT_TRUE(statuses.contains("1 leftover file backed up and removed"))
       << statuses.join('|').toStdString();
 
   // The steps' calls are all but the connection's first and last; a turn after call k comes

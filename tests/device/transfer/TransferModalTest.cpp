@@ -82,7 +82,7 @@ TEST_P(TransferModalTest, ReceiveWaitsUntilTheModalWindowCloses) {
   (this->*GetParam().open)();
 
   EXPECT_TRUE(waited);
-  ASSERT_TRUE(WaitForStatus("Loaded 1 words")) << Status().toStdString();
+  ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
   EXPECT_EQ(Words(), std::vector<QString>{"xthree"});
   ASSERT_TRUE(WaitForUninit());
 }
@@ -101,7 +101,7 @@ TEST_F(RealWindowsTest, NothingRunsInsideTheBoxOfAStep) {
   ClickSaveToPhone();
   // A receive asked for at once is turned away, not run later under the send's box.
   ClickOpenFromPhone();
-  EXPECT_EQ(Status(), "Please wait, a Smartphone transfer is in progress");
+  EXPECT_EQ(Status(), "Please wait, a transfer is in progress");
 
   bool shown = false;
   WhenModalOpens([&](QWidget& modal) {

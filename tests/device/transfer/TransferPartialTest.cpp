@@ -15,7 +15,7 @@ TEST_F(TransferPartialTest, ReceiveUsesTheFallbacks) {
   // for, and the whole 4096-byte file arrives.
   WriteFile(PhoneFile("IPSM"), udb::OracleImage({u"partial"}));
   ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForStatus("Loaded 1 words")) << Status().toStdString();
+  ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
   EXPECT_EQ(Words(), std::vector<QString>{"partial"});
   EXPECT_TRUE(Calls().contains("CeReadFile 65535"));
   EXPECT_TRUE(WaitForUninit());

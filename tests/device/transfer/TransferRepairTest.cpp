@@ -284,7 +284,7 @@ TEST_P(TransferShortReadTest, ReadsTheWholeFileOrNothing) {
     EXPECT_EQ(Words().size(), 200u);
   } else if (c.send) {
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(Status(), "Backup failed, Smartphone Dictionary unchanged");
+    EXPECT_EQ(Status(), "Backup failed, nothing sent");
     EXPECT_EQ(ReadFile(PhoneFile("Storage")), phone);
     EXPECT_EQ(Backups(), QStringList());
   } else {
@@ -312,12 +312,10 @@ TEST_F(TransferRepairTest, ReceivePutsTheDictionaryBackAndKeepsTheLeftovers) {
   Type("desk");
   ClickOpenFromPhone();
   ASSERT_TRUE(WaitForUninit());
-  ASSERT_TRUE(WaitForStatus("Loaded 1 words")) << Status().toStdString();
+  ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
   EXPECT_EQ(Words(), std::vector<QString>{"before"});
   EXPECT_TRUE(messages.empty());
-  EXPECT_TRUE(statuses.contains(
-      "Smartphone Dictionary put back from mst9-99999.old; 1 file(s) of an interrupted transfer "
-      "copied to the backups and removed from the Smartphone"))
+  EXPECT_TRUE(statuses.contains("Dictionary put back from mst9-99999.old"))
       << statuses.join('|').toStdString();
   EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
   EXPECT_EQ(ReadFile(PhoneFile("Storage")), Before());
@@ -332,7 +330,7 @@ TEST_F(TransferRepairTest, EmptyDictionaryGivesWayToTheOneMovedAside) {
   Type("desk");
   ClickOpenFromPhone();
   ASSERT_TRUE(WaitForUninit());
-  ASSERT_TRUE(WaitForStatus("Loaded 1 words")) << Status().toStdString();
+  ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
   EXPECT_EQ(Words(), std::vector<QString>{"before"});
   EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
   EXPECT_EQ(ReadFile(PhoneFile("Storage")), Before());
@@ -352,7 +350,7 @@ TEST_F(TransferRepairTest, SendTakesFreeNamesBesideALeftoverThatStays) {
   ClickSaveToPhone();
   ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone")) << Status().toStdString();
   ASSERT_TRUE(WaitForUninit());
-  EXPECT_TRUE(statuses.contains("2 file(s) of an interrupted transfer left on the Smartphone"))
+  EXPECT_TRUE(statuses.contains("2 leftover files not removed"))
       << statuses.join('|').toStdString();
   EXPECT_EQ(ReadFile(PhoneFile("Storage")), After());
   EXPECT_TRUE(Calls().contains("CeMoveFile /Storage" + kFolder + own + "-2.new /Storage" + kFolder +
@@ -373,7 +371,7 @@ TEST_F(TransferRepairTest, ReceiveThatCannotPutTheDictionaryBackCreatesNoEmptyOn
                              "Error: The Smartphone Dictionary was left as mst9-99999.old by an "
                              "interrupted transfer and could not be put back.\r\nNothing was "
                              "changed; please try again.",
-                             "Smartphone Dictionary not put back, nothing transferred"}}));
+                             "Dictionary not put back, nothing transferred"}}));
   EXPECT_EQ(Words(), std::vector<QString>{"desk"});
   EXPECT_EQ(PhoneFolder("Storage"), (QStringList{"mst9-99999.new", "mst9-99999.old"}));
   EXPECT_EQ(CountCalls("CeCreateFile"), 0);

@@ -102,7 +102,7 @@ TEST_F(TransferTest, ReceiveCopiesAPhoneFileOfAnySize) {
   // 4100 bytes: a whole image and a few more; the load reads what it understands.
   WriteFile(PhoneFile("Storage"), Phone({{u"big", 32}}) + QByteArray(4, '\x7f'));
   ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForStatus("Loaded 1 words")) << Status().toStdString();
+  ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
   EXPECT_TRUE(Calls().contains("CeReadFile 4100"));
   ASSERT_TRUE(WaitForUninit());
 }
@@ -200,7 +200,7 @@ TEST_P(TransferFolderTest, MajorVersionChoosesTheFolder) {
 
   WriteFile(PhoneFile(c.storage), Phone({{u"there", 40}}));
   ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForStatus("Loaded 1 words"));
+  ASSERT_TRUE(WaitForStatus("Loaded 1 word"));
   EXPECT_EQ(Words(), std::vector<QString>{"there"});
   ASSERT_TRUE(WaitForUninit(2));
 }
@@ -336,11 +336,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NewNotMovedIn", true, "CeMoveFile:5", ".new", nullptr, Setup::None, Box::Plain,
                     "Failed to Write Dictionary to Phone", "Sending Smartphone Dictionary..."},
         FailureCase{"PhoneNotReadForBackup", true, "CeReadFile:31", nullptr, nullptr, Setup::None,
-                    Box::Plain, kBackupFailure, "Backup failed, Smartphone Dictionary unchanged"},
+                    Box::Plain, kBackupFailure, "Backup failed, nothing sent"},
         FailureCase{"BackupNotWritten", true, nullptr, nullptr, nullptr, Setup::BackupsBlocked,
-                    Box::Plain, kBackupFailure, "Backup failed, Smartphone Dictionary unchanged"},
+                    Box::Plain, kBackupFailure, "Backup failed, nothing sent"},
         FailureCase{"BackupOnAFullDisk", true, nullptr, nullptr, nullptr, Setup::BackupsOnAFullDisk,
-                    Box::Plain, kBackupFailure, "Backup failed, Smartphone Dictionary unchanged"}),
+                    Box::Plain, kBackupFailure, "Backup failed, nothing sent"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransferTest, SendThatCannotReadBackLeavesThePhoneUntouched) {
@@ -591,7 +591,7 @@ TEST_F(TransferTest, ProgramFolderThatCannotBeWrittenSendsTheFileToTheRuntimeFol
 
   ClickOpenFromPhone();
   EXPECT_TRUE(TemporaryFile().startsWith(runtime)) << TemporaryFile().toStdString();
-  ASSERT_TRUE(WaitForStatus("Loaded 1 words")) << Status().toStdString();
+  ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
   ASSERT_TRUE(WaitForUninit());
 
   Type("desk");
@@ -647,7 +647,7 @@ TEST_F(TransferTest, SecondTransferWaitsItsTurnOrIsRefused) {
   Type("desk");
   ClickSaveToPhone();
   ClickOpenFromPhone();
-  EXPECT_EQ(Status(), "Please wait, a Smartphone transfer is in progress");
+  EXPECT_EQ(Status(), "Please wait, a transfer is in progress");
   ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
   ASSERT_TRUE(WaitForUninit());
   EXPECT_EQ(CountCalls("CeRapiInitEx"), 1);
@@ -656,7 +656,7 @@ TEST_F(TransferTest, SecondTransferWaitsItsTurnOrIsRefused) {
 
   // Once it has ended, the next one runs.
   ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForStatus("Loaded 1 words"));
+  ASSERT_TRUE(WaitForStatus("Loaded 1 word"));
   ASSERT_TRUE(WaitForUninit(2));
 }
 

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include "platform/widgets/FileDialogs.h"
 
@@ -27,8 +29,23 @@ QString FolderTheDialogOpensIn() {
   return shown;
 }
 
+// The folder that the last dialog showed, where Qt keeps it for the next session; empty for
+// none.
+void KeepAsLastFolder(const QString& folder) {
+  QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+  settings.setValue(QStringLiteral("FileDialog/lastVisited"),
+                    folder.isEmpty() ? QString() : QUrl::fromLocalFile(folder).toString());
+}
+
+QString Documents() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  EXPECT_TRUE(QDir().mkpath(documents));
+  return QDir(documents).absolutePath();
+}
+
 class FileDialogsTest : public ::testing::Test {
  protected:
+  void SetUp() override { KeepAsLastFolder({}); }
   void TearDown() override { QDir::setCurrent(startedIn_); }
 
  private:
@@ -36,14 +53,39 @@ class FileDialogsTest : public ::testing::Test {
 };
 
 TEST_F(FileDialogsTest, StartedInTheProgramsFolderTheDialogOpensInTheUsersDocuments) {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  ASSERT_TRUE(QDir().mkpath(documents));
+  const QString documents = Documents();
   for (const QString& folder : {QCoreApplication::applicationDirPath(),
                                 QCoreApplication::applicationDirPath() + "/styles"}) {
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QDir::setCurrent(folder));
-    EXPECT_EQ(FolderTheDialogOpensIn(), QDir(documents).absolutePath()) << folder.toStdString();
+    EXPECT_EQ(FolderTheDialogOpensIn(), documents) << folder.toStdString();
   }
+}
+
+// A Windows session started from the Start menu, with the program's folder or Windows' own as
+// its working folder, opens where the last session left off while that folder is there.
+TEST_F(FileDialogsTest, OnWindowsANewSessionOpensWhereTheLastOneLeftOff) {
+#ifndef _WIN32
+  GTEST_SKIP() << "a working folder says where the user is, except on Windows";
+#endif
+  QTemporaryDir last;
+  KeepAsLastFolder(last.path());
+  ASSERT_TRUE(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+  EXPECT_EQ(FolderTheDialogOpensIn(), QDir(last.path()).absolutePath());
+}
+
+TEST_F(FileDialogsTest, OnWindowsALastFolderGoneSinceLeavesTheDocuments) {
+#ifndef _WIN32
+  GTEST_SKIP() << "a working folder says where the user is, except on Windows";
+#endif
+  QString gone;
+  {
+    const QTemporaryDir last;
+    gone = last.path();
+  }
+  KeepAsLastFolder(gone);
+  ASSERT_TRUE(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+  EXPECT_EQ(FolderTheDialogOpensIn(), Documents());
 }
 
 TEST_F(FileDialogsTest, StartedElsewhereTheDialogOpensThere) {
