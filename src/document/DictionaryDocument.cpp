@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/DictionaryDocument.h"
 
+#include <new>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -141,6 +144,30 @@ DictionaryDocument::FileOutcome DictionaryDocument::Load(const std::filesystem::
   const FileOutcome failure =
       Attempt([&] { known_ = storage::ReadDictionaryFile(path, header_, words_); });
   EndLoad(failure.has_value());
+  return failure;
+}
+
+DictionaryDocument::FileOutcome DictionaryDocument::LoadImage(std::span<const std::uint8_t> image,
+                                                               const std::filesystem::path& name) {
+  Clear();
+  headerBeforeLoad_ = header_;
+  loadedFile_ = name;
+  const FileOutcome failure = Attempt([&] {
+    try {
+      std::istringstream in(std::string(image.begin(), image.end()));
+      t9::DictionaryHeader header = header_;
+      t9::WordList words;
+      t9::LoadDictionary(in, header, words);
+      header_ = header;
+      words_ = std::move(words);
+    } catch (const std::bad_alloc&) {
+      throw storage::NotEnoughMemoryError(name);
+    }
+  });
+  EndLoad(failure.has_value());
+  // Whatever it was, it is not a file of this computer's.
+  known_ = {};
+  unreadFile_.clear();
   return failure;
 }
 
