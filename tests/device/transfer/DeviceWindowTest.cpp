@@ -54,7 +54,8 @@ void DeviceWindowTest::SetUp() {
        {"FAKE_RAPI_MAJOR", "FAKE_RAPI_CONNECT", "FAKE_RAPI_CONNECT_DELAY_MS", "FAKE_RAPI_FAIL",
         "FAKE_RAPI_FAIL_PATH", "FAKE_RAPI_REPORTED_SIZE", "FAKE_RAPI_READ_EXTRA",
         "FAKE_RAPI_WRITE_LIMIT", "FAKE_RAPI_FAIL_COUNT", "FAKE_RAPI_LIE", "FAKE_RAPI_LIE_PATH",
-        "FAKE_RAPI_DROP_AFTER", "FAKE_RAPI_READ_CAP", "FAKE_RAPI_CALL_DELAY_MS"})
+        "FAKE_RAPI_DROP_AFTER", "FAKE_RAPI_READ_CAP", "FAKE_RAPI_CALL_DELAY_MS", "FAKE_RAPI_HANG",
+        "FAKE_RAPI_HANG_PATH", "FAKE_RAPI_HANG_MS", "FAKE_SYNCE_HANG_MS"})
     qunsetenv(name);
   qputenv("FAKE_RAPI_OPEN_FILES", QFile::encodeName(TempPath(QStringLiteral("open-files"))));
   UseFoldersOfThisTest();
@@ -155,18 +156,18 @@ PhoneTransfers* DeviceWindowTest::Transfers() const {
   return form ? form->findChild<PhoneTransfers*>() : nullptr;
 }
 
-QString DeviceWindowTest::TemporaryFile() const {
-  return Transfers() ? Transfers()->TemporaryPath() : QString();
-}
-
 QStringList DeviceWindowTest::Leftovers() const {
   QStringList found;
+  for (const QFileInfo& entry : QDir(platform::FileBesideExecutable(QString()))
+                                    .entryInfoList({"quillix-*", "pmst9.udb"},
+                                                   QDir::AllEntries | QDir::System))
+    found << entry.filePath();
   for (const QString& folder :
-       {platform::FileBesideExecutable(QString()), UserFolder(QStandardPaths::RuntimeLocation),
-        UserFolder(QStandardPaths::CacheLocation)}) {
+       {UserFolder(QStandardPaths::RuntimeLocation), UserFolder(QStandardPaths::CacheLocation)}) {
     for (const QFileInfo& entry :
-         QDir(folder).entryInfoList({"quillix-*", "pmst9.udb"}, QDir::AllEntries | QDir::System))
-      found << entry.filePath();
+         QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+      if (entry.fileName() != "quillix.phone.lock") found << entry.filePath();
+    }
   }
   return found;
 }
