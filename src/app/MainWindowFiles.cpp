@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <new>
+#include <span>
 
 #include "app/MainWindow.h"
 #include "platform/files/FilePaths.h"

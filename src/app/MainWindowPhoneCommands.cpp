@@ -101,6 +101,5 @@ void MainWindow::ShowTransferEnd(const TransferOutcome& outcome) {
     if (!report.status.isEmpty()) SetStatusText(report.status);
     ShowBox(report.box, report.text);
   }
-  if (outcome.received)
-    platform::RunGuarded([&] { ReadReceivedDictionary(*outcome.received); });
+  if (outcome.received) platform::RunGuarded([&] { ReadReceivedDictionary(*outcome.received); });
 }

@@ -148,7 +148,7 @@ DictionaryDocument::FileOutcome DictionaryDocument::Load(const std::filesystem::
 }
 
 DictionaryDocument::FileOutcome DictionaryDocument::LoadImage(std::span<const std::uint8_t> image,
-                                                               const std::filesystem::path& name) {
+                                                              const std::filesystem::path& name) {
   Clear();
   headerBeforeLoad_ = header_;
   loadedFile_ = name;

@@ -146,12 +146,13 @@ class LateAnswer {
  public:
   explicit LateAnswer(const std::string& call, const std::string& path = "") {
     const std::string only = Setting("FAKE_RAPI_HANG_PATH");
-    late_ = Setting("FAKE_RAPI_HANG") == call &&
-            (only.empty() || path.find(only) != std::string::npos);
+    late_ =
+        Setting("FAKE_RAPI_HANG") == call && (only.empty() || path.find(only) != std::string::npos);
   }
   ~LateAnswer() {
     if (late_)
-      std::this_thread::sleep_for(std::chrono::milliseconds(NumberSetting("FAKE_RAPI_HANG_MS", 60000)));
+      std::this_thread::sleep_for(
+          std::chrono::milliseconds(NumberSetting("FAKE_RAPI_HANG_MS", 60000)));
   }
   LateAnswer(const LateAnswer&) = delete;
   LateAnswer& operator=(const LateAnswer&) = delete;

@@ -151,8 +151,8 @@ void RapiLink::CeRapiUninit() {
 HANDLE RapiLink::CeCreateFile(const char16_t* path, std::uint32_t access, std::uint32_t shareMode,
                               std::uint32_t disposition, std::uint32_t attributes) {
   return Ask<HANDLE>([path = std::u16string(path), access, shareMode, disposition, attributes] {
-           return ::CeCreateFile(path.c_str(), access, shareMode, nullptr, disposition,
-                                 attributes, nullptr);
+           return ::CeCreateFile(path.c_str(), access, shareMode, nullptr, disposition, attributes,
+                                 nullptr);
          })
       .value_or(kNoFile);
 }
@@ -182,9 +182,8 @@ std::int32_t RapiLink::CeWriteFile(HANDLE file, const void* buffer, std::uint32_
   const auto answer = Ask<std::pair<std::int32_t, std::uint32_t>>(
       [file, bytes = std::vector<char>(begin, begin + count)] {
         std::uint32_t sent = 0;
-        const std::int32_t result = ::CeWriteFile(file, bytes.data(),
-                                                  static_cast<std::uint32_t>(bytes.size()), &sent,
-                                                  nullptr);
+        const std::int32_t result = ::CeWriteFile(
+            file, bytes.data(), static_cast<std::uint32_t>(bytes.size()), &sent, nullptr);
         return std::pair(result, sent);
       });
   if (!answer) return 0;
@@ -214,11 +213,10 @@ std::uint32_t RapiLink::CeSetFilePointer(HANDLE file, std::int32_t distance,
 }
 
 std::int32_t RapiLink::CeGetVersionEx(TCeOsVersionInfo* info) {
-  const auto answer =
-      Ask<std::pair<std::int32_t, TCeOsVersionInfo>>([record = *info]() mutable {
-        const std::int32_t result = ::CeGetVersionEx(&record);
-        return std::pair(result, record);
-      });
+  const auto answer = Ask<std::pair<std::int32_t, TCeOsVersionInfo>>([record = *info]() mutable {
+    const std::int32_t result = ::CeGetVersionEx(&record);
+    return std::pair(result, record);
+  });
   if (!answer) return 0;
   *info = answer->second;
   return answer->first;
@@ -237,12 +235,11 @@ std::int32_t RapiLink::CeDeleteFile(const char16_t* path) {
 }
 
 HANDLE RapiLink::CeFindFirstFile(const char16_t* pattern, TCeFindData* found) {
-  const auto answer =
-      Ask<std::pair<HANDLE, TCeFindData>>([pattern = std::u16string(pattern)] {
-        TCeFindData data;
-        const HANDLE search = ::CeFindFirstFile(pattern.c_str(), &data);
-        return std::pair(search, data);
-      });
+  const auto answer = Ask<std::pair<HANDLE, TCeFindData>>([pattern = std::u16string(pattern)] {
+    TCeFindData data;
+    const HANDLE search = ::CeFindFirstFile(pattern.c_str(), &data);
+    return std::pair(search, data);
+  });
   if (!answer) return kNoFile;
   *found = answer->second;
   return answer->first;

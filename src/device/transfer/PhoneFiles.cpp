@@ -135,7 +135,8 @@ SendResult WriteFresh(RapiLink& link, const std::u16string& folder, const QByteA
 }
 
 // Moves the dictionary aside under the first free name of ours; false when it is not there.
-bool MoveAside(RapiLink& link, const std::u16string& folder, const QByteArray& held, std::u16string& aside) {
+bool MoveAside(RapiLink& link, const std::u16string& folder, const QByteArray& held,
+               std::u16string& aside) {
   const std::u16string target = folder + kDictionaryName;
   for (int n = 1; n <= kNamesTried; ++n) {
     aside = folder + OwnName(n, u".old");
@@ -152,7 +153,8 @@ SendResult PutInPlace(RapiLink& link, const std::u16string& folder, const std::u
   std::u16string aside;
   if (held && !MoveAside(link, folder, *held, aside)) {
     // Still in place: nothing was changed. Nowhere to be seen: the link went.
-    return Look(link, target) == Presence::Present ? SendResult::NotWritten : SendResult::Interrupted;
+    return Look(link, target) == Presence::Present ? SendResult::NotWritten
+                                                   : SendResult::Interrupted;
   }
   if (link.CeMoveFile(fresh.c_str(), target.c_str()) || Holds(link, target, image)) {
     if (held) Deleted(link, aside);  // one left behind is cleared by the next repair

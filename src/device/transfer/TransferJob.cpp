@@ -146,7 +146,8 @@ reports::Report TransferJob::ReadFailure(std::uint32_t error, const reports::Rep
 // What the phone holds is copied into the backups before anything on it changes.
 void TransferJob::Send() {
   QByteArray held;
-  const phone::FileResult read = phone::ReadWholeFile(link_, folder_ + phone::kDictionaryName, held);
+  const phone::FileResult read =
+      phone::ReadWholeFile(link_, folder_ + phone::kDictionaryName, held);
   const bool hadDictionary = read == phone::FileResult::Read;
   const QString copy = hadDictionary ? backups::Keep(held) : QString();
   // A dictionary that may be there unread is no loss where the new one is moved in: the move

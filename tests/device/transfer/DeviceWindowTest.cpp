@@ -158,9 +158,9 @@ PhoneTransfers* DeviceWindowTest::Transfers() const {
 
 QStringList DeviceWindowTest::Leftovers() const {
   QStringList found;
-  for (const QFileInfo& entry : QDir(platform::FileBesideExecutable(QString()))
-                                    .entryInfoList({"quillix-*", "pmst9.udb"},
-                                                   QDir::AllEntries | QDir::System))
+  for (const QFileInfo& entry :
+       QDir(platform::FileBesideExecutable(QString()))
+           .entryInfoList({"quillix-*", "pmst9.udb"}, QDir::AllEntries | QDir::System))
     found << entry.filePath();
   for (const QString& folder :
        {UserFolder(QStandardPaths::RuntimeLocation), UserFolder(QStandardPaths::CacheLocation)}) {

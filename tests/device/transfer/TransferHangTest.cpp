@@ -24,7 +24,7 @@ struct HangCase {
   Box box;
   const char* message;
   const char* status;  // null: the report leaves the status panel as it was
-  const char* next;  // what the next receive loads
+  const char* next;    // what the next receive loads
 };
 
 void PrintTo(const HangCase& c, std::ostream* out) { *out << c.name; }

@@ -181,9 +181,10 @@ TEST_F(TransferLeftoversTest, EmptyLeftoverIsNotCountedAsCopied) {
   const QStringList said = Transfer(false, 1);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Words(), std::vector<QString>{"before"});
-  EXPECT_TRUE(said.contains("1 file(s) of an interrupted transfer copied to the backups and "
-                            "removed from the Smartphone; 1 empty file(s) of an interrupted "
-                            "transfer removed from the Smartphone"))
+  EXPECT_TRUE(
+      said.contains("1 file(s) of an interrupted transfer copied to the backups and "
+                    "removed from the Smartphone; 1 empty file(s) of an interrupted "
+                    "transfer removed from the Smartphone"))
       << said.join('|').toStdString();
   EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
   EXPECT_EQ(BackupCounts(), (QMap<QByteArray, int>{{WordImage("left"), 1}}));

@@ -88,10 +88,10 @@ class TransferDropTest : public TransferRepairTest,
 // What a transfer says when its link drops after call K, for K up to each bound, by the call
 // that is the first to fail. A send: the search for leftovers (to 3), the backup read (to 7),
 // the new file's creation (to 9), its write and read-back (to 12), its close or the move aside
-// (to 14), the move into place (15), and after that only the delete that tidies. A receive from an interrupted send:
-// the searches for leftovers and for the dictionary (to 8), the put-back (9), the leftover's
-// copy and removal, the opening, the size and the reads (to 19), each told as a lost link.
-// 1167 is the simulator's error of a lost link.
+// (to 14), the move into place (15), and after that only the delete that tidies. A receive from an
+// interrupted send: the searches for leftovers and for the dictionary (to 8), the put-back (9), the
+// leftover's copy and removal, the opening, the size and the reads (to 19), each told as a lost
+// link. 1167 is the simulator's error of a lost link.
 struct Said {
   int upToK;
   QString message;
