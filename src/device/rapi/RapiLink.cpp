@@ -37,6 +37,14 @@ struct RapiLink::Shared {
   std::optional<Clock::time_point> stoppedAt;
   TRapiInit request{};
 
+  // When a call that went out at `start` is given up: at its deadline, or a moment after the
+  // stop; the end of the connection gets its moment from when it goes out.
+  Clock::time_point GiveUpAt(Clock::time_point start, Clock::time_point deadline, bool end) const {
+    if (!stoppedAt) return deadline;
+    const Clock::time_point stop = end ? std::max(start, *stoppedAt) : *stoppedAt;
+    return std::min(deadline, stop + kStopGrace);
+  }
+
   void Serve() {
     std::unique_lock hold(lock);
     for (;;) {
@@ -104,10 +112,10 @@ std::optional<Result> RapiLink::Ask(Call call, std::chrono::milliseconds limit, 
     shared.changed.notify_all();
   });
   shared.changed.notify_all();
-  const Clock::time_point deadline = Clock::now() + limit;
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point deadline = start + limit;
   while (!answer->value) {
-    const Clock::time_point until =
-        shared.stoppedAt ? std::min(deadline, *shared.stoppedAt + kStopGrace) : deadline;
+    const Clock::time_point until = shared.GiveUpAt(start, deadline, end);
     if (Clock::now() >= until) {
       shared.lost = true;
       return std::nullopt;
