@@ -54,6 +54,8 @@ TEST_F(TransferEditorsTest, SecondWindowWaitsForTheFirstWhileItKeepsWorking) {
   qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "700");
   Type("first");
   ClickSaveToPhone();
+  // The first holds the phone before the second asks for it.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return CountCalls("CeRapiInitEx") == 1; }));
   auto other = OtherWindow();
   TypeInto(*other, "second");
   SaveToPhone(*other);
@@ -96,6 +98,7 @@ TEST_F(TransferEditorsTest, LockFileFallsBackToTheCacheFolder) {
   ASSERT_TRUE(QDir().mkpath(UserFolder(QStandardPaths::RuntimeLocation) + "/quillix.phone.lock"));
   qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "500");
   ClickOpenFromPhone();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return CountCalls("CeRapiInitEx") == 1; }));
   auto other = OtherWindow();
   other->findChild<QAction*>("OpenfromPhone1")->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return other->StatusText() == kWaiting; }));
@@ -109,6 +112,7 @@ TEST_F(TransferEditorsTest, LockFileFallsBackToTheCacheFolder) {
 TEST_F(TransferEditorsTest, ClosingAWaitingWindowEndsItsWaitAtOnce) {
   qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "1500");  // the first holds the phone meanwhile
   ClickOpenFromPhone();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return CountCalls("CeRapiInitEx") == 1; }));
   auto other = OtherWindow();
   other->findChild<QAction*>("OpenfromPhone1")->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return other->StatusText() == kWaiting; }));
