@@ -36,6 +36,10 @@ struct RapiLink::Shared {
   bool lost = false;
   std::optional<Clock::time_point> stoppedAt;
   TRapiInit request{};
+  bool connecting = false;  // CeRapiInitEx went out; touched on the link's thread alone
+
+  // Ends the connection, on the link's thread, where one was asked for.
+  std::int32_t EndConnection() const { return connecting ? ::CeRapiUninit() : 0; }
 
   // When a call that went out at `start` is given up: at its deadline, or a moment after the
   // stop; the end of the connection gets its moment from when it goes out.
@@ -126,9 +130,11 @@ std::optional<Result> RapiLink::Ask(Call call, std::chrono::milliseconds limit, 
 }
 
 std::int32_t RapiLink::CeRapiInitEx(std::chrono::milliseconds limit) {
-  TRapiInit* request = &shared_->request;
+  Shared* shared = shared_.get();
   const auto answer = Ask<std::pair<std::int32_t, HANDLE>>(
-      [request] {
+      [shared] {
+        TRapiInit* request = &shared->request;
+        shared->connecting = true;
         request->size = sizeof *request;
         const std::int32_t result = ::CeRapiInitEx(request);
         return std::pair(result, request->event);
@@ -148,12 +154,13 @@ void RapiLink::CeRapiUninit() {
     std::lock_guard hold(shared_->lock);
     if (shared_->lost) {
       // After the call that holds the thread, whenever that returns.
-      shared_->calls.emplace_back([] { ::CeRapiUninit(); });
+      shared_->calls.emplace_back([shared = shared_.get()] { shared->EndConnection(); });
       shared_->changed.notify_all();
       return;
     }
   }
-  Ask<std::int32_t>([] { return ::CeRapiUninit(); }, CallLimit(), true);
+  Ask<std::int32_t>([shared = shared_.get()] { return shared->EndConnection(); }, CallLimit(),
+                    true);
 }
 
 HANDLE RapiLink::CeCreateFile(const char16_t* path, std::uint32_t access, std::uint32_t shareMode,

@@ -42,7 +42,8 @@ class RapiLink {
   std::int32_t CeRapiInitEx(std::chrono::milliseconds limit);
   HANDLE ConnectionEvent() const;
   std::int32_t ConnectionResult() const;  // once the event is signalled
-  // Ends the connection; on a lost link it goes out once the call under way has returned.
+  // Ends the connection, where CeRapiInitEx went out; on a lost link once the call under way
+  // has returned.
   void CeRapiUninit();
 
   HANDLE CeCreateFile(const char16_t* path, std::uint32_t access, std::uint32_t shareMode,

@@ -47,6 +47,7 @@ TEST_F(RapiLinkTest, CallThatDoesNotAnswerIsGivenUpAsALostLink) {
   SetSetting("FAKE_RAPI_HANG", "CeReadFile");
   SetSetting("FAKE_RAPI_HANG_MS", "1000");
   auto link = std::make_unique<RapiLink>();
+  link->CeRapiInitEx(kLimit);
   const HANDLE file = link->CeCreateFile(u"\\mst9.udb", platform::GenericRead,
                                          platform::FileShareRead, platform::OpenExisting, 0);
   ASSERT_NE(file, platform::INVALID_HANDLE_VALUE);
@@ -76,12 +77,23 @@ TEST_F(RapiLinkTest, CallThatDoesNotAnswerIsGivenUpAsALostLink) {
 
 TEST_F(RapiLinkTest, StoppedLinkOnlyEndsItsConnection) {
   RapiLink link;
+  link.CeRapiInitEx(kLimit);
   EXPECT_EQ(link.CeGetFileAttributes(u"\\mst9.udb"), 0x80u);
   link.Stop();
   EXPECT_EQ(link.CeGetFileAttributes(u"\\mst9.udb"), 0xFFFFFFFFu);
   EXPECT_EQ(link.CeGetLastError(), 1167u);
   link.CeRapiUninit();
-  EXPECT_EQ(Log(), "CeGetFileAttributes /mst9.udb\nCeRapiUninit\n");
+  EXPECT_EQ(Log(), "CeRapiInitEx\nCeGetFileAttributes /mst9.udb\nCeRapiUninit\n");
+}
+
+// A link stopped before it connected never ends a connection it did not ask for.
+TEST_F(RapiLinkTest, LinkStoppedBeforeConnectingMakesNoCall) {
+  RapiLink link;
+  link.Stop();
+  EXPECT_EQ(link.CeRapiInitEx(kLimit), 0xFFFF);
+  EXPECT_EQ(link.ConnectionEvent(), nullptr);
+  link.CeRapiUninit();
+  EXPECT_EQ(Log(), "");
 }
 
 }  // namespace
