@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The phone's files as the transfer steps use them, through the device library. Little the
+// The phone's files as a transfer uses them, through its link to the phone. Little the
 // phone says is believed: a file is read until a read brings no more bytes, a written one is
 // read back, and when a move or delete reports failure the phone is looked at instead.
 
