@@ -130,8 +130,8 @@ QString DeviceWindowTest::UserFolder(QStandardPaths::StandardLocation location) 
 #endif
 
 void DeviceWindowTest::TearDown() {
-  // A worker frees itself through the event loop once its thread has ended; let every worker
-  // of this test end and be freed, so none outlives the window it reports to. The idle threads
+  // A transfer's job ends and is freed through the event loop; let every one of this test end,
+  // so none outlives the window it reports to. The idle threads
   // of Qt's global pool, which loading a long list may wake, end here too: Windows tells them
   // from the others by no name.
   QThreadPool::globalInstance()->waitForDone();
@@ -158,16 +158,19 @@ PhoneTransfers* DeviceWindowTest::Transfers() const {
 
 QStringList DeviceWindowTest::Leftovers() const {
   QStringList found;
-  for (const QFileInfo& entry :
-       QDir(platform::FileBesideExecutable(QString()))
-           .entryInfoList({"quillix-*", "pmst9.udb"}, QDir::AllEntries | QDir::System))
-    found << entry.filePath();
+  // Folders that are not the program's alone (on Windows the runtime folder is the user's
+  // home): what a transfer of an earlier version left there.
   for (const QString& folder :
-       {UserFolder(QStandardPaths::RuntimeLocation), UserFolder(QStandardPaths::CacheLocation)}) {
+       {platform::FileBesideExecutable(QString()), UserFolder(QStandardPaths::RuntimeLocation)}) {
     for (const QFileInfo& entry :
-         QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-      if (entry.fileName() != "quillix.phone.lock") found << entry.filePath();
-    }
+         QDir(folder).entryInfoList({"quillix-*", "pmst9.udb"}, QDir::AllEntries | QDir::System))
+      found << entry.filePath();
+  }
+  // The program's own cache folder holds nothing but the lock file, if that.
+  for (const QFileInfo& entry :
+       QDir(UserFolder(QStandardPaths::CacheLocation))
+           .entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    if (entry.fileName() != "quillix.phone.lock") found << entry.filePath();
   }
   return found;
 }

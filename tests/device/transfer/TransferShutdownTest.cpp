@@ -17,7 +17,7 @@ TEST_F(TransferShutdownTest, ClosingDuringTheConnectionWaitEndsTheTransfer) {
   qputenv("FAKE_RAPI_CONNECT", "silent");
   Type("desk");
   ClickSaveToPhone();
-  QTest::qWait(100);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return CountCalls("CeRapiInitEx") == 1; }));
   ASSERT_GT(ThreadCount(), threadsAtStart) << "the count must see the waiting job";
 
   QElapsedTimer clock;
