@@ -25,7 +25,7 @@ PhoneTransfers::PhoneTransfers(QWidget& window) : QObject(&window) {
 PhoneTransfers::~PhoneTransfers() {
   Stop();
   // The job ends within a moment once stopped; what it still posts goes with this object.
-  if (thread_.joinable()) thread_.join();
+  if (thread_) thread_->wait();
 }
 
 bool PhoneTransfers::Busy() const { return job_ || ended_ || closed_; }
@@ -36,20 +36,17 @@ void PhoneTransfers::Start(std::optional<QByteArray> image) {
     QMetaObject::invokeMethod(
         this, [this, text] { emit StatusReported(text); }, Qt::QueuedConnection);
   });
-  try {
-    thread_ = std::thread([this, job = job_.get()] {
-      const TransferOutcome outcome = job->Run();
-      QMetaObject::invokeMethod(
-          this, [this, outcome] { JobEnded(outcome); }, Qt::QueuedConnection);
-    });
-  } catch (...) {
-    job_.reset();
-    throw;
-  }
+  thread_.reset(QThread::create([this, job = job_.get()] {
+    const TransferOutcome outcome = job->Run();
+    QMetaObject::invokeMethod(
+        this, [this, outcome] { JobEnded(outcome); }, Qt::QueuedConnection);
+  }));
+  thread_->start();
 }
 
 void PhoneTransfers::JobEnded(const TransferOutcome& outcome) {
-  thread_.join();
+  thread_->wait();
+  thread_.reset();
   job_.reset();
   if (closed_) return;
   ended_ = outcome;

@@ -3,10 +3,10 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QThread>
 #include <QTimer>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "device/transfer/TransferJob.h"
 
@@ -44,7 +44,7 @@ class PhoneTransfers : public QObject {
   void Stop();
 
   std::unique_ptr<TransferJob> job_;
-  std::thread thread_;
+  std::unique_ptr<QThread> thread_;       // a thread of Qt's own, as the job posts to the window
   std::optional<TransferOutcome> ended_;  // waiting for a quiet moment
   QTimer retry_;
   bool closed_ = false;
