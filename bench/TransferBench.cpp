@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Open from Phone and Save to Phone through the real window against the device simulator,
-// each device call delayed as a real link delays it: the time of a whole transfer and the
-// calls it makes (the connection's own and CeGetLastError, which answers from the last reply,
-// not counted).
+// each device call delayed as a real link delays it: the time of a whole transfer, the calls
+// it makes (the connection's own and CeGetLastError, which answers from the last reply, not
+// counted), how long the window's event loop went without a turn, beside a plain worker
+// thread making the same kind of calls, and how long a key press waited meanwhile.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -10,16 +11,23 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <deque>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "BenchData.h"
 #include "WindowBenchMain.h"
 #include "app/MainWindow.h"
+#include "device/rapi/rapi.h"
 #include "device/transfer/PhoneTransfers.h"
+#include "platform/system/EventWait.h"
 
 namespace {
 
@@ -54,57 +62,162 @@ int DeviceCalls() {
   return calls;
 }
 
-// Runs the window's command and turns the event loop until its transfer has ended; answers the
-// longest gap between two ticks of a 1 ms probe, in milliseconds: how long the window went
-// without a turn of its event loop.
-double Transfer(MainWindow& form, const char* command) {
-  QElapsedTimer clock;
-  qint64 lastTick = 0;
-  qint64 longest = 0;
-  const auto tick = [&] {
-    longest = std::max(longest, clock.nsecsElapsed() - lastTick);
-    lastTick = clock.nsecsElapsed();
-  };
-  QTimer probe;
-  probe.setTimerType(Qt::PreciseTimer);
-  probe.setInterval(1);
-  QObject::connect(&probe, &QTimer::timeout, tick);
-  clock.start();
-  probe.start();
-  form.findChild<QAction*>(QLatin1String(command))->trigger();
-  const auto* transfers = form.findChild<PhoneTransfers*>();
-  while (transfers->Busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  tick();
-  return static_cast<double>(longest) / 1e6;
+// How the window's event loop fared over one transfer: the longest gap between two ticks of a
+// 1 ms probe (how long the window went without a turn), and the longest a key press posted
+// every 10 ms waited before the window's new-word box took it, both in milliseconds.
+struct LoopFigures {
+  double longestGapMs = 0;
+  double longestKeyWaitMs = 0;
+};
+
+// Watches the event loop while `busy` holds, turning it meanwhile.
+class LoopWatch : public QObject {
+ public:
+  explicit LoopWatch(QWidget* keys) : keys_(keys) {
+    probe_.setTimerType(Qt::PreciseTimer);
+    connect(&probe_, &QTimer::timeout, this, [this] { Tick(); });
+    connect(&typist_, &QTimer::timeout, this, [this] { Type(); });
+    if (keys_) keys_->installEventFilter(this);
+  }
+
+  template <typename Busy>
+  LoopFigures Run(Busy busy) {
+    clock_.start();
+    lastTick_ = 0;
+    probe_.start(1);
+    if (keys_) typist_.start(10);
+    while (busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    Tick();
+    probe_.stop();
+    typist_.stop();
+    QApplication::processEvents();
+    return figures_;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && !posted_.empty()) {
+      figures_.longestKeyWaitMs =
+          std::max(figures_.longestKeyWaitMs, Ms(clock_.nsecsElapsed() - posted_.front()));
+      posted_.pop_front();
+    }
+    return false;
+  }
+
+ private:
+  static double Ms(qint64 ns) { return static_cast<double>(ns) / 1e6; }
+  void Tick() {
+    figures_.longestGapMs = std::max(figures_.longestGapMs, Ms(clock_.nsecsElapsed() - lastTick_));
+    lastTick_ = clock_.nsecsElapsed();
+  }
+  void Type() {
+    posted_.push_back(clock_.nsecsElapsed());
+    QCoreApplication::postEvent(
+        keys_, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+  }
+
+  QWidget* keys_;
+  QElapsedTimer clock_;
+  qint64 lastTick_ = 0;
+  QTimer probe_;
+  QTimer typist_;
+  std::deque<qint64> posted_;
+  LoopFigures figures_;
+};
+
+// The least any client pays: the same kind of calls as the transfer, straight through the
+// binding from a plain worker thread, while the event loop only waits for it.
+void FloorClient(bool send) {
+  TRapiInit request;
+  CeRapiInitEx(&request);
+  platform::WaitForSingleObject(request.event, 5000);
+  TCeOsVersionInfo version;
+  CeGetVersionEx(&version);
+  TCeFindData found;
+  const HANDLE search = CeFindFirstFile(u"\\Storage\\Application Data\\System\\mst9-*", &found);
+  if (search != platform::INVALID_HANDLE_VALUE) CeFindClose(search);
+  const char16_t* const path = u"\\Storage\\Application Data\\System\\mst9.udb";
+  HANDLE file = CeCreateFile(path, platform::GenericRead, platform::FileShareRead, nullptr,
+                             platform::OpenExisting, 0, nullptr);
+  std::vector<char> bytes(8192);
+  std::uint32_t read = 0;
+  CeGetFileSize(file, nullptr);
+  CeReadFile(file, bytes.data(), 4096, &read, nullptr);
+  CeReadFile(file, bytes.data(), 4096, &read, nullptr);
+  CeCloseHandle(file);
+  if (send) {
+    const char16_t* const fresh = u"\\Storage\\Application Data\\System\\floor.new";
+    file =
+        CeCreateFile(fresh, platform::GenericRead | platform::GenericWrite, platform::FileShareRead,
+                     nullptr, platform::CreateAlways, platform::FileAttributeNormal, nullptr);
+    CeWriteFile(file, bytes.data(), 4096, &read, nullptr);
+    CeSetFilePointer(file, 0, nullptr, 0);
+    CeReadFile(file, bytes.data(), 4097, &read, nullptr);
+    CeCloseHandle(file);
+    const char16_t* const aside = u"\\Storage\\Application Data\\System\\floor.old";
+    CeMoveFile(path, aside);
+    CeMoveFile(fresh, path);
+    CeDeleteFile(aside);
+  }
+  CeRapiUninit();
 }
 
-void RunTransfers(benchmark::State& state, const char* command) {
+LoopFigures Transfer(MainWindow& form, const char* command) {
+  LoopWatch watch(form.findChild<QLineEdit*>(QStringLiteral("Edit1")));
+  form.findChild<QAction*>(QLatin1String(command))->trigger();
+  const auto* transfers = form.findChild<PhoneTransfers*>();
+  return watch.Run([transfers] { return transfers->Busy(); });
+}
+
+LoopFigures Floor(bool send) {
+  LoopWatch watch(nullptr);
+  std::atomic<bool> done{false};
+  std::thread client([&] {
+    FloorClient(send);
+    done = true;
+  });
+  const LoopFigures figures = watch.Run([&] { return !done; });
+  client.join();
+  return figures;
+}
+
+void RunTransfers(benchmark::State& state, const char* command, bool send) {
   qputenv("FAKE_RAPI_CALL_DELAY_MS", QByteArray::number(state.range(0)));
   MainWindow form;
   form.show();
   QApplication::processEvents();
   int calls = 0;
-  double longestStretch = 0;
+  LoopFigures worst, floor;
   for (auto _ : state) {
     state.PauseTiming();
     PutDictionaryOnThePhone();
     QFile::remove(CallLog());
     state.ResumeTiming();
-    longestStretch = std::max(longestStretch, Transfer(form, command));
+    const LoopFigures figures = Transfer(form, command);
     state.PauseTiming();
     calls = DeviceCalls();
+    worst.longestGapMs = std::max(worst.longestGapMs, figures.longestGapMs);
+    worst.longestKeyWaitMs = std::max(worst.longestKeyWaitMs, figures.longestKeyWaitMs);
+    floor.longestGapMs = std::max(floor.longestGapMs, Floor(send).longestGapMs);
     state.ResumeTiming();
   }
   state.counters["calls"] = calls;
-  state.counters["longest_stretch_ms"] = longestStretch;
+  state.counters["longest_stretch_ms"] = worst.longestGapMs;
+  state.counters["floor_stretch_ms"] = floor.longestGapMs;
+  state.counters["key_wait_ms"] = worst.longestKeyWaitMs;
 }
 
-void BM_OpenFromPhone(benchmark::State& state) { RunTransfers(state, "OpenfromPhone1"); }
-void BM_SaveToPhone(benchmark::State& state) { RunTransfers(state, "SaveonPhone1"); }
+void BM_OpenFromPhone(benchmark::State& state) { RunTransfers(state, "OpenfromPhone1", false); }
+void BM_SaveToPhone(benchmark::State& state) { RunTransfers(state, "SaveonPhone1", true); }
 
-// Milliseconds per device call: none, and a slow link.
-BENCHMARK(BM_OpenFromPhone)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SaveToPhone)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Milliseconds per device call: none, a slow link, and a serial link's read of 4 KiB.
+BENCHMARK(BM_OpenFromPhone)
+    ->Arg(0)
+    ->Arg(20)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SaveToPhone)->Arg(0)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

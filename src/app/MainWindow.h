@@ -3,22 +3,24 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/MainWindowControls.h"
-#include "device/transfer/TransferHost.h"
 #include "document/DictionaryDocument.h"
 #include "platform/widgets/FileDialogs.h"
 
+class PhoneTransfers;
 class QCollator;
 class QTextBrowser;
 class WordListModel;
+struct TransferOutcome;
 
 // The main window. It shows and drives the open dictionary, a DictionaryDocument; its
 // controls and handlers keep the designer's names, and tests find controls by them.
-class MainWindow : public QMainWindow, public TransferHost, private MainWindowControls {
+class MainWindow : public QMainWindow, private MainWindowControls {
   Q_OBJECT
 
  public:
@@ -55,7 +57,9 @@ class MainWindow : public QMainWindow, public TransferHost, private MainWindowCo
   void ClearList();
   // A file that cannot be read or written leaves the window as the operation says and is
   // shown in a box, naming the file and the reason.
-  void ReadDictionary(const QString& path) override;
+  void ReadDictionary(const QString& path);
+  // Loads the dictionary that a receive brought, as ReadDictionary loads a file.
+  void ReadReceivedDictionary(const QByteArray& image);
   bool CalcFileChecksum();
   void PadFile(const QString& path);
   void ShowFileError(const storage::FileError& error);
@@ -124,9 +128,9 @@ class MainWindow : public QMainWindow, public TransferHost, private MainWindowCo
 
   void onOpenFromPhoneTriggered();
   void onSaveToPhoneTriggered();
-  // What a phone transfer asks of the window.
-  void ShowReport(const reports::Report& report) override;
-  void RunStep(const std::function<void()>& step) override;
+  // The window's transfers, made at the first call; and what the window shows once one ended.
+  PhoneTransfers& Transfers();
+  void ShowTransferEnd(const TransferOutcome& outcome);
 
   // The pixel layout, built once by the constructor.
   void BuildImageList();
@@ -155,6 +159,8 @@ class MainWindow : public QMainWindow, public TransferHost, private MainWindowCo
   DictionaryDocument::Replacement ShowReplacement(
       std::size_t position, const DictionaryDocument::Replacement& replacement);
   void ShowChecksumsRefused();
+  // Loads with `load`, then shows the words as ReadDictionary does.
+  void ShowLoad(const std::function<DictionaryDocument::FileOutcome()>& load);
   // Rows for the words just loaded; when there is no memory for them, the load is dropped.
   DictionaryDocument::FileOutcome ShowLoadedRows();
 

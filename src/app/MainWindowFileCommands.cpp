@@ -77,8 +77,7 @@ void MainWindow::KeepDiscarded() {
 
 void MainWindow::ShowUnkeptDiscard() {
   if (std::exchange(discardUnkept_, false))
-    SetStatusText(
-        QCoreApplication::translate("Status", "Unsaved changes discarded, no copy could be kept"));
+    SetStatusText(QCoreApplication::translate("Status", "Unsaved changes discarded, no copy kept"));
 }
 
 void MainWindow::onFilesDropped() { OpenDroppedFiles(fileDrag->Files()); }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the open dictionary into the rows.
+#include <QByteArray>
+#include <cstdint>
 #include <memory>
 #include <new>
+#include <span>
 
 #include "app/FileErrorText.h"
 #include "app/MainWindow.h"
@@ -23,10 +26,20 @@ void EnsureMemoryForRows(std::size_t rows) {
 }  // namespace
 
 void MainWindow::ReadDictionary(const QString& path) {
+  ShowLoad([&] { return document_.Load(platform::ToFileSystemPath(path)); });
+}
+
+void MainWindow::ReadReceivedDictionary(const QByteArray& image) {
+  const std::span bytes(reinterpret_cast<const std::uint8_t*>(image.constData()),
+                        static_cast<std::size_t>(image.size()));
+  ShowLoad([&] { return document_.LoadImage(bytes, "mst9.udb"); });
+}
+
+void MainWindow::ShowLoad(const std::function<DictionaryDocument::FileOutcome()>& load) {
   // The phone's dictionary arrives a while after its command; what was typed meanwhile goes.
   KeepDiscarded();
   MarkUnsaved();
-  DictionaryDocument::FileOutcome failure = document_.Load(platform::ToFileSystemPath(path));
+  DictionaryDocument::FileOutcome failure = load();
   if (!failure) failure = ShowLoadedRows();
   // Whatever failed, the window shows what a file that cannot be opened leaves: no words,
   // no rows and the header it had.

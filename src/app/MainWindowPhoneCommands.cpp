@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The File menu's phone commands: each starts one transfer, which reports back to this
-// window. One transfer runs at a time.
+// The File menu's phone commands: each starts one transfer, whose statuses and outcome come
+// back to this window as values. One transfer runs at a time.
 #include <QCoreApplication>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "app/MainWindow.h"
 #include "core/DictionaryHeader.h"
 #include "device/transfer/PhoneTransfers.h"
 #include "device/transfer/TransferReports.h"
-#include "platform/files/FilePaths.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/MessageBoxes.h"
-#include "storage/FileError.h"
 
 namespace {
 
@@ -41,8 +42,18 @@ void ShowBox(reports::Box box, const QString& text) {
 
 }  // namespace
 
+PhoneTransfers& MainWindow::Transfers() {
+  if (auto* transfers = findChild<PhoneTransfers*>(QString(), Qt::FindDirectChildrenOnly))
+    return *transfers;
+  auto* transfers = new PhoneTransfers(*this);
+  connect(transfers, &PhoneTransfers::StatusReported, this, &MainWindow::SetStatusText);
+  connect(transfers, &PhoneTransfers::Ended, this,
+          [this](const TransferOutcome& outcome) { ShowTransferEnd(outcome); });
+  return *transfers;
+}
+
 void MainWindow::onOpenFromPhoneTriggered() {
-  PhoneTransfers& transfers = PhoneTransfers::Of(*this, *this);
+  PhoneTransfers& transfers = Transfers();
   if (RefusedWhileBusy(transfers, *this)) return;
   KeepDiscarded();
   SetStatusText(ConnectingText());
@@ -50,11 +61,11 @@ void MainWindow::onOpenFromPhoneTriggered() {
   // What arrives has no file name, so a later Save asks for one.
   document_.SetCurrentFile({});
   TransferToPhone = false;
-  transfers.Start(transfers.Prepare(TransferToPhone));
+  transfers.Start(std::nullopt);
 }
 
 void MainWindow::onSaveToPhoneTriggered() {
-  PhoneTransfers& transfers = PhoneTransfers::Of(*this, *this);
+  PhoneTransfers& transfers = Transfers();
   if (RefusedWhileBusy(transfers, *this)) return;
   if (!CalcFileChecksum()) {
     SetStatusText(QCoreApplication::translate("Status", "Saving cancelled, checksum error"));
@@ -72,36 +83,24 @@ void MainWindow::onSaveToPhoneTriggered() {
     SetStatusText(QCoreApplication::translate("Status", "Saving cancelled, dictionary too large"));
     return;
   }
-  std::unique_ptr<TransferThread> transfer = transfers.Prepare(true);
-  if (transfer->TemporaryPath().isEmpty()) {
-    return platform::ShowError(QCoreApplication::translate(
-        "FileError",
-        "Cannot create a folder for the file pmst9.udb beside the program or in the user's "
-        "runtime or cache folder."));
-  }
-  // The temporary file is not the dictionary's file: the dictionary stays unsaved.
-  if (auto failure = document_.WriteImageTo(platform::ToFileSystemPath(transfer->TemporaryPath())))
-    return ShowFileError(*failure);
+  // The image goes as the checksums left it; the dictionary stays unsaved, as no file of it
+  // was written.
+  const std::vector<std::uint8_t> image = document_.Image();
   MarkUnsaved();
   SetStatusText(ConnectingText());
   TransferToPhone = true;
-  transfers.Start(std::move(transfer));
+  transfers.Start(QByteArray(reinterpret_cast<const char*>(image.data()),
+                             static_cast<qsizetype>(image.size())));
 }
 
-// The status panel tells the outcome behind the box that explains it.
-void MainWindow::ShowReport(const reports::Report& report) {
-  if (report.sent) ShowSavedTitle(CurrentFileName());
-  if (!report.status.isEmpty()) SetStatusText(report.status);
-  ShowBox(report.box, report.text);
-}
-
-// The send still throws the error of a temporary file it cannot read.
-void MainWindow::RunStep(const std::function<void()>& step) {
-  platform::RunGuarded([&] {
-    try {
-      step();
-    } catch (const storage::FileError& error) {
-      ShowFileError(error);
-    }
-  });
+// Each box is shown with the status panel telling the outcome behind it, in the order the
+// transfer made them; a received dictionary is loaded last.
+void MainWindow::ShowTransferEnd(const TransferOutcome& outcome) {
+  for (const reports::Report& report : outcome.reports) {
+    if (report.sent) ShowSavedTitle(CurrentFileName());
+    if (report.box == reports::Box::None) continue;
+    if (!report.status.isEmpty()) SetStatusText(report.status);
+    ShowBox(report.box, report.text);
+  }
+  if (outcome.received) platform::RunGuarded([&] { ReadReceivedDictionary(*outcome.received); });
 }

@@ -121,7 +121,7 @@ std::optional<int> WriteList(const QString& output, const std::string& list) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(list.data());
   if (auto failure = platform::SaveFileContents(PathOf(output), {bytes, list.size()}))
     return FailedWith(storage::FileFailure(storage::FileAction::Save, PathOf(output),
-                                            platform::OwnFailure(*failure)));
+                                           platform::OwnFailure(*failure)));
   return std::nullopt;
 }
 

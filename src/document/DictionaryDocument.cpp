@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/DictionaryDocument.h"
 
+#include <new>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -149,6 +152,29 @@ DictionaryDocument::FileOutcome DictionaryDocument::Load(const std::filesystem::
   if (read) known_ = std::move(*read);
   EndLoad(!read);
   return read.Failure();
+}
+
+DictionaryDocument::FileOutcome DictionaryDocument::LoadImage(std::span<const std::uint8_t> image,
+                                                              const std::filesystem::path& name) {
+  Clear();
+  headerBeforeLoad_ = header_;
+  loadedFile_ = name;
+  FileOutcome failure;
+  try {
+    std::istringstream in(std::string(image.begin(), image.end()));
+    t9::DictionaryHeader header = header_;
+    t9::WordList words;
+    t9::LoadDictionary(in, header, words);
+    header_ = header;
+    words_ = std::move(words);
+  } catch (const std::bad_alloc&) {
+    failure = storage::NotEnoughMemoryError(name);
+  }
+  EndLoad(failure.has_value());
+  // Whatever it was, it is not a file of this computer's.
+  known_ = {};
+  unreadFile_.clear();
+  return failure;
 }
 
 storage::FileError DictionaryDocument::DropLoaded() {

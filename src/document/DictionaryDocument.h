@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,6 +87,10 @@ class DictionaryDocument {
   // Replaces the words and the header by the file's. When that fails the words are gone, the
   // header is what it was before, and the file counts as unread.
   FileOutcome Load(const std::filesystem::path& path);
+  // Replaces the words and the header by those of `image`, the bytes of a dictionary file
+  // that came from elsewhere than a file here (the phone's, named `name` in a failure). No
+  // file becomes known by it; when it fails the words are gone and the header is what it was.
+  FileOutcome LoadImage(std::span<const std::uint8_t> image, const std::filesystem::path& name);
   // Drops what the last Load brought as a failed load does, for words that cannot be shown
   // (no memory for their rows); answers the error that names the file.
   storage::FileError DropLoaded();

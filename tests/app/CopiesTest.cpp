@@ -124,7 +124,7 @@ TEST_P(CopiesDiskTest, ADiscardThatCannotBeCopiedSaysSoAndLosesNothingElse) {
   Action("New1")->trigger();
 
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(Status(), "Unsaved changes discarded, no copy could be kept");
+  EXPECT_EQ(Status(), "Unsaved changes discarded, no copy kept");
   EXPECT_EQ(Title(), "Quillix");
   EXPECT_EQ(ReadFile(Mine()), kTwoWords);
   ExpectTheCopiesAsTheyWere();

@@ -27,6 +27,10 @@
 //                               for the process id, so each process keeps its own log
 //   FAKE_RAPI_CALL_DELAY_MS     how long every call takes to reach the phone and come back
 //                               (CeGetLastError, which answers from the last reply, takes none)
+//   FAKE_RAPI_HANG              "CallName": that call is carried out, then its answer is held
+//                               back for FAKE_RAPI_HANG_MS (default 60000), as by a phone that
+//                               stopped answering
+//   FAKE_RAPI_HANG_PATH         limits FAKE_RAPI_HANG to calls on a path that contains this text
 //
 // A phone file is read-only while its local file lacks the owner's write permission (set it
 // with chmod): it is then neither deleted nor opened for writing, and CeSetFileAttributes
@@ -135,6 +139,27 @@ bool Lies(const std::string& call, const std::string& path) {
 #endif
 
 // ---- the link -------------------------------------------------------------------------------
+
+// Declared first in a call: holds its answer back, once the call was carried out, when
+// FAKE_RAPI_HANG names it.
+class LateAnswer {
+ public:
+  explicit LateAnswer(const std::string& call, const std::string& path = "") {
+    const std::string only = Setting("FAKE_RAPI_HANG_PATH");
+    late_ =
+        Setting("FAKE_RAPI_HANG") == call && (only.empty() || path.find(only) != std::string::npos);
+  }
+  ~LateAnswer() {
+    if (late_)
+      std::this_thread::sleep_for(
+          std::chrono::milliseconds(NumberSetting("FAKE_RAPI_HANG_MS", 60000)));
+  }
+  LateAnswer(const LateAnswer&) = delete;
+  LateAnswer& operator=(const LateAnswer&) = delete;
+
+ private:
+  bool late_ = false;
+};
 
 std::atomic<std::uint32_t> callsOfConnection{0};
 
@@ -355,6 +380,7 @@ FAKE_RAPI_EXPORT HANDLE RAPI_CALL CeCreateFile(const char16_t* path, std::uint32
                                                std::uint32_t disposition, std::uint32_t attributes,
                                                HANDLE /*templateFile*/) {
   const std::string local = ToLocalPath(path);
+  const LateAnswer late("CeCreateFile", local);
   if (!Enter("CeCreateFile " + PhonePath(local) + " " + Hex(access) + " " + Hex(shareMode) + " " +
              Hex(disposition) + " " + Hex(attributes)) ||
       InjectedFailure("CeCreateFile", local)) {
@@ -378,6 +404,7 @@ FAKE_RAPI_EXPORT HANDLE RAPI_CALL CeCreateFile(const char16_t* path, std::uint32
 
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeReadFile(HANDLE file, void* buffer, std::uint32_t count,
                                                    std::uint32_t* read, void* /*overlapped*/) {
+  const LateAnswer late("CeReadFile");
   if (!Enter("CeReadFile " + std::to_string(count)) || InjectedFailure("CeReadFile")) return 0;
   const int fd = DescriptorOf(file);
   const std::uint32_t wanted = std::min(count, NumberSetting("FAKE_RAPI_READ_CAP", count));
@@ -399,6 +426,7 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeReadFile(HANDLE file, void* buffer, st
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeWriteFile(HANDLE file, const void* buffer,
                                                     std::uint32_t count, std::uint32_t* written,
                                                     void* /*overlapped*/) {
+  const LateAnswer late("CeWriteFile");
   if (!Enter("CeWriteFile " + std::to_string(count)) || InjectedFailure("CeWriteFile")) return 0;
   const int fd = DescriptorOf(file);
   const std::uint32_t allowed = std::min(count, NumberSetting("FAKE_RAPI_WRITE_LIMIT", count));
@@ -462,6 +490,7 @@ FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeSetFilePointer(HANDLE file, std::int3
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeMoveFile(const char16_t* existing,
                                                    const char16_t* target) {
   const std::string from = ToLocalPath(existing), to = ToLocalPath(target);
+  const LateAnswer late("CeMoveFile", from);
   if (!Enter("CeMoveFile " + PhonePath(from) + " " + PhonePath(to)) ||
       InjectedFailure("CeMoveFile", from)) {
     return 0;
@@ -572,6 +601,7 @@ FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetFileAttributes(const char16_t* pat
 #ifndef FAKE_RAPI_WITHOUT_QUERIES
 
 FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetFileSize(HANDLE file, std::uint32_t* sizeHigh) {
+  const LateAnswer late("CeGetFileSize");
   if (!Enter("CeGetFileSize") || InjectedFailure("CeGetFileSize")) return 0xFFFFFFFF;
   struct stat status {};
   const int fd = DescriptorOf(file);

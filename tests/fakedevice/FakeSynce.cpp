@@ -8,8 +8,9 @@
 //   - A connection belongs to the thread that selected it: calls from any other thread fail
 //     with 2250 (not connected) and never reach the phone.
 //   - CeRapiInit blocks until the phone answers: at once, after FAKE_RAPI_CONNECT_DELAY_MS,
-//     or, with FAKE_RAPI_CONNECT=silent, not at all, failing after 30 s. With
-//     FAKE_RAPI_CONNECT=locked it answers that the phone is locked.
+//     or, with FAKE_RAPI_CONNECT=silent, not at all, failing after 30 s (FAKE_SYNCE_HANG_MS
+//     for tests that cannot wait so long). With FAKE_RAPI_CONNECT=locked it answers that the
+//     phone is locked.
 //   - Handles are 32-bit numbers, 0xFFFFFFFF for none.
 //   - Once the link dropped (FAKE_RAPI_DROP_AFTER), CeGetLastError keeps answering the number
 //     it answered before; only CeRapiGetError tells that the transport failed.
@@ -148,11 +149,13 @@ RapiConnection* Selected() {
 
 void Select(RapiConnection* connection) { ::pthread_setspecific(SelectionKey(), connection); }
 
-// Waits for the phone's answer to the connection request; false after kUnansweredMs.
+// Waits for the phone's answer to the connection request; false after kUnansweredMs or the
+// time FAKE_SYNCE_HANG_MS sets.
 bool Answered(const TRapiInit& request) {
   pollfd watched{static_cast<int>(reinterpret_cast<std::intptr_t>(request.event)), POLLIN, 0};
   for (;;) {
-    const int ready = ::poll(&watched, 1, kUnansweredMs);
+    const std::string hang = Setting("FAKE_SYNCE_HANG_MS");
+    const int ready = ::poll(&watched, 1, hang.empty() ? kUnansweredMs : std::stoi(hang));
     if (ready >= 0) return ready > 0;
   }
 }

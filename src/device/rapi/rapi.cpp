@@ -91,7 +91,6 @@ consteval std::size_t SlotOf(std::string_view name) {
 std::atomic<platform::LibraryHandle> library{nullptr};
 std::array<platform::EntryPoint, kEntryNames.size()> entries{};
 std::mutex loading;
-std::atomic<void (*)()> callHook{nullptr};
 
 bool IsLoadedHandle(platform::LibraryHandle handle) {
   return reinterpret_cast<std::uintptr_t>(handle) > 32;
@@ -125,7 +124,6 @@ platform::LibraryHandle LoadAndFill() {
 template <std::size_t Slot, typename Result, typename... Args>
 Result CallEntry(Result fallback, Args... args) {
   if (!EnsureRapiLoaded() || !entries[Slot]) return fallback;
-  if (const auto hook = callHook.load(std::memory_order_acquire)) hook();
   using Function = Result(RAPI_CALL*)(Args...);
   return reinterpret_cast<Function>(entries[Slot])(args...);
 }
@@ -143,8 +141,6 @@ bool EnsureRapiLoaded() {
   library.store(handle, std::memory_order_release);
   return true;
 }
-
-void SetRapiCallHook(void (*hook)()) { callHook.store(hook, std::memory_order_release); }
 
 bool RapiOffers(std::string_view name) {
   if (!EnsureRapiLoaded()) return false;

@@ -15,9 +15,6 @@ bool EnsureRapiLoaded();
 // True when the library is loaded and exports the entry point of this name.
 bool RapiOffers(std::string_view name);
 
-// Has `hook` called on the calling thread before every call into the library; null for none.
-void SetRapiCallHook(void (*hook)());
-
 std::int32_t CeRapiInitEx(TRapiInit* request);
 std::int32_t CeRapiUninit();
 HANDLE CeCreateFile(const char16_t* path, std::uint32_t access, std::uint32_t shareMode,

@@ -18,6 +18,7 @@ constexpr std::uint32_t kMajorVersionStorage = 4;
 constexpr std::uint32_t kErrorFileNotFound = 2;
 constexpr std::uint32_t kErrorPathNotFound = 3;
 constexpr std::uint32_t kErrorNoMoreFiles = 18;
+constexpr std::uint32_t kErrorDeviceNotConnected = 1167;
 constexpr std::uint32_t kErrorFileExists = 80;
 constexpr std::uint32_t kErrorAlreadyExists = 183;
 constexpr std::uint32_t kFileBegin = 0;
@@ -27,7 +28,7 @@ constexpr int kNamesTried = 20;
 // How much more than the reported size a read asks for, to learn that the file ends there.
 constexpr std::size_t kProbeBytes = 4096;
 
-using Search = ScopedFile<&CeFindClose>;
+using Search = ScopedHandle<&RapiLink::CeFindClose>;
 
 bool IsTaken(std::uint32_t error) {
   return error == kErrorFileExists || error == kErrorAlreadyExists;
@@ -69,14 +70,14 @@ bool Grow(std::unique_ptr<char[]>& buffer, std::uint64_t& room) {
 
 // Reads from the file's position until `image.size()` bytes arrived or a read brings none,
 // and compares: a write may report bytes it never sent.
-bool ReadsBack(HANDLE file, const QByteArray& image) {
+bool ReadsBack(RapiLink& link, HANDLE file, const QByteArray& image) {
   // One byte more than the image, so that a single read also shows anything beyond it.
   QByteArray back(image.size() + 1, Qt::Uninitialized);
   const auto room = static_cast<std::uint32_t>(back.size());
   std::uint32_t used = 0;
   while (used < room - 1) {
     std::uint32_t got = 0;
-    if (!CeReadFile(file, back.data() + used, room - used, &got, nullptr)) return false;
+    if (!link.CeReadFile(file, back.data() + used, room - used, &got)) return false;
     got = std::min(got, room - used);
     if (got == 0) break;
     used += got;
@@ -87,88 +88,91 @@ bool ReadsBack(HANDLE file, const QByteArray& image) {
 
 // True when the phone file holds exactly `bytes`. A file the phone says is not there is not
 // opened.
-bool Holds(const std::u16string& path, const QByteArray& bytes) {
-  if (Look(path) == Presence::Absent) return false;
-  const DeviceFile file(OpenForReading(path));
-  return file.IsOpen() && ReadsBack(file.Get(), bytes);
+bool Holds(RapiLink& link, const std::u16string& path, const QByteArray& bytes) {
+  if (Look(link, path) == Presence::Absent) return false;
+  const DeviceFile file(link, OpenForReading(link, path));
+  return file.IsOpen() && ReadsBack(link, file.Get(), bytes);
 }
 
 // Where the library can move a handle's position, a new file is read back on the handle it
 // was written through; elsewhere it is opened again.
 bool CanSeek() { return RapiOffers("CeSetFilePointer"); }
 
-HANDLE CreateForWriting(const std::u16string& path, std::uint32_t disposition) {
+HANDLE CreateForWriting(RapiLink& link, const std::u16string& path, std::uint32_t disposition) {
   const std::uint32_t access =
       CanSeek() ? platform::GenericRead | platform::GenericWrite : platform::GenericWrite;
-  return CeCreateFile(path.c_str(), access, platform::FileShareRead, nullptr, disposition,
-                      platform::FileAttributeNormal, nullptr);
+  return link.CeCreateFile(path.c_str(), access, platform::FileShareRead, disposition,
+                           platform::FileAttributeNormal);
 }
 
-SendResult WriteAndReadBack(DeviceFile& file, const std::u16string& path, const QByteArray& image) {
+SendResult WriteAndReadBack(RapiLink& link, DeviceFile& file, const std::u16string& path,
+                            const QByteArray& image) {
   const auto size = static_cast<std::uint32_t>(image.size());
   std::uint32_t written = 0;
-  if (!CeWriteFile(file.Get(), image.constData(), size, &written, nullptr) || written != size)
+  if (!link.CeWriteFile(file.Get(), image.constData(), size, &written) || written != size)
     return SendResult::NotWritten;
   if (CanSeek()) {
-    const bool back = CeSetFilePointer(file.Get(), 0, nullptr, kFileBegin) != kSetPointerFailed &&
-                      ReadsBack(file.Get(), image);
+    const bool back = link.CeSetFilePointer(file.Get(), 0, kFileBegin) != kSetPointerFailed &&
+                      ReadsBack(link, file.Get(), image);
     return back ? SendResult::Sent : SendResult::NotWritten;
   }
   file.Close();
-  return Holds(path, image) ? SendResult::Sent : SendResult::NotWritten;
+  return Holds(link, path, image) ? SendResult::Sent : SendResult::NotWritten;
 }
 
 // Writes the image under the first free name of ours: creating it new refuses a taken name
 // in the same call. `fresh` is the name it went to.
-SendResult WriteFresh(const std::u16string& folder, const QByteArray& image,
+SendResult WriteFresh(RapiLink& link, const std::u16string& folder, const QByteArray& image,
                       std::u16string& fresh) {
   for (int n = 1; n <= kNamesTried; ++n) {
     fresh = folder + OwnName(n, u".new");
-    DeviceFile file(CreateForWriting(fresh, platform::CreateNew));
-    if (file.IsOpen()) return WriteAndReadBack(file, fresh, image);
-    if (!IsTaken(CeGetLastError())) break;
+    DeviceFile file(link, CreateForWriting(link, fresh, platform::CreateNew));
+    if (file.IsOpen()) return WriteAndReadBack(link, file, fresh, image);
+    if (!IsTaken(link.CeGetLastError())) break;
   }
   fresh.clear();
   return SendResult::NotCreated;
 }
 
 // Moves the dictionary aside under the first free name of ours; false when it is not there.
-bool MoveAside(const std::u16string& folder, const QByteArray& held, std::u16string& aside) {
+bool MoveAside(RapiLink& link, const std::u16string& folder, const QByteArray& held,
+               std::u16string& aside) {
   const std::u16string target = folder + kDictionaryName;
   for (int n = 1; n <= kNamesTried; ++n) {
     aside = folder + OwnName(n, u".old");
-    if (CeMoveFile(target.c_str(), aside.c_str())) return true;
-    if (!IsTaken(CeGetLastError())) return Holds(aside, held);
+    if (link.CeMoveFile(target.c_str(), aside.c_str())) return true;
+    if (!IsTaken(link.CeGetLastError())) return Holds(link, aside, held);
   }
   return false;
 }
 
 // Moves the new image over the dictionary, keeping the old one aside until it is in place.
-SendResult PutInPlace(const std::u16string& folder, const std::u16string& fresh,
+SendResult PutInPlace(RapiLink& link, const std::u16string& folder, const std::u16string& fresh,
                       const QByteArray& image, const QByteArray* held) {
   const std::u16string target = folder + kDictionaryName;
   std::u16string aside;
-  if (held && !MoveAside(folder, *held, aside)) {
+  if (held && !MoveAside(link, folder, *held, aside)) {
     // Still in place: nothing was changed. Nowhere to be seen: the link went.
-    return Look(target) == Presence::Present ? SendResult::NotWritten : SendResult::Interrupted;
+    return Look(link, target) == Presence::Present ? SendResult::NotWritten
+                                                   : SendResult::Interrupted;
   }
-  if (CeMoveFile(fresh.c_str(), target.c_str()) || Holds(target, image)) {
-    if (held) Deleted(aside);  // one left behind is cleared by the next repair
+  if (link.CeMoveFile(fresh.c_str(), target.c_str()) || Holds(link, target, image)) {
+    if (held) Deleted(link, aside);  // one left behind is cleared by the next repair
     return SendResult::Sent;
   }
   // A phone that no longer answers may have moved it in after all; the repair decides then.
-  if (Look(fresh) == Presence::Unknown) return SendResult::Interrupted;
-  if (!held || CeMoveFile(aside.c_str(), target.c_str()) || Holds(target, *held))
+  if (Look(link, fresh) == Presence::Unknown) return SendResult::Uncertain;
+  if (!held || link.CeMoveFile(aside.c_str(), target.c_str()) || Holds(link, target, *held))
     return SendResult::NotWritten;
-  return Look(target) == Presence::Unknown ? SendResult::Interrupted : SendResult::Disturbed;
+  return Look(link, target) == Presence::Unknown ? SendResult::Interrupted : SendResult::Disturbed;
 }
 
 }  // namespace
 
-std::u16string DictionaryFolder() {
+std::u16string DictionaryFolder(RapiLink& link) {
   // A failed query leaves the record cleared, which selects the older folder.
   TCeOsVersionInfo version;
-  CeGetVersionEx(&version);
+  link.CeGetVersionEx(&version);
   return version.majorVersion == kMajorVersionStorage ? u"\\Storage\\Application Data\\System\\"
                                                       : u"\\IPSM\\Application Data\\System\\";
 }
@@ -177,14 +181,16 @@ bool IsMissing(std::uint32_t error) {
   return error == kErrorFileNotFound || error == kErrorPathNotFound;
 }
 
-HANDLE OpenForReading(const std::u16string& path) {
-  return CeCreateFile(path.c_str(), platform::GenericRead, platform::FileShareRead, nullptr,
-                      platform::OpenExisting, 0, nullptr);
+bool IsLinkLost(std::uint32_t error) { return error == kErrorDeviceNotConnected; }
+
+HANDLE OpenForReading(RapiLink& link, const std::u16string& path) {
+  return link.CeCreateFile(path.c_str(), platform::GenericRead, platform::FileShareRead,
+                           platform::OpenExisting, 0);
 }
 
-WholeRead ReadToEnd(HANDLE file) {
+WholeRead ReadToEnd(RapiLink& link, HANDLE file) {
   WholeRead read;
-  read.reported = CeGetFileSize(file, nullptr);
+  read.reported = link.CeGetFileSize(file);
   if (read.reported == kSizeQueryFailed) {
     read.result = ReadResult::NoBuffer;
     return read;
@@ -203,7 +209,7 @@ WholeRead ReadToEnd(HANDLE file) {
     const std::uint64_t left = (used < read.reported ? read.reported : room) - used;
     const auto want = static_cast<std::uint32_t>(std::min<std::uint64_t>(left, 0xFFFFFFFF));
     std::uint32_t got = 0;
-    if (!CeReadFile(file, buffer.get() + used, want, &got, nullptr)) return read;
+    if (!link.CeReadFile(file, buffer.get() + used, want, &got)) return read;
     // The library's count is not trusted beyond the buffer it was given.
     got = std::min(got, want);
     if (got == 0) break;
@@ -218,32 +224,32 @@ WholeRead ReadToEnd(HANDLE file) {
   return read;
 }
 
-FileResult ReadWholeFile(const std::u16string& path, QByteArray& bytes) {
-  const DeviceFile file(OpenForReading(path));
+FileResult ReadWholeFile(RapiLink& link, const std::u16string& path, QByteArray& bytes) {
+  const DeviceFile file(link, OpenForReading(link, path));
   if (!file.IsOpen()) {
     if (!RapiOffers("CeGetLastError")) return FileResult::NotOpened;
-    return IsMissing(CeGetLastError()) ? FileResult::Missing : FileResult::Failed;
+    return IsMissing(link.CeGetLastError()) ? FileResult::Missing : FileResult::Failed;
   }
-  WholeRead read = ReadToEnd(file.Get());
+  WholeRead read = ReadToEnd(link, file.Get());
   if (read.result != ReadResult::Read) return FileResult::Failed;
   bytes = std::move(read.bytes);
   return FileResult::Read;
 }
 
-Presence Look(const std::u16string& path) {
+Presence Look(RapiLink& link, const std::u16string& path) {
   // Without the call, a stale error number would be read as an answer.
   if (!RapiOffers("CeGetFileAttributes")) return Presence::Unknown;
-  if (CeGetFileAttributes(path.c_str()) != kNoAttributes) return Presence::Present;
-  return IsMissing(CeGetLastError()) ? Presence::Absent : Presence::Unknown;
+  if (link.CeGetFileAttributes(path.c_str()) != kNoAttributes) return Presence::Present;
+  return IsMissing(link.CeGetLastError()) ? Presence::Absent : Presence::Unknown;
 }
 
-bool Moved(const std::u16string& from, const std::u16string& to) {
-  if (CeMoveFile(from.c_str(), to.c_str())) return true;
-  return Look(to) == Presence::Present && Look(from) == Presence::Absent;
+bool Moved(RapiLink& link, const std::u16string& from, const std::u16string& to) {
+  if (link.CeMoveFile(from.c_str(), to.c_str())) return true;
+  return Look(link, to) == Presence::Present && Look(link, from) == Presence::Absent;
 }
 
-bool Deleted(const std::u16string& path) {
-  return CeDeleteFile(path.c_str()) || Look(path) == Presence::Absent;
+bool Deleted(RapiLink& link, const std::u16string& path) {
+  return link.CeDeleteFile(path.c_str()) || Look(link, path) == Presence::Absent;
 }
 
 // A search's end is told by CeGetLastError alone, so a library without it cannot search.
@@ -252,13 +258,13 @@ bool CanSearch() {
          RapiOffers("CeFindClose") && RapiOffers("CeGetLastError");
 }
 
-bool FindFiles(const std::u16string& pattern, std::vector<FoundFile>& found) {
+bool FindFiles(RapiLink& link, const std::u16string& pattern, std::vector<FoundFile>& found) {
   found.clear();
   TCeFindData data;
-  Search search(CeFindFirstFile(pattern.c_str(), &data));
+  Search search(link, link.CeFindFirstFile(pattern.c_str(), &data));
   if (!search.IsOpen()) {
     // Devices differ in how they say that nothing matched.
-    const std::uint32_t error = CeGetLastError();
+    const std::uint32_t error = link.CeGetLastError();
     return IsMissing(error) || error == kErrorNoMoreFiles;
   }
   do {
@@ -267,23 +273,23 @@ bool FindFiles(const std::u16string& pattern, std::vector<FoundFile>& found) {
     found.push_back({std::u16string(begin, end),
                      std::uint64_t{data.lastWriteTime[1]} << 32 | data.lastWriteTime[0],
                      std::uint64_t{data.sizeHigh} << 32 | data.sizeLow});
-  } while (CeFindNextFile(search.Get(), &data));
-  return CeGetLastError() == kErrorNoMoreFiles;
+  } while (link.CeFindNextFile(search.Get(), &data));
+  return link.CeGetLastError() == kErrorNoMoreFiles;
 }
 
-SendResult WriteFile(const std::u16string& path, const QByteArray& image) {
-  DeviceFile file(CreateForWriting(path, platform::CreateAlways));
+SendResult WriteFile(RapiLink& link, const std::u16string& path, const QByteArray& image) {
+  DeviceFile file(link, CreateForWriting(link, path, platform::CreateAlways));
   if (!file.IsOpen()) return SendResult::NotCreated;
-  return WriteAndReadBack(file, path, image);
+  return WriteAndReadBack(link, file, path, image);
 }
 
-SendResult ReplaceDictionary(const std::u16string& folder, const QByteArray& image,
+SendResult ReplaceDictionary(RapiLink& link, const std::u16string& folder, const QByteArray& image,
                              const QByteArray* held) {
   std::u16string fresh;
-  SendResult result = WriteFresh(folder, image, fresh);
+  SendResult result = WriteFresh(link, folder, image, fresh);
   if (result == SendResult::NotCreated) return result;
-  if (result == SendResult::Sent) result = PutInPlace(folder, fresh, image, held);
-  if (result != SendResult::Sent) Deleted(fresh);
+  if (result == SendResult::Sent) result = PutInPlace(link, folder, fresh, image, held);
+  if (result != SendResult::Sent) Deleted(link, fresh);
   return result;
 }
 

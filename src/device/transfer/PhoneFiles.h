@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The phone's files as the transfer steps use them, through the device library. Little the
+// The phone's files as a transfer uses them, through its link to the phone. Little the
 // phone says is believed: a file is read until a read brings no more bytes, a written one is
 // read back, and when a move or delete reports failure the phone is looked at instead.
 
@@ -10,35 +10,37 @@
 #include <string>
 #include <vector>
 
+#include "device/rapi/RapiLink.h"
 #include "device/rapi/rapi.h"
 
 namespace phone {
 
-// Closes a handle when it goes out of scope, unless closed before.
-template <auto CloseFile>
-class ScopedFile {
+// Closes a phone handle when it goes out of scope, unless closed before.
+template <std::int32_t (RapiLink::*CloseFile)(HANDLE)>
+class ScopedHandle {
  public:
-  explicit ScopedFile(HANDLE handle) : handle_(handle) {}
-  ~ScopedFile() { Close(); }
-  ScopedFile(const ScopedFile&) = delete;
-  ScopedFile& operator=(const ScopedFile&) = delete;
+  ScopedHandle(RapiLink& link, HANDLE handle) : link_(link), handle_(handle) {}
+  ~ScopedHandle() { Close(); }
+  ScopedHandle(const ScopedHandle&) = delete;
+  ScopedHandle& operator=(const ScopedHandle&) = delete;
 
   HANDLE Get() const { return handle_; }
   bool IsOpen() const { return handle_ != platform::INVALID_HANDLE_VALUE; }
   void Close() {
-    if (IsOpen()) CloseFile(handle_);
+    if (IsOpen()) (link_.*CloseFile)(handle_);
     handle_ = platform::INVALID_HANDLE_VALUE;
   }
 
  private:
+  RapiLink& link_;
   HANDLE handle_;
 };
 
-using DeviceFile = ScopedFile<&CeCloseHandle>;
+using DeviceFile = ScopedHandle<&RapiLink::CeCloseHandle>;
 
 // The folder of the phone's dictionary, chosen by its system's major version, with its
 // trailing separator.
-std::u16string DictionaryFolder();
+std::u16string DictionaryFolder(RapiLink& link);
 inline constexpr char16_t kDictionaryName[] = u"mst9.udb";
 
 // What a read of a whole phone file brought. The size the phone reports is believed in
@@ -51,27 +53,29 @@ struct WholeRead {
   std::uint32_t reported = 0;  // what CeGetFileSize answered
   QByteArray bytes;            // what arrived; the whole file when Read
 };
-WholeRead ReadToEnd(HANDLE file);
+WholeRead ReadToEnd(RapiLink& link, HANDLE file);
 
 enum class FileResult { Read, Missing, Failed, NotOpened };
 // The whole of an existing phone file; Missing when the phone has no file of that name, and
 // Failed also when its size reply disagrees with what arrived. NotOpened when it did not open
 // and the library cannot tell why (it has no CeGetLastError).
-FileResult ReadWholeFile(const std::u16string& path, QByteArray& bytes);
+FileResult ReadWholeFile(RapiLink& link, const std::u16string& path, QByteArray& bytes);
 // Opens an existing phone file for reading, as every read of the dictionary does: nothing
 // is ever created by a read.
-HANDLE OpenForReading(const std::u16string& path);
+HANDLE OpenForReading(RapiLink& link, const std::u16string& path);
 bool IsMissing(std::uint32_t error);
+// The error of a link that dropped, or of a call given up.
+bool IsLinkLost(std::uint32_t error);
 
 // What the phone says about a name: Unknown when it cannot tell (the link is gone, or the
 // library cannot look).
 enum class Presence { Present, Absent, Unknown };
-Presence Look(const std::u16string& path);
+Presence Look(RapiLink& link, const std::u16string& path);
 
 // Moves or deletes a file; true when the phone afterwards holds what was asked for, whatever
 // the call reported.
-bool Moved(const std::u16string& from, const std::u16string& to);
-bool Deleted(const std::u16string& path);
+bool Moved(RapiLink& link, const std::u16string& from, const std::u16string& to);
+bool Deleted(RapiLink& link, const std::u16string& path);
 
 // A file that a search found.
 struct FoundFile {
@@ -80,22 +84,23 @@ struct FoundFile {
   std::uint64_t size = 0;
 };
 // The files whose names match `pattern` ("\folder\mst9*"); false when the search failed.
-bool FindFiles(const std::u16string& pattern, std::vector<FoundFile>& found);
+bool FindFiles(RapiLink& link, const std::u16string& pattern, std::vector<FoundFile>& found);
 bool CanSearch();
 
-enum class SendResult { Sent, NotCreated, NotWritten, Interrupted, Disturbed };
+enum class SendResult { Sent, NotCreated, NotWritten, Interrupted, Uncertain, Disturbed };
 // Creates the phone file, or empties the one there, writes the image into it and reads it
 // back: Sent only when the file holds the image byte for byte.
-SendResult WriteFile(const std::u16string& path, const QByteArray& image);
+SendResult WriteFile(RapiLink& link, const std::u16string& path, const QByteArray& image);
 
 // Puts a complete image in place of the dictionary in `folder`: written under a free name of
 // this process's own beside it and read back, then moved over the old file (`held`, null when
 // the phone had none), which moves back if that fails. A move that reports failure is
 // believed only by reading back what is in place. NotWritten leaves the old file byte for
-// byte; Interrupted means the phone could no longer be reached part way, Disturbed that
-// something else changed the folder meanwhile; in both the next transfer's repair puts right
-// what was left.
-SendResult ReplaceDictionary(const std::u16string& folder, const QByteArray& image,
+// byte; Interrupted means the phone could no longer be reached part way, the old dictionary
+// still there or aside; Uncertain that the move of the new one into place went unanswered, so
+// the phone may hold either; Disturbed that something else changed the folder meanwhile. In
+// each the next transfer's repair puts right what was left.
+SendResult ReplaceDictionary(RapiLink& link, const std::u16string& folder, const QByteArray& image,
                              const QByteArray* held);
 
 // True when the device library offers the moves, deletes and look-ups that ReplaceDictionary

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "device/rapi/rapi.h"
 #include "device/transfer/Backups.h"
 #include "device/transfer/PhoneFiles.h"
 
@@ -43,20 +42,38 @@ const FoundFile* LatestAside(const std::vector<FoundFile>& leftovers) {
 
 // Windows CE deletes no read-only file; ours get that attribute only from a dictionary that
 // was read-only before it moved aside.
-bool Removed(const std::u16string& path) {
-  if (Deleted(path)) return true;
-  const std::uint32_t attributes = CeGetFileAttributes(path.c_str());
+bool Removed(RapiLink& link, const std::u16string& path) {
+  if (Deleted(link, path)) return true;
+  const std::uint32_t attributes = link.CeGetFileAttributes(path.c_str());
   return attributes != kNoAttributes && (attributes & platform::FileAttributeReadOnly) &&
-         CeSetFileAttributes(path.c_str(), platform::FileAttributeNormal) && Deleted(path);
+         link.CeSetFileAttributes(path.c_str(), platform::FileAttributeNormal) &&
+         Deleted(link, path);
 }
+
+enum class Cleared { Copied, Empty, Left };
 
 // A leftover is removed only while a copy of its bytes is in the backups; an empty one holds
 // nothing to keep. A dictionary already there is not copied again.
-bool Clear(const std::u16string& path, backups::Shelf& shelf) {
+Cleared Clear(RapiLink& link, const std::u16string& path, backups::Shelf& shelf) {
   QByteArray bytes;
-  if (ReadWholeFile(path, bytes) != FileResult::Read) return false;
-  if (!bytes.isEmpty() && shelf.Hold(bytes).isEmpty()) return false;
-  return Removed(path);
+  if (ReadWholeFile(link, path, bytes) != FileResult::Read) return Cleared::Left;
+  if (!bytes.isEmpty() && shelf.Hold(bytes).isEmpty()) return Cleared::Left;
+  if (!Removed(link, path)) return Cleared::Left;
+  return bytes.isEmpty() ? Cleared::Empty : Cleared::Copied;
+}
+
+void Count(Cleared cleared, Repair& repair) {
+  switch (cleared) {
+    case Cleared::Copied:
+      ++repair.cleared;
+      break;
+    case Cleared::Empty:
+      ++repair.emptied;
+      break;
+    case Cleared::Left:
+      ++repair.left;
+      break;
+  }
 }
 
 Repair NotLooked() {
@@ -67,32 +84,32 @@ Repair NotLooked() {
 
 }  // namespace
 
-Repair RepairInterruptedReplace(const std::u16string& folder) {
+Repair RepairInterruptedReplace(RapiLink& link, const std::u16string& folder) {
   Repair repair;
   if (!CanSearch()) return repair;
   // Only our own names: a healthy phone answers in one call that there is nothing to do.
   std::vector<FoundFile> found, named;
-  if (!FindFiles(folder + u"mst9-*", found)) return NotLooked();
+  if (!FindFiles(link, folder + u"mst9-*", found)) return NotLooked();
   std::vector<FoundFile> leftovers;
   std::copy_if(found.begin(), found.end(), std::back_inserter(leftovers),
                [](const FoundFile& file) { return IsReplaceName(file.name); });
   if (leftovers.empty()) return repair;
   // Whether the dictionary is there, and holds anything, decides a put-back.
-  if (!FindFiles(folder + kDictionaryName, named)) return NotLooked();
+  if (!FindFiles(link, folder + kDictionaryName, named)) return NotLooked();
   found.insert(found.end(), named.begin(), named.end());
   repair.outcome = Repair::Outcome::Repaired;
   if (const FoundFile* aside = HoldsWords(found) ? nullptr : LatestAside(leftovers)) {
     repair.putBack = aside->name;
     const std::u16string dictionary = folder + kDictionaryName;
-    if ((IsPresent(found) && !Deleted(dictionary)) || !Moved(folder + aside->name, dictionary)) {
+    if ((IsPresent(found) && !Deleted(link, dictionary)) ||
+        !Moved(link, folder + aside->name, dictionary)) {
       repair.outcome = Repair::Outcome::NotPutBack;
       return repair;
     }
     std::erase_if(leftovers, [&](const FoundFile& file) { return file.name == repair.putBack; });
   }
   backups::Shelf shelf;
-  for (const FoundFile& file : leftovers)
-    ++(Clear(folder + file.name, shelf) ? repair.cleared : repair.left);
+  for (const FoundFile& file : leftovers) Count(Clear(link, folder + file.name, shelf), repair);
   return repair;
 }
 

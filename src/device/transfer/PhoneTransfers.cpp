@@ -1,54 +1,78 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/transfer/PhoneTransfers.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <utility>
 
-PhoneTransfers::PhoneTransfers(TransferHost& host, QWidget& window)
-    : QObject(&window),
-      host_(host),
-      gate_([&host](const std::function<void()>& step) { host.RunStep(step); }) {
+namespace {
+
+// How often an outcome that waits for a modal window or a popup looks again.
+constexpr int kRetryMs = 50;
+
+bool UserIsBusy() { return QApplication::activeModalWidget() || QApplication::activePopupWidget(); }
+
+}  // namespace
+
+PhoneTransfers::PhoneTransfers(QWidget& window) : QObject(&window) {
   window.installEventFilter(this);
+  retry_.setSingleShot(true);
+  retry_.setInterval(kRetryMs);
+  connect(&retry_, &QTimer::timeout, this, &PhoneTransfers::HandOver);
 }
 
 PhoneTransfers::~PhoneTransfers() {
-  gate_.Close();
-  // The worker ends within its connection wait once the gate lets it go; its folder and the
-  // temporary file in it go with it.
-  if (running_) running_->wait();
+  Stop();
+  // The job ends within a moment once stopped; what it still posts goes with this object.
+  if (thread_) thread_->wait();
 }
 
-PhoneTransfers& PhoneTransfers::Of(TransferHost& host, QWidget& window) {
-  auto* transfers = window.findChild<PhoneTransfers*>(QString(), Qt::FindDirectChildrenOnly);
-  return transfers ? *transfers : *new PhoneTransfers(host, window);
+bool PhoneTransfers::Busy() const { return job_ || ended_ || closed_; }
+
+void PhoneTransfers::Start(std::optional<QByteArray> image) {
+  // Posted, never waited for: the job goes on while the window is busy elsewhere.
+  job_ = std::make_unique<TransferJob>(std::move(image), [this](const QString& text) {
+    QMetaObject::invokeMethod(
+        this, [this, text] { emit StatusReported(text); }, Qt::QueuedConnection);
+  });
+  thread_.reset(QThread::create([this, job = job_.get()] {
+    const TransferOutcome outcome = job->Run();
+    QMetaObject::invokeMethod(
+        this, [this, outcome] { JobEnded(outcome); }, Qt::QueuedConnection);
+  }));
+  thread_->start();
 }
 
-bool PhoneTransfers::Busy() const { return running_ || closed_; }
-
-std::unique_ptr<TransferThread> PhoneTransfers::Prepare(bool transferToPhone) {
-  return std::make_unique<TransferThread>(host_, gate_, transferToPhone);
+void PhoneTransfers::JobEnded(const TransferOutcome& outcome) {
+  thread_->wait();
+  thread_.reset();
+  job_.reset();
+  if (closed_) return;
+  ended_ = outcome;
+  HandOver();
 }
 
-void PhoneTransfers::Start(std::unique_ptr<TransferThread> transfer) {
-  running_ = std::move(transfer);
-  connect(running_.get(), &QThread::finished, this, &PhoneTransfers::Ended);
-  running_->start();
+void PhoneTransfers::HandOver() {
+  if (!ended_) return;
+  if (UserIsBusy()) {
+    retry_.start();
+    return;
+  }
+  // Busy until its boxes are closed, so that none of them meets another transfer's.
+  const TransferOutcome outcome = *ended_;
+  emit Ended(outcome);
+  ended_.reset();
 }
 
-QString PhoneTransfers::TemporaryPath() const {
-  return running_ ? running_->TemporaryPath() : QString();
-}
-
-void PhoneTransfers::Ended() {
-  if (!running_ || !running_->isFinished()) return;
-  running_->wait();
-  running_.reset();
+void PhoneTransfers::Stop() {
+  closed_ = true;
+  retry_.stop();
+  ended_.reset();
+  if (job_) job_->Stop();
 }
 
 bool PhoneTransfers::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Close && watched == parent()) {
-    closed_ = true;
-    gate_.Close();
-  }
+  if (event->type() == QEvent::Close && watched == parent()) Stop();
   return QObject::eventFilter(watched, event);
 }

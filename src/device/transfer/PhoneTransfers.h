@@ -1,46 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QThread>
+#include <QTimer>
 #include <memory>
+#include <optional>
 
-#include "device/transfer/StepGate.h"
-#include "device/transfer/TransferHost.h"
-#include "device/transfer/TransferThread.h"
+#include "device/transfer/TransferJob.h"
 
 class QWidget;
 
-// The phone transfers of one window: at most one at a time, its steps handed to the window's
-// thread through one gate, and none left running once the window is gone. Made as a child of
-// the window; closing the window stops every step that has not begun, and destroying it
-// waits for the transfer's worker to end.
+// The phone transfers of one window: at most one at a time, each a job on a thread of its
+// own, so the window's thread never waits for the phone. Status texts reach the window as the
+// job makes them; the outcome is handed over once the job has ended, at a quiet moment: never
+// inside a modal window or a popup menu, whose event loops would have it arrive in the middle
+// of what the user is doing there. Made as a child of the window; closing the window stops
+// the job, and destroying it waits the moment the job takes to end.
 class PhoneTransfers : public QObject {
   Q_OBJECT
 
  public:
-  PhoneTransfers(TransferHost& host, QWidget& window);
+  explicit PhoneTransfers(QWidget& window);
   ~PhoneTransfers() override;
 
-  // The window's transfers, made at the first call.
-  static PhoneTransfers& Of(TransferHost& host, QWidget& window);
-
-  // True while a transfer runs or after the window closed: no new one may start.
+  // True while a transfer runs or its outcome waits to be shown, and once the window closed:
+  // no new one may start.
   bool Busy() const;
-  // A transfer with its own temporary file, to be started with Start.
-  std::unique_ptr<TransferThread> Prepare(bool transferToPhone);
-  void Start(std::unique_ptr<TransferThread> transfer);
+  // Starts a receive; given an image, a send of it.
+  void Start(std::optional<QByteArray> image);
 
-  // The temporary file of the running transfer; empty when none runs.
-  QString TemporaryPath() const;
+ signals:
+  void StatusReported(const QString& text);
+  void Ended(const TransferOutcome& outcome);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Ended();
+  void JobEnded(const TransferOutcome& outcome);
+  void HandOver();
+  void Stop();
 
-  TransferHost& host_;
-  StepGate gate_;
-  std::unique_ptr<TransferThread> running_;
+  std::unique_ptr<TransferJob> job_;
+  std::unique_ptr<QThread> thread_;       // a thread of Qt's own, as the job posts to the window
+  std::optional<TransferOutcome> ended_;  // waiting for a quiet moment
+  QTimer retry_;
   bool closed_ = false;
 };

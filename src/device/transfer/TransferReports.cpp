@@ -27,8 +27,12 @@ QString RepairText(const phone::Repair& repair) {
     return QCoreApplication::translate("Status", "%n leftover file(s) not removed", nullptr,
                                        repair.left);
   }
-  return QCoreApplication::translate("Status", "%n leftover file(s) backed up and removed", nullptr,
-                                     repair.cleared);
+  if (repair.cleared > 0) {
+    return QCoreApplication::translate("Status", "%n leftover file(s) backed up and removed",
+                                       nullptr, repair.cleared);
+  }
+  return QCoreApplication::translate("Status", "%n empty leftover file(s) removed", nullptr,
+                                     repair.emptied);
 }
 
 // Made when shown, so that each is in the language the program runs in.
@@ -40,13 +44,17 @@ QString NotWritten() {
 }
 
 // A replace that stopped part way, for the next transfer's repair to put right.
-Report LeftForTheRepair(const QString& what) {
+Report LeftForTheRepair(const QString& what, const QString& status) {
   return {Box::Plain,
           what + QCoreApplication::translate(
                      "Message",
                      "\r\nThe next Open from Phone or Save to Phone puts back what "
                      "was interrupted."),
-          QCoreApplication::translate("Status", "Transfer interrupted, dictionary not updated")};
+          status};
+}
+
+QString NotUpdated() {
+  return QCoreApplication::translate("Status", "Transfer interrupted, dictionary not updated");
 }
 
 }  // namespace
@@ -135,11 +143,6 @@ Report RemoteNotOpened() {
   return {Box::Plain, QCoreApplication::translate("Message", "Error: Could not open remote file.")};
 }
 
-Report LocalNotCreated() {
-  return {Box::Plain,
-          QCoreApplication::translate("Message", "Error: Could not create local file.")};
-}
-
 Report AllocationFailed(std::uint32_t error) {
   return {Box::Plain,
           QCoreApplication::translate("Message", "%1: Could not allocate file buffer.")
@@ -157,11 +160,13 @@ Report ReadFailed(std::uint32_t error) {
           NotLoaded()};
 }
 
-Report LocalWriteFailed(std::uint32_t error) {
+Report LinkLostWhileReading() {
   return {Box::Plain,
-          QCoreApplication::translate("Message", "%1: Could not write the local file.")
-              .arg(ErrorNumber(error)),
-          QCoreApplication::translate("Status", "Failed to copy Smartphone Dictionary")};
+          QCoreApplication::translate("Message",
+                                      "Error: The connection to the Smartphone was lost while "
+                                      "its dictionary was being read.\r\nNothing was loaded; the "
+                                      "Smartphone keeps its dictionary."),
+          NotLoaded()};
 }
 
 Report ReadShort(std::uint32_t read, std::uint32_t size) {
@@ -205,14 +210,25 @@ Report Interrupted() {
   return LeftForTheRepair(
       QCoreApplication::translate("Message",
                                   "Error: The connection to the Smartphone was lost while "
-                                  "its dictionary was being replaced."));
+                                  "its dictionary was being replaced."),
+      NotUpdated());
+}
+
+Report MayHoldEither() {
+  return LeftForTheRepair(
+      QCoreApplication::translate("Message",
+                                  "Error: The connection to the Smartphone was lost while the "
+                                  "new dictionary was being put in place; the Smartphone may "
+                                  "hold either the old or the new dictionary."),
+      QCoreApplication::translate("Status", "Interrupted, phone may hold either dictionary"));
 }
 
 Report Disturbed() {
   return LeftForTheRepair(
       QCoreApplication::translate("Message",
                                   "Error: Another program changed the Smartphone's files "
-                                  "while its dictionary was being replaced."));
+                                  "while its dictionary was being replaced."),
+      NotUpdated());
 }
 
 Report WrittenBack() {

@@ -26,8 +26,7 @@ struct Report {
   friend bool operator==(const Report&, const Report&) = default;
 };
 
-// `error` is the error number that the call which failed left, as CeGetLastError or the
-// system's GetLastError tell it.
+// `error` is the error number that the call which failed left, as CeGetLastError tells it.
 
 // The connection. While another editor's transfer holds the phone this one waits, and says
 // so, then connects.
@@ -45,10 +44,10 @@ Report Repaired(const phone::Repair& repair);
 
 // Receiving.
 Report RemoteNotOpened();
-Report LocalNotCreated();
 Report AllocationFailed(std::uint32_t error);
 Report ReadFailed(std::uint32_t error);
-Report LocalWriteFailed(std::uint32_t error);
+// The link dropped, or the phone stopped answering, while the dictionary was opened or read.
+Report LinkLostWhileReading();
 Report ReadShort(std::uint32_t read, std::uint32_t size);
 Report ReadLong(std::uint32_t size);
 
@@ -57,6 +56,8 @@ Report BackupFailed();
 Report PhoneNotCreated();
 Report PhoneNotWritten();
 Report Interrupted();
+// The move of the new dictionary into place went unanswered: it may have been made.
+Report MayHoldEither();
 // Another program changed the phone's folder between the two moves of a replace.
 Report Disturbed();
 // After a direct write failed: the phone's file was written back from its copy, or could not

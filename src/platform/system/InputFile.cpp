@@ -5,7 +5,6 @@
 
 #include <cerrno>
 
-
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -26,7 +25,8 @@ std::optional<FailureReason> RefusedKind(const std::filesystem::path& path) {
 #else
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return SystemFailure(errno);
-  if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode)) return OwnFailure("It is not a regular file.");
+  if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode))
+    return OwnFailure("It is not a regular file.");
 #endif
   return std::nullopt;
 }

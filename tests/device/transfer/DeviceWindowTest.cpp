@@ -54,7 +54,8 @@ void DeviceWindowTest::SetUp() {
        {"FAKE_RAPI_MAJOR", "FAKE_RAPI_CONNECT", "FAKE_RAPI_CONNECT_DELAY_MS", "FAKE_RAPI_FAIL",
         "FAKE_RAPI_FAIL_PATH", "FAKE_RAPI_REPORTED_SIZE", "FAKE_RAPI_READ_EXTRA",
         "FAKE_RAPI_WRITE_LIMIT", "FAKE_RAPI_FAIL_COUNT", "FAKE_RAPI_LIE", "FAKE_RAPI_LIE_PATH",
-        "FAKE_RAPI_DROP_AFTER", "FAKE_RAPI_READ_CAP", "FAKE_RAPI_CALL_DELAY_MS"})
+        "FAKE_RAPI_DROP_AFTER", "FAKE_RAPI_READ_CAP", "FAKE_RAPI_CALL_DELAY_MS", "FAKE_RAPI_HANG",
+        "FAKE_RAPI_HANG_PATH", "FAKE_RAPI_HANG_MS", "FAKE_SYNCE_HANG_MS"})
     qunsetenv(name);
   qputenv("FAKE_RAPI_OPEN_FILES", QFile::encodeName(TempPath(QStringLiteral("open-files"))));
   UseFoldersOfThisTest();
@@ -130,8 +131,8 @@ QString DeviceWindowTest::UserFolder(QStandardPaths::StandardLocation location) 
 #endif
 
 void DeviceWindowTest::TearDown() {
-  // A worker frees itself through the event loop once its thread has ended; let every worker
-  // of this test end and be freed, so none outlives the window it reports to. The idle threads
+  // A transfer's job ends and is freed through the event loop; let every one of this test end,
+  // so none outlives the window it reports to. The idle threads
   // of Qt's global pool, which loading a long list may wake, end here too: Windows tells them
   // from the others by no name.
   QThreadPool::globalInstance()->waitForDone();
@@ -156,18 +157,21 @@ PhoneTransfers* DeviceWindowTest::Transfers() const {
   return form ? form->findChild<PhoneTransfers*>() : nullptr;
 }
 
-QString DeviceWindowTest::TemporaryFile() const {
-  return Transfers() ? Transfers()->TemporaryPath() : QString();
-}
-
 QStringList DeviceWindowTest::Leftovers() const {
   QStringList found;
+  // Folders that are not the program's alone (on Windows the runtime folder is the user's
+  // home): what a transfer of an earlier version left there.
   for (const QString& folder :
-       {platform::FileBesideExecutable(QString()), UserFolder(QStandardPaths::RuntimeLocation),
-        UserFolder(QStandardPaths::CacheLocation)}) {
+       {platform::FileBesideExecutable(QString()), UserFolder(QStandardPaths::RuntimeLocation)}) {
     for (const QFileInfo& entry :
          QDir(folder).entryInfoList({"quillix-*", "pmst9.udb"}, QDir::AllEntries | QDir::System))
       found << entry.filePath();
+  }
+  // The program's own cache folder holds nothing but the lock file, if that.
+  for (const QFileInfo& entry :
+       QDir(UserFolder(QStandardPaths::CacheLocation))
+           .entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+    if (entry.fileName() != "quillix.phone.lock") found << entry.filePath();
   }
   return found;
 }

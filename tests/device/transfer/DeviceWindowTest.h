@@ -29,9 +29,8 @@ class DeviceWindowTest : public WindowTest {
   // "IPSM" or "Storage": the phone's dictionary file in that folder, and every file there.
   QString PhoneFile(const char* storage) const;
   QStringList PhoneFolder(const char* storage) const;
-  // The running transfer's temporary file; empty when none runs.
-  QString TemporaryFile() const;
-  // Whatever transfers left beside the program or in the user's runtime and cache folders.
+  // Whatever transfers left beside the program or in the user's runtime and cache folders,
+  // where nothing but the lock file may stay.
   QStringList Leftovers() const;
   // The copies of the phone's dictionary that sends kept, oldest first.
   QString BackupFolder() const;

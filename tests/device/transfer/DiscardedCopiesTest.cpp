@@ -198,7 +198,7 @@ TEST_F(DiscardedCopiesTest, ACopyThatCannotBeWrittenIsToldAndChangesNothingElse)
 
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Title(), "Quillix");
-  EXPECT_EQ(Status(), "Unsaved changes discarded, no copy could be kept");
+  EXPECT_EQ(Status(), "Unsaved changes discarded, no copy kept");
   EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(ReadFile(blocked), "a file, not a folder");
 }

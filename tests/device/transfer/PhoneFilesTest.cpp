@@ -26,6 +26,7 @@ class PhoneFilesTest : public ::testing::Test {
   bool Has(const std::string& name) const { return std::filesystem::exists(root.path() / name); }
 
   PhoneFolder root;
+  RapiLink link;
 };
 
 struct CapCase {
@@ -42,7 +43,7 @@ TEST_P(PhoneReadTest, ReadsUntilTheReportedSize) {
   SetSetting("FAKE_RAPI_READ_CAP", GetParam().cap);
   if (GetParam().reported) SetSetting("FAKE_RAPI_REPORTED_SIZE", GetParam().reported);
   QByteArray read;
-  EXPECT_EQ(phone::ReadWholeFile(u"\\mst9.udb", read), GetParam().result);
+  EXPECT_EQ(phone::ReadWholeFile(link, u"\\mst9.udb", read), GetParam().result);
   if (GetParam().result == phone::FileResult::Read) {
     EXPECT_EQ(read.toStdString(), bytes);
   }
@@ -57,43 +58,43 @@ INSTANTIATE_TEST_SUITE_P(Caps, PhoneReadTest,
 
 TEST_F(PhoneFilesTest, MissingFileIsToldFromAFailedRead) {
   QByteArray read;
-  EXPECT_EQ(phone::ReadWholeFile(u"\\mst9.udb", read), phone::FileResult::Missing);
+  EXPECT_EQ(phone::ReadWholeFile(link, u"\\mst9.udb", read), phone::FileResult::Missing);
   SetSetting("FAKE_RAPI_FAIL", "CeCreateFile:5");
-  EXPECT_EQ(phone::ReadWholeFile(u"\\mst9.udb", read), phone::FileResult::Failed);
+  EXPECT_EQ(phone::ReadWholeFile(link, u"\\mst9.udb", read), phone::FileResult::Failed);
 }
 
 TEST_F(PhoneFilesTest, MovesAndDeletesAreJudgedByWhatThePhoneHolds) {
   Put("a", "x");
   SetSetting("FAKE_RAPI_LIE", "CeMoveFile:5");
-  EXPECT_TRUE(phone::Moved(u"\\a", u"\\b"));
+  EXPECT_TRUE(phone::Moved(link, u"\\a", u"\\b"));
   ClearSetting("FAKE_RAPI_LIE");
   SetSetting("FAKE_RAPI_FAIL", "CeMoveFile:5");
-  EXPECT_FALSE(phone::Moved(u"\\b", u"\\c"));
+  EXPECT_FALSE(phone::Moved(link, u"\\b", u"\\c"));
   EXPECT_TRUE(Has("b"));
   ClearSetting("FAKE_RAPI_FAIL");
   SetSetting("FAKE_RAPI_LIE", "CeDeleteFile:5");
-  EXPECT_TRUE(phone::Deleted(u"\\b"));
+  EXPECT_TRUE(phone::Deleted(link, u"\\b"));
   EXPECT_FALSE(Has("b"));
   Put("d", "x");
   SetSetting("FAKE_RAPI_FAIL", "CeDeleteFile:5");
-  EXPECT_FALSE(phone::Deleted(u"\\d"));
-  EXPECT_EQ(phone::Look(u"\\d"), phone::Presence::Present);
-  EXPECT_EQ(phone::Look(u"\\e"), phone::Presence::Absent);
+  EXPECT_FALSE(phone::Deleted(link, u"\\d"));
+  EXPECT_EQ(phone::Look(link, u"\\d"), phone::Presence::Present);
+  EXPECT_EQ(phone::Look(link, u"\\e"), phone::Presence::Absent);
 }
 
 TEST_F(PhoneFilesTest, SearchListsTheMatchingNamesOrFails) {
   std::vector<phone::FoundFile> found;
-  EXPECT_TRUE(phone::FindFiles(u"\\mst9*", found));
+  EXPECT_TRUE(phone::FindFiles(link, u"\\mst9*", found));
   EXPECT_TRUE(found.empty());
   Put("mst9.udb", "");
   Put("mst9-12.old", "");
   Put("other.udb", "");
-  ASSERT_TRUE(phone::FindFiles(u"\\mst9*", found));
+  ASSERT_TRUE(phone::FindFiles(link, u"\\mst9*", found));
   ASSERT_EQ(found.size(), 2u);
   EXPECT_EQ(found[0].name, u"mst9-12.old");
   EXPECT_EQ(found[1].name, u"mst9.udb");
   SetSetting("FAKE_RAPI_FAIL", "CeFindNextFile:31");
-  EXPECT_FALSE(phone::FindFiles(u"\\mst9*", found));
+  EXPECT_FALSE(phone::FindFiles(link, u"\\mst9*", found));
 }
 
 TEST(PhoneNamesTest, OnlyTheProgramsOwnReplaceNames) {

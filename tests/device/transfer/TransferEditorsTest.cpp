@@ -54,6 +54,8 @@ TEST_F(TransferEditorsTest, SecondWindowWaitsForTheFirstWhileItKeepsWorking) {
   qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "700");
   Type("first");
   ClickSaveToPhone();
+  // The first holds the phone before the second asks for it.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return CountCalls("CeRapiInitEx") == 1; }));
   auto other = OtherWindow();
   TypeInto(*other, "second");
   SaveToPhone(*other);
@@ -95,10 +97,7 @@ TEST_F(TransferEditorsTest, LockFileFallsBackToTheCacheFolder) {
   ASSERT_TRUE(QDir().mkpath(TempPath("lock/quillix.phone.lock")));
   qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "500");
   ClickOpenFromPhone();
-  // The first holds the lock before the other asks for it, however busy the machine is.
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    return QFileInfo(UserFolder(QStandardPaths::CacheLocation) + "/quillix.phone.lock").isFile();
-  }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return CountCalls("CeRapiInitEx") == 1; }));
   auto other = OtherWindow();
   other->findChild<QAction*>("OpenfromPhone1")->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return other->StatusText() == kWaiting; }));
@@ -110,6 +109,7 @@ TEST_F(TransferEditorsTest, LockFileFallsBackToTheCacheFolder) {
 TEST_F(TransferEditorsTest, ClosingAWaitingWindowEndsItsWaitAtOnce) {
   qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "1500");  // the first holds the phone meanwhile
   ClickOpenFromPhone();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return CountCalls("CeRapiInitEx") == 1; }));
   auto other = OtherWindow();
   other->findChild<QAction*>("OpenfromPhone1")->trigger();
   ASSERT_TRUE(QTest::qWaitFor([&] { return other->StatusText() == kWaiting; }));

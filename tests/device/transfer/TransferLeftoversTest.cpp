@@ -169,6 +169,22 @@ TEST_F(TransferLeftoversTest, SendKeepsEachDictionaryOnceAndTheOnlyCopyOfAnyDict
   EXPECT_EQ(ReadFile(BackupFolder() + "/" + Backups().last()), WordImage("before"));
 }
 
+// An empty leftover holds nothing to copy: it goes, and the status counts it apart from the
+// one whose bytes went to the backups.
+TEST_F(TransferLeftoversTest, EmptyLeftoverIsNotCountedAsCopied) {
+  WriteFile(PhoneFile("Storage"), WordImage("before"));
+  WriteFile(PhonePath("mst9-55.new"), QByteArray());
+  WriteFile(PhonePath("mst9-56.new"), WordImage("left"));
+
+  const QStringList said = Transfer(false, 1);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Words(), std::vector<QString>{"before"});
+  EXPECT_TRUE(said.contains("1 leftover file backed up and removed"))
+      << said.join('|').toStdString();
+  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
+  EXPECT_EQ(BackupCounts(), (QMap<QByteArray, int>{{WordImage("left"), 1}}));
+}
+
 // ---- read-only files -----------------------------------------------------------------------
 
 // The phone's dictionary is read-only, so the one a send moves aside is too and stays there.

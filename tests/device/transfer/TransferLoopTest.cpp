@@ -1,87 +1,94 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window keeps painting while a transfer's steps hold its thread: the event loop turns
-// between every two device calls, and every status a step sets is painted before the next
-// device call goes out.
-#include <QAbstractEventDispatcher>
-#include <QEvent>
-#include <QFile>
-#include <QFileInfo>
-#include <QStatusBar>
-#include <set>
+// The window never waits for the phone: over a slow link its event loop keeps turning, every
+// status is shown while the calls still go on, and keys typed meanwhile reach it at once.
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <deque>
 
 #include "DeviceWindowTest.h"
 
 namespace {
 
-// What the window did, each with the number of device calls the simulator had taken by then.
-class LoopLog : public QObject {
+// Far longer than the event loop may wait, however busy the machine.
+constexpr char kCallDelayMs[] = "100";
+constexpr qint64 kLongestGapMs = 50;
+
+// Notes how long each key press waited since it was posted.
+class KeyClock : public QObject {
  public:
-  explicit LoopLog(QString calls) : calls_(std::move(calls)) {}
-
-  void Watch(QStatusBar& statusBar) {
-    statusBar.installEventFilter(this);
-    connect(&statusBar, &QStatusBar::messageChanged, this,
-            [this](const QString& text) { set.emplace_back(text, Calls()); });
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this,
-            [this] { turns.insert(Calls()); });
-  }
-
-  std::set<int> turns;
-  std::vector<std::pair<QString, int>> set;
-  std::set<std::pair<QString, int>> painted;
+  KeyClock(const QElapsedTimer& clock, std::deque<qint64>& posted, qint64& longest)
+      : clock_(clock), posted_(posted), longest_(longest) {}
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint)
-      painted.emplace(static_cast<QStatusBar*>(watched)->currentMessage(), Calls());
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && !posted_.empty()) {
+      longest_ = std::max(longest_, clock_.elapsed() - posted_.front());
+      posted_.pop_front();
+    }
     return false;
   }
 
  private:
-  int Calls() const {
-    QFile log(calls_);
-    return log.open(QIODevice::ReadOnly) ? static_cast<int>(log.readAll().count('\n')) : 0;
-  }
-
-  QString calls_;
+  const QElapsedTimer& clock_;
+  std::deque<qint64>& posted_;
+  qint64& longest_;
 };
 
 class TransferLoopTest : public DeviceWindowTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(TransferLoopTest, WindowPaintsBetweenEveryTwoDeviceCalls) {
+TEST_P(TransferLoopTest, EventLoopTurnsAndKeysArriveDuringTheTransfer) {
   const bool send = GetParam();
-  const QString folder = QFileInfo(PhoneFile("Storage")).path();
   WriteFile(PhoneFile("Storage"), udb::OracleImage({u"before"}));
-  // A leftover, so that the repair has a status of its own to show before the copy.
-  WriteFile(folder + "/mst9-99999.new", udb::OracleImage({u"left"}));
-  LoopLog log(TempPath(QStringLiteral("calls.log")));
-  log.Watch(*form->findChild<QStatusBar*>("StatusBar1"));
+  qputenv("FAKE_RAPI_CALL_DELAY_MS", kCallDelayMs);
   Type("after");
 
-  send ? ClickSaveToPhone() : ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit());
-  const QStringList calls = Calls();
-  ASSERT_GT(calls.size(), 4) << calls.join('\n').toStdString();
-  ASSERT_EQ(calls.front(), "CeRapiInitEx");
-  ASSERT_EQ(calls.back(), "CeRapiUninit");
-  ASSERT_TRUE(statuses.contains("1 leftover file backed up and removed"))
-      << statuses.join('|').toStdString();
+  QElapsedTimer clock;
+  clock.start();
+  qint64 lastTurn = 0, longestGap = 0, longestKeyWait = 0;
+  QTimer probe;
+  probe.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    longestGap = std::max(longestGap, clock.elapsed() - lastTurn);
+    lastTurn = clock.elapsed();
+  });
+  // Keys as the user types them, each waiting in the event queue until the window takes it.
+  QString typed;
+  std::deque<qint64> posted;
+  KeyClock arrivals(clock, posted, longestKeyWait);
+  newWordEdit()->installEventFilter(&arrivals);
+  QTimer typist;
+  QObject::connect(&typist, &QTimer::timeout, [&] {
+    const int letter = static_cast<int>(typed.size() % 26);
+    typed += QChar(QLatin1Char(static_cast<char>('a' + letter)));
+    posted.push_back(clock.elapsed());
+    QCoreApplication::postEvent(newWordEdit(), new QKeyEvent(QEvent::KeyPress, Qt::Key_A + letter,
+                                                             Qt::NoModifier, typed.right(1)));
+  });
+  probe.start(1);
+  typist.start(20);
 
-  // The steps' calls are all but the connection's first and last; a turn after call k comes
-  // before call k + 1.
-  const int lastOfTheSteps = static_cast<int>(calls.size()) - 1;
-  for (int k = 2; k < lastOfTheSteps; ++k) {
-    EXPECT_TRUE(log.turns.count(k))
-        << "no turn of the event loop between " << calls[k - 1].toStdString() << " and "
-        << calls[k].toStdString();
-  }
-  // Every status set once the phone answered, with a device call after it, was painted
-  // before that call.
-  for (const auto& [text, at] : log.set) {
-    if (at < 1 || at >= lastOfTheSteps) continue;
-    EXPECT_TRUE(log.painted.count({text, at}))
-        << '"' << text.toStdString() << "\" not painted before " << calls[at].toStdString();
-  }
+  send ? ClickSaveToPhone() : ClickOpenFromPhone();
+  const int callsWhenConnected = [&] {
+    EXPECT_TRUE(WaitForStatus(send ? "Sending Smartphone Dictionary..."
+                                   : "Receiving Smartphone Dictionary..."));
+    return static_cast<int>(Calls().size());
+  }();
+  ASSERT_TRUE(WaitForUninit(1, 20000));
+  probe.stop();
+  typist.stop();
+  QCoreApplication::processEvents();
+
+  EXPECT_LT(longestGap, kLongestGapMs);
+  EXPECT_LT(longestKeyWait, kLongestGapMs);
+  // Shown as it happened: with the phone's first call, not at the end.
+  EXPECT_LE(callsWhenConnected, 2) << Calls().join('|').toStdString();
+  EXPECT_GT(typed.size(), 10);
+  EXPECT_EQ(newWordEdit()->text(), typed);
+  EXPECT_EQ(Words(), std::vector<QString>{send ? "after" : "before"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, TransferLoopTest, ::testing::Bool(),

@@ -44,7 +44,6 @@ TEST_P(TransferMissingTest, FailsAtOnceAndKeepsTheDictionary) {
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(Words(), std::vector<QString>{"desk"});
   EXPECT_EQ(OpenFileName(), send ? named : QString());
-  EXPECT_FALSE(QFile::exists(TemporaryFile()));
   EXPECT_EQ(ReadFile(named), onDisk);
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A transfer's steps never run inside a modal window of the program, and never inside one
-// another; driven with the real windows and message boxes, none of them recorded.
+// A transfer's outcome never arrives inside a modal window of the program, and never inside
+// another's box; driven with the real windows and message boxes, none of them recorded.
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -63,12 +63,11 @@ TEST_P(TransferModalTest, ReceiveWaitsUntilTheModalWindowCloses) {
 
   bool waited = false;
   WhenModalOpens([&](QWidget& modal) {
-    // Time enough for the connection, and for its step to run here, were it let in.
-    QTest::qWait(700);
-    EXPECT_EQ(CountCalls("CeRapiInitEx"), 1);
-    EXPECT_EQ(CountCalls("CeGetVersionEx"), 0);
+    // The transfer runs whole meanwhile; only its outcome waits for the window to close.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CountCalls("CeRapiUninit") == 1; }));
+    QTest::qWait(300);
     EXPECT_EQ(Words(), (std::vector<QString>{"xone", "xtwo"}));
-    EXPECT_EQ(Status(), "Connecting to Smartphone...");
+    EXPECT_EQ(Status(), "Receiving Smartphone Dictionary...");
     waited = true;
     if (auto* edit = modal.findChild<QLineEdit*>("Edit1"); edit && modal.objectName() == "Form2") {
       // Save from Edit Word acts on the list the user saw, the step's list comes after.

@@ -21,6 +21,10 @@ const QString kFolder = QStringLiteral("/Application Data/System/");
 const QString kInterrupted = QStringLiteral(
     "Error: The connection to the Smartphone was lost while its dictionary was being "
     "replaced.\r\nThe next Open from Phone or Save to Phone puts back what was interrupted.");
+const QString kMayHoldEither = QStringLiteral(
+    "Error: The connection to the Smartphone was lost while the new dictionary was being put "
+    "in place; the Smartphone may hold either the old or the new dictionary.\r\nThe next Open "
+    "from Phone or Save to Phone puts back what was interrupted.");
 const QRegularExpression kReplaceName(QStringLiteral(R"(^mst9-\d+(-\d+)?\.(new|old)$)"));
 
 // What the phone holds before, what a send puts there, and a leftover of no use.
@@ -83,11 +87,11 @@ class TransferDropTest : public TransferRepairTest,
 
 // What a transfer says when its link drops after call K, for K up to each bound, by the call
 // that is the first to fail. A send: the search for leftovers (to 3), the backup read (to 7),
-// the new file's creation (to 9), its write and read-back (to 12), its close or the two moves
-// (to 15), and after that only the delete that tidies. A receive from an interrupted send:
-// the searches for leftovers and for the dictionary (to 8), the put-back (9), the leftover's
-// copy and removal or the opening (to 16), the size (17), the reads (to 19).
-// 1167 is the simulator's error of a lost link.
+// the new file's creation (to 9), its write and read-back (to 12), its close or the move aside
+// (to 14), the move into place (15), and after that only the delete that tidies. A receive from an
+// interrupted send: the searches for leftovers and for the dictionary (to 8), the put-back (9), the
+// leftover's copy and removal, the opening, the size and the reads (to 19), each told as a lost
+// link. 1167 is the simulator's error of a lost link.
 struct Said {
   int upToK;
   QString message;
@@ -110,7 +114,9 @@ const std::vector<Said>& SendSays() {
                          "was sent; the phone keeps its dictionary.")},
       {9, QStringLiteral("unable to create dictionary on Device")},
       {12, QStringLiteral("Failed to Write Dictionary to Phone")},
-      {15, kInterrupted},
+      {14, kInterrupted},
+      // The move of the new one into place went unanswered: it may have been made.
+      {15, kMayHoldEither},
       {kLastDrop, QStringLiteral("Transfer complete!")}};
   return table;
 }
@@ -121,11 +127,11 @@ const std::vector<Said>& ReceiveSays() {
       {9, QStringLiteral("Error: The Smartphone Dictionary was left as mst9-99999.old by an "
                          "interrupted transfer and could not be put back.\r\nNothing was "
                          "changed; please try again.")},
-      {16, QStringLiteral("Error: Could not open remote file.")},
-      {17, QStringLiteral("Error #1167: Could not allocate file buffer.")},
-      {19, QStringLiteral("Error #1167: Could not open Dictionary\r\nThis may be caused by not "
-                          "having a dictionary file on your phone,\r\ntry creating a new one "
-                          "and save it to your phone")},
+      // Never the advice for a missing dictionary, which would have the user write an empty
+      // one over the real one.
+      {19, QStringLiteral("Error: The connection to the Smartphone was lost while its "
+                          "dictionary was being read.\r\nNothing was loaded; the Smartphone "
+                          "keeps its dictionary.")},
       {kLastDrop, QString()}};
   return table;
 }
@@ -165,7 +171,7 @@ TEST_P(TransferDropTest, PhoneKeepsItsDictionaryAndTheNextTransferRepairs) {
     ASSERT_EQ(aside.size(), 1) << PhoneFolder("Storage").join(' ').toStdString();
     EXPECT_EQ(PhoneBytes("Storage", aside.front()), Before());
     if (c.send) {
-      EXPECT_EQ(message, kInterrupted);
+      EXPECT_TRUE(message == kInterrupted || message == kMayHoldEither) << message.toStdString();
     }
   }
   if (c.send) {

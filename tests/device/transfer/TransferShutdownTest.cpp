@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Closing the window while a transfer runs: the worker ends within its connection wait, ends
-// the connection once, runs no further step and leaves nothing behind.
+// Closing the window while a transfer runs: the job stops before its next device call, ends
+// the connection once, shows nothing and leaves nothing behind, and the window goes at once.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 #include <random>
@@ -18,19 +17,38 @@ TEST_F(TransferShutdownTest, ClosingDuringTheConnectionWaitEndsTheTransfer) {
   qputenv("FAKE_RAPI_CONNECT", "silent");
   Type("desk");
   ClickSaveToPhone();
-  const QString folder = QFileInfo(TemporaryFile()).path();
-  ASSERT_TRUE(QFileInfo::exists(TemporaryFile()));
-  QTest::qWait(100);
-  ASSERT_GT(ThreadCount(), threadsAtStart) << "the count must see the waiting worker";
+  ASSERT_TRUE(QTest::qWaitFor([this] { return CountCalls("CeRapiInitEx") == 1; }));
+  ASSERT_GT(ThreadCount(), threadsAtStart) << "the count must see the waiting job";
 
   QElapsedTimer clock;
   clock.start();
   form->close();
   form.reset();
-  EXPECT_LT(clock.elapsed(), 5500);
+  EXPECT_LT(clock.elapsed(), 1000);
   EXPECT_EQ(ThreadCount(), threadsAtStart);
   EXPECT_EQ(Calls(), (QStringList{"CeRapiInitEx", "CeRapiUninit"}));
-  EXPECT_FALSE(QFileInfo::exists(folder));
+  EXPECT_TRUE(messages.empty());
+}
+
+// A window closed while a slow call is under way stops the job before its next call.
+TEST_F(TransferShutdownTest, ClosingDuringACallMakesNoFurtherCall) {
+  WriteFile(PhoneFile("Storage"), udb::OracleImage({u"phone"}));
+  qputenv("FAKE_RAPI_CALL_DELAY_MS", "200");
+  ClickOpenFromPhone();
+  ASSERT_TRUE(WaitForStatus("Receiving Smartphone Dictionary..."));
+  const int before = static_cast<int>(Calls().size());
+
+  QElapsedTimer clock;
+  clock.start();
+  form->close();
+  form.reset();
+  EXPECT_LT(clock.elapsed(), 1000);
+  // The call under way, then only the end of the connection.
+  QTest::qWait(300);
+  const QStringList calls = Calls();
+  EXPECT_LE(calls.size(), before + 2) << calls.join('|').toStdString();
+  EXPECT_EQ(calls.back(), "CeRapiUninit");
+  EXPECT_EQ(CountCalls("CeRapiUninit"), 1);
   EXPECT_TRUE(messages.empty());
 }
 
@@ -52,8 +70,11 @@ TEST_F(TransferShutdownTest, ClosesAtRandomMomentsLeaveNothingBehind) {
     ASSERT_EQ(QApplication::exec(), 0);
     form.reset();
 
-    ASSERT_EQ(CountCalls("CeRapiInitEx"), i);
-    ASSERT_EQ(CountCalls("CeRapiUninit"), i);
+    // A window closed before its job reached the phone keeps it from the phone altogether.
+    // SynCE's end of an attempt abandoned comes once the attempt is answered.
+    ASSERT_LE(CountCalls("CeRapiInitEx"), i);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return CountCalls("CeRapiUninit") == CountCalls("CeRapiInitEx"); }, 1000));
     ASSERT_EQ(Leftovers(), QStringList());
     // The simulator's own answering threads end within their delay.
     ASSERT_TRUE(QTest::qWaitFor([this] { return ThreadCount() <= threadsAtStart; }, 1000));

@@ -2,6 +2,7 @@
 // Phone transfers through SynCE's library where it differs from RAPI.DLL: a connection attempt
 // that hangs for half a minute, and a locked phone.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -21,7 +22,9 @@ const QString kConnectionFailure = QStringLiteral(
 class TransferSynceTest : public DeviceWindowTest {};
 
 TEST_F(TransferSynceTest, HangFailsAtTheWaitAndTheLateAnswerEndsTheConnection) {
-  qputenv("FAKE_RAPI_CONNECT", "silent");  // the library's CeRapiInit answers after 30 s
+  qputenv("FAKE_RAPI_CONNECT", "silent");
+  // The library's CeRapiInit gives up after 30 s; here after a time still beyond the wait.
+  qputenv("FAKE_SYNCE_HANG_MS", "6500");
   Type("desk");
   QElapsedTimer clock;
   clock.start();
@@ -40,7 +43,7 @@ TEST_F(TransferSynceTest, HangFailsAtTheWaitAndTheLateAnswerEndsTheConnection) {
   ASSERT_GT(ThreadCount(), threadsAtStart) << "the library still holds the attempt";
   // The library's connection ends once it answers, from the thread that made it.
   EXPECT_EQ(Calls(), QStringList{"CeRapiInitEx"});
-  EXPECT_TRUE(QTest::qWaitFor([this] { return ThreadCount() <= threadsAtStart; }, 35000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return ThreadCount() <= threadsAtStart; }, 10000));
   EXPECT_EQ(Calls(), (QStringList{"CeRapiInitEx", "CeRapiUninit"}));
 }
 
@@ -54,6 +57,8 @@ TEST_F(HangingEditorTest, ClosesDuringTheHang) {
   Type("desk");
   Action("SaveonPhone1")->trigger();
   QTest::qWait(300);
+  WriteFile(qEnvironmentVariable("QUILLIX_TEST_HANGING_EDITOR"),
+            QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
   form->close();
   form.reset();
 }
@@ -62,7 +67,8 @@ TEST_F(TransferSynceTest, ClosingDuringTheHangLetsTheProgramEndAtOnce) {
   qputenv("FAKE_RAPI_CONNECT", "silent");
   QProcess editor;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QUILLIX_TEST_HANGING_EDITOR", "1");
+  const QString closed = TempPath("closed");
+  environment.insert("QUILLIX_TEST_HANGING_EDITOR", closed);
   editor.setProcessEnvironment(environment);
   editor.setProcessChannelMode(QProcess::ForwardedChannels);
   QElapsedTimer clock;
@@ -70,8 +76,10 @@ TEST_F(TransferSynceTest, ClosingDuringTheHangLetsTheProgramEndAtOnce) {
   editor.start(QCoreApplication::applicationFilePath(),
                {"--gtest_filter=HangingEditorTest.ClosesDuringTheHang"});
   ASSERT_TRUE(editor.waitForFinished(40000));
-  // Within the transfer's own wait of 5 s and the start of a program, far from the 30 s for
+  // Within a second of the close, far from the 5 s of the transfer's wait and the 30 s for
   // which the library holds the attempt.
+  const qint64 ended = QDateTime::currentMSecsSinceEpoch();
+  EXPECT_LT(ended - ReadFile(closed).toLongLong(), 1000);
   EXPECT_LT(clock.elapsed(), 15000);
   EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(editor.exitCode(), 0);

@@ -77,11 +77,6 @@ TEST_F(TransferTest, ReceiveLoadsThePhonesDictionary) {
   ClickOpenFromPhone();
   EXPECT_EQ(Status(), "Connecting to Smartphone...");
   EXPECT_TRUE(OpenFileName().isEmpty());
-  // The transfer's own folder, beside the program, whose folder takes one.
-  const QString temporary = TemporaryFile();
-  EXPECT_EQ(QFileInfo(temporary).fileName(), "pmst9.udb");
-  EXPECT_TRUE(temporary.startsWith(platform::FileBesideExecutable("quillix-")))
-      << temporary.toStdString();
   ASSERT_TRUE(WaitForStatus("Loaded 2 words")) << Status().toStdString();
 
   EXPECT_EQ(Words(), (std::vector<QString>{"hello", "world"}));
@@ -89,7 +84,6 @@ TEST_F(TransferTest, ReceiveLoadsThePhonesDictionary) {
   EXPECT_EQ(Title(), "Quillix - * ");
   EXPECT_TRUE(messages.empty());
   ASSERT_TRUE(WaitForUninit());
-  EXPECT_FALSE(QFileInfo::exists(QFileInfo(temporary).path()));
   EXPECT_TRUE(
       Calls().contains("CeCreateFile /Storage/Application Data/System/mst9.udb 80000000 1 3 0"));
   EXPECT_EQ(Calls().front(), "CeRapiInitEx");
@@ -135,7 +129,6 @@ TEST_F(TransferTest, SendWritesTheImageToThePhone) {
   EXPECT_EQ(Status(), "Connecting to Smartphone...");
   EXPECT_EQ(OpenFileName(), named);
   const QByteArray sent = udb::OracleImage({u"hello", u"gr\u00fc\u00df"});
-  EXPECT_EQ(ReadFile(TemporaryFile()), sent);
   // The window keeps working while the worker waits for the phone.
   Type("later");
   EXPECT_EQ(Words().size(), 3u);
@@ -215,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- failures of the steps -----------------------------------------------------------------
 
-enum class Setup { None, TemporaryIsFolder, FileSizeLimited, BackupsBlocked, BackupsOnAFullDisk };
+enum class Setup { None, BackupsBlocked, BackupsOnAFullDisk };
 
 struct FailureCase {
   const char* name;
@@ -248,7 +241,6 @@ class TransferFailureTest : public TransferTest,
 TEST_P(TransferFailureTest, ShowsItsMessageAndKeepsThePhonesDictionary) {
   const FailureCase& c = GetParam();
 #ifdef _WIN32
-  if (c.setup == Setup::FileSizeLimited) GTEST_SKIP() << kNoLimits;
   if (c.setup == Setup::BackupsOnAFullDisk) GTEST_SKIP() << "no file system is mounted there";
 #else
   std::optional<fixtures::FullDisk> fullDisk;
@@ -272,18 +264,7 @@ TEST_P(TransferFailureTest, ShowsItsMessageAndKeepsThePhonesDictionary) {
   const QString title = c.send ? "Quillix - * mine.udb" : Title();
 
   c.send ? ClickSaveToPhone() : ClickOpenFromPhone();
-  // The step runs once the test gives the event loop a turn.
-  if (c.setup == Setup::TemporaryIsFolder) {
-    ASSERT_TRUE(QDir().mkdir(TemporaryFile()));
-  }
-#ifndef _WIN32
-  std::optional<FileSizeLimit> limit;
-  if (c.setup == Setup::FileSizeLimited) limit.emplace(1000);
-#endif
   ASSERT_TRUE(WaitForUninit());
-#ifndef _WIN32
-  limit.reset();
-#endif
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
 
   EXPECT_EQ(shown, (Reports{{c.box, c.message, c.status}}));
@@ -306,9 +287,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"RemoteNotOpened", false, "CeCreateFile:5", nullptr, nullptr, Setup::None,
                     Box::Plain, "Error: Could not open remote file.",
                     "Receiving Smartphone Dictionary..."},
-        FailureCase{"LocalNotCreated", false, nullptr, nullptr, nullptr, Setup::TemporaryIsFolder,
-                    Box::Plain, "Error: Could not create local file.",
-                    "Receiving Smartphone Dictionary..."},
         FailureCase{"SizeQueryFailed", false, "CeGetFileSize:1234", nullptr, nullptr, Setup::None,
                     Box::Plain, "Error #1234: Could not allocate file buffer.",
                     "Buffer allocation error :("},
@@ -318,9 +296,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "having a dictionary file on your phone,\r\ntry creating a new one and save "
                     "it to your phone",
                     "Failed to load Smartphone Dictionary"},
-        FailureCase{"LocalWriteFailed", false, nullptr, nullptr, nullptr, Setup::FileSizeLimited,
-                    Box::Plain, "Error #27: Could not write the local file.",
-                    "Failed to copy Smartphone Dictionary"},
         FailureCase{"PhoneNotCreated", true, "CeCreateFile:5", ".new", nullptr, Setup::None,
                     Box::Plain, "unable to create dictionary on Device",
                     "Sending Smartphone Dictionary..."},
@@ -342,26 +317,6 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"BackupOnAFullDisk", true, nullptr, nullptr, nullptr, Setup::BackupsOnAFullDisk,
                     Box::Plain, kBackupFailure, "Backup failed, nothing sent"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(TransferTest, SendThatCannotReadBackLeavesThePhoneUntouched) {
-  const QByteArray onPhone = Phone({{u"phone", 24}});
-  WriteFile(PhoneFile("Storage"), onPhone);
-  qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "500");
-  Type("desk");
-  ClickSaveToPhone();
-  // Something else cuts the temporary file short while the worker waits.
-  WriteFile(TemporaryFile(), QByteArray(100, '\0'));
-  ASSERT_TRUE(WaitForUninit());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
-
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].first, MessageKind::Error);
-  EXPECT_TRUE(messages[0].second.contains("pmst9.udb")) << messages[0].second.toStdString();
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), onPhone);
-  EXPECT_EQ(CountCalls("CeCreateFile"), 0);
-  EXPECT_EQ(Status(), "Sending Smartphone Dictionary...");
-  EXPECT_EQ(CountCalls("CeRapiUninit"), 1);
-}
 
 TEST_F(TransferTest, PhoneSizeTooLargeToHoldIsReportedNotFatal) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__has_feature) && __has_feature(address_sanitizer)
@@ -415,26 +370,19 @@ TEST_F(TransferTest, ChecksumThatDoesNotFitStartsNoTransfer) {
   EXPECT_TRUE(Calls().isEmpty());
 }
 
-TEST_F(TransferTest, SendThatCannotWriteTheTemporaryFileStartsNoTransfer) {
+// The dictionary crosses no file on this computer: with no file of 4000 bytes or more
+// allowed, a receive loads the phone's 4096 bytes all the same.
+TEST_F(TransferTest, ReceivedDictionaryTravelsInMemoryAlone) {
 #ifdef _WIN32
   GTEST_SKIP() << kNoLimits;
 #else
-  const QString named = TempPath("mine.udb");
-  SetCurrentFile(named);
-  Type("desk");
-  const QString status = Status();
-  {
-    const FileSizeLimit limit(1000);
-    ClickSaveToPhone();
-  }
-
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].first, MessageKind::Error);
-  EXPECT_TRUE(messages[0].second.contains("pmst9.udb")) << messages[0].second.toStdString();
-  EXPECT_EQ(Status(), status);
-  EXPECT_EQ(OpenFileName(), named);
-  QTest::qWait(200);
-  EXPECT_TRUE(Calls().isEmpty());
+  WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
+  const FileSizeLimit limit(4000);
+  ClickOpenFromPhone();
+  ASSERT_TRUE(WaitForUninit());
+  ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
+  EXPECT_EQ(Words(), std::vector<QString>{"phone"});
+  EXPECT_TRUE(messages.empty());
 #endif
 }
 
@@ -509,36 +457,6 @@ TEST_F(TransferTest, SendKeepsACopyOfWhatThePhoneHeldAndTheLastTwenty) {
   EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
 }
 
-// ---- the temporary file --------------------------------------------------------------------
-
-TEST_F(TransferTest, LinksAtTheTemporaryNameAreNeverWrittenThrough) {
-#ifdef _WIN32
-  GTEST_SKIP() << "a link made by QFile::link on Windows is a shortcut, a plain file that "
-                  "no file call follows";
-#endif
-  const QString victim = TempPath("victim.txt");
-  WriteFile(victim, "precious");
-  // Where a shared temporary file would be, and at this transfer's own name before its step.
-  const QString beside = platform::FileBesideExecutable("pmst9.udb");
-  ASSERT_TRUE(QFile::link(victim, beside));
-  WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
-  ClickOpenFromPhone();
-  ASSERT_TRUE(QFile::link(victim, TemporaryFile()));
-  ASSERT_TRUE(WaitForUninit());
-  EXPECT_EQ(shown, (Reports{{Box::Plain, "Error: Could not create local file.",
-                             "Receiving Smartphone Dictionary..."}}));
-  EXPECT_EQ(ReadFile(victim), "precious");
-
-  messages.clear();
-  Type("desk");
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
-  ASSERT_TRUE(WaitForUninit(2));
-  EXPECT_EQ(ReadFile(victim), "precious");
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"desk"}));
-  QFile::remove(beside);
-}
-
 // Runs only as one of the editors that TwoEditorsEachSendTheirOwnWords starts.
 TEST_F(TransferTest, EditorThatSendsOneWord) {
   const QString word = qEnvironmentVariable("QUILLIX_TEST_EDITOR_WORD");
@@ -573,7 +491,7 @@ TEST_F(TransferTest, TwoEditorsEachSendTheirOwnWords) {
   }
 }
 
-TEST_F(TransferTest, ProgramFolderThatCannotBeWrittenSendsTheFileToTheRuntimeFolder) {
+TEST_F(TransferTest, ProgramFolderThatCannotBeWrittenTakesNoPartInATransfer) {
 #ifdef _WIN32
   GTEST_SKIP() << "acts as another user through seteuid, which Windows lacks";
 #else
@@ -587,16 +505,13 @@ TEST_F(TransferTest, ProgramFolderThatCannotBeWrittenSendsTheFileToTheRuntimeFol
   WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
   ASSERT_EQ(::seteuid(kNobody), 0);
   const auto restore = qScopeGuard([] { ::seteuid(0); });
-  const QString runtime = TempPath("runtime") + "/quillix-";
 
   ClickOpenFromPhone();
-  EXPECT_TRUE(TemporaryFile().startsWith(runtime)) << TemporaryFile().toStdString();
   ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
   ASSERT_TRUE(WaitForUninit());
 
   Type("desk");
   ClickSaveToPhone();
-  EXPECT_TRUE(TemporaryFile().startsWith(runtime)) << TemporaryFile().toStdString();
   ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
   ASSERT_TRUE(WaitForUninit(2));
   EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"phone", u"desk"}));
@@ -622,7 +537,6 @@ TEST_P(TransferConnectionTest, RefusedConnectionIsReported) {
   EXPECT_EQ(Title(), title);
   EXPECT_EQ(Words(), std::vector<QString>{"desk"});
   EXPECT_EQ(OpenFileName().isEmpty(), !send);
-  EXPECT_FALSE(QFile::exists(TemporaryFile()));
   EXPECT_FALSE(QFile::exists(TempPath("mine.udb")));
   EXPECT_EQ(Calls(), (QStringList{"CeRapiInitEx", "CeRapiUninit"}));
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The platform's system calls on this system: the Windows file calls, where each disposition
-// creates, keeps, truncates or refuses as Windows defines it and a failure carries an error
-// number; saving over a file; the wait on the null event; the program's own folder.
+// The platform's system calls on this system: saving over a file; the wait on the null event;
+// the program's own folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,7 +16,6 @@
 #include "platform/system/EventWait.h"
 #include "platform/system/ExecutableFolder.h"
 #include "platform/system/FileStamp.h"
-#include "platform/system/LocalFile.h"
 #include "platform/system/SaveFile.h"
 #include "platform/system/SharedLock.h"
 #include "support/TemporaryFolder.h"
@@ -28,62 +26,6 @@ std::optional<std::string> Contents(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-struct DispositionCase {
-  const char* name;
-  std::uint32_t disposition;
-  bool exists;                       // the file holds "old" before the call
-  std::optional<std::string> after;  // writing "N" when it opens; nullopt: no file
-  bool opens;
-};
-
-void PrintTo(const DispositionCase& c, std::ostream* out) { *out << c.name; }
-
-class LocalFileDispositionTest : public ::testing::TestWithParam<DispositionCase> {};
-
-TEST_P(LocalFileDispositionTest, CreatesKeepsTruncatesOrRefuses) {
-  const DispositionCase& c = GetParam();
-  TemporaryFolder folder;
-  const std::filesystem::path path = folder.path() / "file.udb";
-  if (c.exists) std::ofstream(path, std::ios::binary) << "old";
-
-  platform::HANDLE file = platform::CreateFileA(path.string().c_str(), platform::GenericWrite, 0,
-                                                c.disposition, platform::FileAttributeNormal);
-  ASSERT_EQ(file != platform::INVALID_HANDLE_VALUE, c.opens);
-  if (c.opens) {
-    std::uint32_t written = 0;
-    EXPECT_TRUE(platform::WriteFile(file, "N", 1, &written));
-    EXPECT_EQ(written, 1u);
-    EXPECT_TRUE(platform::CloseHandle(file));
-  } else {
-    EXPECT_NE(platform::GetLastError(), 0u);
-  }
-  EXPECT_EQ(Contents(path), c.after);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Dispositions, LocalFileDispositionTest,
-    ::testing::Values(
-        DispositionCase{"CreateNewMakesAFile", platform::CreateNew, false, "N", true},
-        DispositionCase{"CreateNewRefusesAnExistingFile", platform::CreateNew, true, "old", false},
-        DispositionCase{"CreateAlwaysTruncates", platform::CreateAlways, true, "N", true},
-        DispositionCase{"OpenExistingKeepsTheBytes", platform::OpenExisting, true, "Nld", true},
-        DispositionCase{"OpenExistingNeedsTheFile", platform::OpenExisting, false, {}, false},
-        DispositionCase{"OpenAlwaysMakesAFile", platform::OpenAlways, false, "N", true},
-        DispositionCase{"OpenAlwaysKeepsTheBytes", platform::OpenAlways, true, "Nld", true},
-        DispositionCase{"TruncateExistingTruncates", platform::TruncateExisting, true, "N", true},
-        DispositionCase{
-            "TruncateExistingNeedsTheFile", platform::TruncateExisting, false, {}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(LocalFileTest, FileInAMissingFolderFailsWithAnErrorNumber) {
-  TemporaryFolder folder;
-  const std::filesystem::path path = folder.path() / "missing" / "file.udb";
-  EXPECT_EQ(platform::CreateFileA(path.string().c_str(), platform::GenericWrite, 0,
-                                  platform::CreateAlways, platform::FileAttributeNormal),
-            platform::INVALID_HANDLE_VALUE);
-  EXPECT_NE(platform::GetLastError(), 0u);
 }
 
 TEST(EventWaitTest, NullHandleFailsAtOnce) {

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The link on its own against the device simulator: a call that does not answer in time is
+// given up as a lost link, nothing more reaches the phone but the end of the connection, and
+// the late answer touches nothing of the caller's.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "device/rapi/RapiLink.h"
+#include "support/PhoneFolder.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr milliseconds kLimit{200};
+
+class RapiLinkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log_ = root.path() / "calls.log";
+    SetSetting("FAKE_RAPI_LOG", log_.string().c_str());
+    std::ofstream(root.path() / "mst9.udb", std::ios::binary) << std::string(4096, 'w');
+    RapiLink::SetCallLimit(kLimit);
+  }
+  void TearDown() override {
+    for (const char* name : {"FAKE_RAPI_LOG", "FAKE_RAPI_HANG", "FAKE_RAPI_HANG_MS"})
+      ClearSetting(name);
+    RapiLink::SetCallLimit(std::chrono::seconds(30));
+  }
+  std::string Log() const {
+    std::ifstream in(log_);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  PhoneFolder root;
+  std::filesystem::path log_;
+};
+
+TEST_F(RapiLinkTest, CallThatDoesNotAnswerIsGivenUpAsALostLink) {
+  SetSetting("FAKE_RAPI_HANG", "CeReadFile");
+  SetSetting("FAKE_RAPI_HANG_MS", "1000");
+  auto link = std::make_unique<RapiLink>();
+  link->CeRapiInitEx(kLimit);
+  const HANDLE file = link->CeCreateFile(u"\\mst9.udb", platform::GenericRead,
+                                         platform::FileShareRead, platform::OpenExisting, 0);
+  ASSERT_NE(file, platform::INVALID_HANDLE_VALUE);
+  const auto start = Clock::now();
+  {
+    // The buffer is gone long before the library writes its late answer.
+    auto buffer = std::make_unique<char[]>(4096);
+    std::uint32_t read = 7;
+    EXPECT_EQ(link->CeReadFile(file, buffer.get(), 4096, &read), 0);
+    EXPECT_EQ(read, 7u);
+  }
+  const auto waited = Clock::now() - start;
+  EXPECT_GE(waited, kLimit);
+  EXPECT_LT(waited, milliseconds(900));
+  EXPECT_TRUE(link->Lost());
+  EXPECT_EQ(link->CeGetLastError(), 1167u);
+  EXPECT_EQ(link->CeCloseHandle(file), 0);
+  const std::string before = Log();
+  EXPECT_EQ(before.find("CeCloseHandle"), std::string::npos) << before;
+  // The connection still ends, once the call under way has returned; nobody waits for that.
+  link->CeRapiUninit();
+  link.reset();
+  EXPECT_LT(Clock::now() - start, milliseconds(900));
+  std::this_thread::sleep_for(milliseconds(1200));
+  EXPECT_EQ(Log(), before + "CeRapiUninit\n");
+}
+
+TEST_F(RapiLinkTest, StoppedLinkOnlyEndsItsConnection) {
+  RapiLink link;
+  link.CeRapiInitEx(kLimit);
+  EXPECT_EQ(link.CeGetFileAttributes(u"\\mst9.udb"), 0x80u);
+  link.Stop();
+  EXPECT_EQ(link.CeGetFileAttributes(u"\\mst9.udb"), 0xFFFFFFFFu);
+  EXPECT_EQ(link.CeGetLastError(), 1167u);
+  link.CeRapiUninit();
+  EXPECT_EQ(Log(), "CeRapiInitEx\nCeGetFileAttributes /mst9.udb\nCeRapiUninit\n");
+}
+
+// A link stopped before it connected never ends a connection it did not ask for.
+TEST_F(RapiLinkTest, LinkStoppedBeforeConnectingMakesNoCall) {
+  RapiLink link;
+  link.Stop();
+  EXPECT_EQ(link.CeRapiInitEx(kLimit), 0xFFFF);
+  EXPECT_EQ(link.ConnectionEvent(), nullptr);
+  link.CeRapiUninit();
+  EXPECT_EQ(Log(), "");
+}
+
+}  // namespace
