@@ -62,6 +62,110 @@
         <source>Try &apos;quillix --help&apos; for more information.</source>
         <translation>Mehr Informationen mit &apos;quillix --help&apos;.</translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1: word %2 cannot be a line of text (it holds a line break, a zero or half of a surrogate pair) and is left out.</source>
+        <translation>%1: Wort %2 kann keine Textzeile sein (es enthält einen Zeilenumbruch, eine Null oder die Hälfte eines Surrogatpaars) und wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Cannot write the list to standard output. %1</source>
+        <translation>Die Liste kann nicht in die Standardausgabe geschrieben werden. %1</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the word once spaces and { } ¬ | ~ are taken out.</source>
+        <translation>Ohne Leerzeichen und { } ¬ | ~ bleibt von dem Wort nichts übrig.</translation>
+    </message>
+    <message>
+        <source>The priority after the tab must be a whole number from 1 to 29.</source>
+        <translation>Die Priorität nach dem Tabulator muss eine ganze Zahl von 1 bis 29 sein.</translation>
+    </message>
+    <message>
+        <source>The line is too long to be a word.</source>
+        <translation>Die Zeile ist für ein Wort zu lang.</translation>
+    </message>
+    <message>
+        <source>%1, word %2</source>
+        <translation>%1, Wort %2</translation>
+    </message>
+    <message>
+        <source>%1: The dictionary is full: the words after this one that it does not hold already are refused without a message.</source>
+        <translation>%1: Das Wörterbuch ist voll: Die folgenden Wörter, die es noch nicht enthält, werden ohne Meldung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>%1:%2: The line holds a zero byte: this is neither a list of words nor a dictionary.</source>
+        <translation>%1:%2: Die Zeile enthält ein Nullbyte: Das ist weder eine Wortliste noch ein Wörterbuch.</translation>
+    </message>
+    <message>
+        <source>%1:%2: The line is not UTF-8 text.</source>
+        <translation>%1:%2: Die Zeile ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already there (%3 given the new priority), %4 refused</source>
+        <translation>%1 hinzugefügt, %2 bereits vorhanden (%3 mit neuer Priorität), %4 abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already there, %3 refused</source>
+        <translation>%1 hinzugefügt, %2 bereits vorhanden, %3 abgelehnt</translation>
+    </message>
+    <message>
+        <source>Dry run, nothing written: %1</source>
+        <translation>Probelauf, nichts geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>Writes the words of the dictionary FILE as a list: one word per line, a tab and its priority, in UTF-8.</source>
+        <translation>Schreibt die Wörter des Wörterbuchs FILE als Liste: ein Wort pro Zeile, dahinter ein Tabulator und seine Priorität, in UTF-8.</translation>
+    </message>
+    <message>
+        <source>Writes the list to LIST instead of standard output.</source>
+        <translation>Schreibt die Liste in LIST statt in die Standardausgabe.</translation>
+    </message>
+    <message>
+        <source>Adds the words of LIST (a list of words, or another dictionary; - for standard input) to the dictionary that --into names, as Add does.</source>
+        <translation>Fügt die Wörter aus LIST (einer Wortliste oder einem anderen Wörterbuch; - für die Standardeingabe) dem mit --into angegebenen Wörterbuch hinzu, wie „Hinzufügen“.</translation>
+    </message>
+    <message>
+        <source>The dictionary FILE that --import adds to; made when it does not exist.</source>
+        <translation>Das Wörterbuch FILE, dem --import die Wörter hinzufügt; wird angelegt, wenn es nicht existiert.</translation>
+    </message>
+    <message>
+        <source>Words already in the dictionary take the priority that the input gives them.</source>
+        <translation>Wörter, die schon im Wörterbuch stehen, erhalten die Priorität aus der Eingabe.</translation>
+    </message>
+    <message>
+        <source>Says what --import would do, and writes nothing.</source>
+        <translation>Zeigt, was --import tun würde, und schreibt nichts.</translation>
+    </message>
+    <message>
+        <source>--export and --import cannot be given together.</source>
+        <translation>--export und --import können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--into, --update and --dry-run go with --import.</source>
+        <translation>--into, --update und --dry-run gehören zu --import.</translation>
+    </message>
+    <message>
+        <source>--output goes with --export.</source>
+        <translation>--output gehört zu --export.</translation>
+    </message>
+    <message>
+        <source>No file to open can be named with --export or --import.</source>
+        <translation>Mit --export oder --import kann keine zu öffnende Datei angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--import needs --into FILE.</source>
+        <translation>--import braucht --into FILE.</translation>
+    </message>
+    <message>
+        <source>The list and the dictionary are the same file.</source>
+        <translation>Liste und Wörterbuch sind dieselbe Datei.</translation>
+    </message>
+    <message>
+        <source>The list would replace the dictionary it is made from.</source>
+        <translation>Die Liste würde das Wörterbuch ersetzen, aus dem sie entsteht.</translation>
+    </message>
 </context>
 <context>
     <name>EditWordDialog</name>
@@ -147,6 +251,10 @@
     <message>
         <source>%1 The new content is kept in %2.</source>
         <translation>%1 Der neue Inhalt liegt in %2.</translation>
+    </message>
+    <message>
+        <source>It is not a T9 dictionary.</source>
+        <translation>Es ist kein T9-Wörterbuch.</translation>
     </message>
 </context>
 <context>
@@ -571,6 +679,10 @@ Es wurde nichts geladen.</translation>
             <numerusform>%n Restdatei nicht entfernt</numerusform>
             <numerusform>%n Restdateien nicht entfernt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unsaved changes discarded, no copy could be kept</source>
+        <translation>Änderungen verworfen, keine Kopie</translation>
     </message>
 </context>
 <context>

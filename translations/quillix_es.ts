@@ -62,6 +62,110 @@
         <source>Try &apos;quillix --help&apos; for more information.</source>
         <translation>Pruebe &apos;quillix --help&apos; para más información.</translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1: word %2 cannot be a line of text (it holds a line break, a zero or half of a surrogate pair) and is left out.</source>
+        <translation>%1: la palabra %2 no puede ser una línea de texto (contiene un salto de línea, un cero o la mitad de un par suplente) y se omite.</translation>
+    </message>
+    <message>
+        <source>Cannot write the list to standard output. %1</source>
+        <translation>No se puede escribir la lista en la salida estándar. %1</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the word once spaces and { } ¬ | ~ are taken out.</source>
+        <translation>No queda nada de la palabra al quitar los espacios y { } ¬ | ~.</translation>
+    </message>
+    <message>
+        <source>The priority after the tab must be a whole number from 1 to 29.</source>
+        <translation>La prioridad tras el tabulador debe ser un número entero del 1 al 29.</translation>
+    </message>
+    <message>
+        <source>The line is too long to be a word.</source>
+        <translation>La línea es demasiado larga para ser una palabra.</translation>
+    </message>
+    <message>
+        <source>%1, word %2</source>
+        <translation>%1, palabra %2</translation>
+    </message>
+    <message>
+        <source>%1: The dictionary is full: the words after this one that it does not hold already are refused without a message.</source>
+        <translation>%1: El diccionario está lleno: las palabras siguientes que aún no contiene se rechazan sin aviso.</translation>
+    </message>
+    <message>
+        <source>%1:%2: The line holds a zero byte: this is neither a list of words nor a dictionary.</source>
+        <translation>%1:%2: La línea contiene un byte cero: no es ni una lista de palabras ni un diccionario.</translation>
+    </message>
+    <message>
+        <source>%1:%2: The line is not UTF-8 text.</source>
+        <translation>%1:%2: La línea no es texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already there (%3 given the new priority), %4 refused</source>
+        <translation>Añadidas: %1, ya presentes: %2 (%3 con la nueva prioridad), rechazadas: %4</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already there, %3 refused</source>
+        <translation>Añadidas: %1, ya presentes: %2, rechazadas: %3</translation>
+    </message>
+    <message>
+        <source>Dry run, nothing written: %1</source>
+        <translation>Simulación, no se ha escrito nada: %1</translation>
+    </message>
+    <message>
+        <source>Writes the words of the dictionary FILE as a list: one word per line, a tab and its priority, in UTF-8.</source>
+        <translation>Escribe las palabras del diccionario FILE como una lista: una palabra por línea, un tabulador y su prioridad, en UTF-8.</translation>
+    </message>
+    <message>
+        <source>Writes the list to LIST instead of standard output.</source>
+        <translation>Escribe la lista en LIST en lugar de en la salida estándar.</translation>
+    </message>
+    <message>
+        <source>Adds the words of LIST (a list of words, or another dictionary; - for standard input) to the dictionary that --into names, as Add does.</source>
+        <translation>Añade las palabras de LIST (una lista de palabras u otro diccionario; - para la entrada estándar) al diccionario que indica --into, como hace «Añadir».</translation>
+    </message>
+    <message>
+        <source>The dictionary FILE that --import adds to; made when it does not exist.</source>
+        <translation>El diccionario FILE al que --import añade las palabras; se crea si no existe.</translation>
+    </message>
+    <message>
+        <source>Words already in the dictionary take the priority that the input gives them.</source>
+        <translation>Las palabras que ya están en el diccionario toman la prioridad que les da la entrada.</translation>
+    </message>
+    <message>
+        <source>Says what --import would do, and writes nothing.</source>
+        <translation>Indica lo que haría --import, sin escribir nada.</translation>
+    </message>
+    <message>
+        <source>--export and --import cannot be given together.</source>
+        <translation>--export y --import no pueden indicarse a la vez.</translation>
+    </message>
+    <message>
+        <source>--into, --update and --dry-run go with --import.</source>
+        <translation>--into, --update y --dry-run se usan con --import.</translation>
+    </message>
+    <message>
+        <source>--output goes with --export.</source>
+        <translation>--output se usa con --export.</translation>
+    </message>
+    <message>
+        <source>No file to open can be named with --export or --import.</source>
+        <translation>Con --export o --import no se puede indicar ningún archivo para abrir.</translation>
+    </message>
+    <message>
+        <source>--import needs --into FILE.</source>
+        <translation>--import necesita --into FILE.</translation>
+    </message>
+    <message>
+        <source>The list and the dictionary are the same file.</source>
+        <translation>La lista y el diccionario son el mismo archivo.</translation>
+    </message>
+    <message>
+        <source>The list would replace the dictionary it is made from.</source>
+        <translation>La lista sustituiría al diccionario del que se obtiene.</translation>
+    </message>
 </context>
 <context>
     <name>EditWordDialog</name>
@@ -147,6 +251,10 @@
     <message>
         <source>%1 The new content is kept in %2.</source>
         <translation>%1 El contenido nuevo se guarda en %2.</translation>
+    </message>
+    <message>
+        <source>It is not a T9 dictionary.</source>
+        <translation>No es un diccionario T9.</translation>
     </message>
 </context>
 <context>
@@ -571,6 +679,10 @@ No se ha cargado nada.</translation>
             <numerusform>%n archivo sobrante sin borrar</numerusform>
             <numerusform>%n archivos sobrantes sin borrar</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unsaved changes discarded, no copy could be kept</source>
+        <translation>Cambios descartados, sin copia</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,110 @@
         <source>Try &apos;quillix --help&apos; for more information.</source>
         <translation>Essayez &apos;quillix --help&apos; pour plus d’informations.</translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1: word %2 cannot be a line of text (it holds a line break, a zero or half of a surrogate pair) and is left out.</source>
+        <translation>%1&#xa0;: le mot %2 ne peut pas être une ligne de texte (il contient un saut de ligne, un zéro ou une moitié de paire de substitution) et est omis.</translation>
+    </message>
+    <message>
+        <source>Cannot write the list to standard output. %1</source>
+        <translation>Impossible d’écrire la liste sur la sortie standard. %1</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the word once spaces and { } ¬ | ~ are taken out.</source>
+        <translation>Il ne reste rien du mot une fois retirés les espaces et { } ¬ | ~.</translation>
+    </message>
+    <message>
+        <source>The priority after the tab must be a whole number from 1 to 29.</source>
+        <translation>La priorité après la tabulation doit être un nombre entier de 1 à 29.</translation>
+    </message>
+    <message>
+        <source>The line is too long to be a word.</source>
+        <translation>La ligne est trop longue pour être un mot.</translation>
+    </message>
+    <message>
+        <source>%1, word %2</source>
+        <translation>%1, mot %2</translation>
+    </message>
+    <message>
+        <source>%1: The dictionary is full: the words after this one that it does not hold already are refused without a message.</source>
+        <translation>%1&#xa0;: le dictionnaire est plein&#xa0;: les mots suivants qu’il ne contient pas déjà sont refusés sans message.</translation>
+    </message>
+    <message>
+        <source>%1:%2: The line holds a zero byte: this is neither a list of words nor a dictionary.</source>
+        <translation>%1:%2&#xa0;: la ligne contient un octet nul&#xa0;: ce n’est ni une liste de mots ni un dictionnaire.</translation>
+    </message>
+    <message>
+        <source>%1:%2: The line is not UTF-8 text.</source>
+        <translation>%1:%2&#xa0;: la ligne n’est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already there (%3 given the new priority), %4 refused</source>
+        <translation>Ajoutés&#xa0;: %1, déjà présents&#xa0;: %2 (dont %3 avec la nouvelle priorité), refusés&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already there, %3 refused</source>
+        <translation>Ajoutés&#xa0;: %1, déjà présents&#xa0;: %2, refusés&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Dry run, nothing written: %1</source>
+        <translation>Essai à blanc, rien n’a été écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Writes the words of the dictionary FILE as a list: one word per line, a tab and its priority, in UTF-8.</source>
+        <translation>Écrit les mots du dictionnaire FILE sous forme de liste&#xa0;: un mot par ligne, suivi d’une tabulation et de sa priorité, en UTF-8.</translation>
+    </message>
+    <message>
+        <source>Writes the list to LIST instead of standard output.</source>
+        <translation>Écrit la liste dans LIST au lieu de la sortie standard.</translation>
+    </message>
+    <message>
+        <source>Adds the words of LIST (a list of words, or another dictionary; - for standard input) to the dictionary that --into names, as Add does.</source>
+        <translation>Ajoute les mots de LIST (une liste de mots ou un autre dictionnaire&#x202f;; - pour l’entrée standard) au dictionnaire désigné par --into, comme le fait «&#xa0;Ajouter&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The dictionary FILE that --import adds to; made when it does not exist.</source>
+        <translation>Le dictionnaire FILE auquel --import ajoute les mots&#x202f;; il est créé s’il n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Words already in the dictionary take the priority that the input gives them.</source>
+        <translation>Les mots déjà présents dans le dictionnaire prennent la priorité que leur donne l’entrée.</translation>
+    </message>
+    <message>
+        <source>Says what --import would do, and writes nothing.</source>
+        <translation>Indique ce que ferait --import, sans rien écrire.</translation>
+    </message>
+    <message>
+        <source>--export and --import cannot be given together.</source>
+        <translation>--export et --import ne peuvent pas être donnés ensemble.</translation>
+    </message>
+    <message>
+        <source>--into, --update and --dry-run go with --import.</source>
+        <translation>--into, --update et --dry-run s’emploient avec --import.</translation>
+    </message>
+    <message>
+        <source>--output goes with --export.</source>
+        <translation>--output s’emploie avec --export.</translation>
+    </message>
+    <message>
+        <source>No file to open can be named with --export or --import.</source>
+        <translation>Aucun fichier à ouvrir ne peut être indiqué avec --export ou --import.</translation>
+    </message>
+    <message>
+        <source>--import needs --into FILE.</source>
+        <translation>--import nécessite --into FILE.</translation>
+    </message>
+    <message>
+        <source>The list and the dictionary are the same file.</source>
+        <translation>La liste et le dictionnaire sont le même fichier.</translation>
+    </message>
+    <message>
+        <source>The list would replace the dictionary it is made from.</source>
+        <translation>La liste remplacerait le dictionnaire dont elle est tirée.</translation>
+    </message>
 </context>
 <context>
     <name>EditWordDialog</name>
@@ -147,6 +251,10 @@
     <message>
         <source>%1 The new content is kept in %2.</source>
         <translation>%1 Le nouveau contenu est conservé dans %2.</translation>
+    </message>
+    <message>
+        <source>It is not a T9 dictionary.</source>
+        <translation>Ce n’est pas un dictionnaire T9.</translation>
     </message>
 </context>
 <context>
@@ -571,6 +679,10 @@ Rien n’a été chargé.</translation>
             <numerusform>%n fichier résiduel non supprimé</numerusform>
             <numerusform>%n fichiers résiduels non supprimés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unsaved changes discarded, no copy could be kept</source>
+        <translation>Modifications perdues, aucune copie</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,110 @@
         <source>Try &apos;quillix --help&apos; for more information.</source>
         <translation>Provare &apos;quillix --help&apos; per ulteriori informazioni.</translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>%1: word %2 cannot be a line of text (it holds a line break, a zero or half of a surrogate pair) and is left out.</source>
+        <translation>%1: la parola %2 non può essere una riga di testo (contiene un a capo, uno zero o metà di una coppia surrogata) e viene omessa.</translation>
+    </message>
+    <message>
+        <source>Cannot write the list to standard output. %1</source>
+        <translation>Impossibile scrivere l’elenco sullo standard output. %1</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the word once spaces and { } ¬ | ~ are taken out.</source>
+        <translation>Della parola non resta nulla una volta tolti gli spazi e { } ¬ | ~.</translation>
+    </message>
+    <message>
+        <source>The priority after the tab must be a whole number from 1 to 29.</source>
+        <translation>La priorità dopo la tabulazione deve essere un numero intero da 1 a 29.</translation>
+    </message>
+    <message>
+        <source>The line is too long to be a word.</source>
+        <translation>La riga è troppo lunga per essere una parola.</translation>
+    </message>
+    <message>
+        <source>%1, word %2</source>
+        <translation>%1, parola %2</translation>
+    </message>
+    <message>
+        <source>%1: The dictionary is full: the words after this one that it does not hold already are refused without a message.</source>
+        <translation>%1: Il dizionario è pieno: le parole successive che non contiene già vengono rifiutate senza messaggio.</translation>
+    </message>
+    <message>
+        <source>%1:%2: The line holds a zero byte: this is neither a list of words nor a dictionary.</source>
+        <translation>%1:%2: La riga contiene un byte zero: non è né un elenco di parole né un dizionario.</translation>
+    </message>
+    <message>
+        <source>%1:%2: The line is not UTF-8 text.</source>
+        <translation>%1:%2: La riga non è testo UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already there (%3 given the new priority), %4 refused</source>
+        <translation>Aggiunte: %1, già presenti: %2 (%3 con la nuova priorità), rifiutate: %4</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already there, %3 refused</source>
+        <translation>Aggiunte: %1, già presenti: %2, rifiutate: %3</translation>
+    </message>
+    <message>
+        <source>Dry run, nothing written: %1</source>
+        <translation>Simulazione, non è stato scritto nulla: %1</translation>
+    </message>
+    <message>
+        <source>Writes the words of the dictionary FILE as a list: one word per line, a tab and its priority, in UTF-8.</source>
+        <translation>Scrive le parole del dizionario FILE come elenco: una parola per riga, seguita da una tabulazione e dalla sua priorità, in UTF-8.</translation>
+    </message>
+    <message>
+        <source>Writes the list to LIST instead of standard output.</source>
+        <translation>Scrive l’elenco in LIST invece che sullo standard output.</translation>
+    </message>
+    <message>
+        <source>Adds the words of LIST (a list of words, or another dictionary; - for standard input) to the dictionary that --into names, as Add does.</source>
+        <translation>Aggiunge le parole di LIST (un elenco di parole o un altro dizionario; - per lo standard input) al dizionario indicato da --into, come fa &quot;Aggiungi&quot;.</translation>
+    </message>
+    <message>
+        <source>The dictionary FILE that --import adds to; made when it does not exist.</source>
+        <translation>Il dizionario FILE a cui --import aggiunge le parole; viene creato se non esiste.</translation>
+    </message>
+    <message>
+        <source>Words already in the dictionary take the priority that the input gives them.</source>
+        <translation>Le parole già presenti nel dizionario prendono la priorità indicata nell’input.</translation>
+    </message>
+    <message>
+        <source>Says what --import would do, and writes nothing.</source>
+        <translation>Indica cosa farebbe --import, senza scrivere nulla.</translation>
+    </message>
+    <message>
+        <source>--export and --import cannot be given together.</source>
+        <translation>--export e --import non possono essere indicati insieme.</translation>
+    </message>
+    <message>
+        <source>--into, --update and --dry-run go with --import.</source>
+        <translation>--into, --update e --dry-run si usano con --import.</translation>
+    </message>
+    <message>
+        <source>--output goes with --export.</source>
+        <translation>--output si usa con --export.</translation>
+    </message>
+    <message>
+        <source>No file to open can be named with --export or --import.</source>
+        <translation>Con --export o --import non si può indicare un file da aprire.</translation>
+    </message>
+    <message>
+        <source>--import needs --into FILE.</source>
+        <translation>--import richiede --into FILE.</translation>
+    </message>
+    <message>
+        <source>The list and the dictionary are the same file.</source>
+        <translation>L’elenco e il dizionario sono lo stesso file.</translation>
+    </message>
+    <message>
+        <source>The list would replace the dictionary it is made from.</source>
+        <translation>L’elenco sostituirebbe il dizionario da cui è ricavato.</translation>
+    </message>
 </context>
 <context>
     <name>EditWordDialog</name>
@@ -147,6 +251,10 @@
     <message>
         <source>%1 The new content is kept in %2.</source>
         <translation>%1 Il nuovo contenuto è conservato in %2.</translation>
+    </message>
+    <message>
+        <source>It is not a T9 dictionary.</source>
+        <translation>Non è un dizionario T9.</translation>
     </message>
 </context>
 <context>
@@ -571,6 +679,10 @@ Non è stato caricato nulla.</translation>
             <numerusform>%n file residuo non rimosso</numerusform>
             <numerusform>%n file residui non rimossi</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unsaved changes discarded, no copy could be kept</source>
+        <translation>Modifiche scartate, nessuna copia</translation>
     </message>
 </context>
 <context>

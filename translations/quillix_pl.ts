@@ -62,6 +62,110 @@
         <source>Try &apos;quillix --help&apos; for more information.</source>
         <translation>Więcej informacji: &apos;quillix --help&apos;.</translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>%1: word %2 cannot be a line of text (it holds a line break, a zero or half of a surrogate pair) and is left out.</source>
+        <translation>%1: słowo %2 nie może być wierszem tekstu (zawiera znak końca wiersza, zero lub połowę pary zastępczej) i zostaje pominięte.</translation>
+    </message>
+    <message>
+        <source>Cannot write the list to standard output. %1</source>
+        <translation>Nie można zapisać listy na standardowe wyjście. %1</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the word once spaces and { } ¬ | ~ are taken out.</source>
+        <translation>Po usunięciu spacji oraz { } ¬ | ~ ze słowa nic nie zostaje.</translation>
+    </message>
+    <message>
+        <source>The priority after the tab must be a whole number from 1 to 29.</source>
+        <translation>Priorytet po tabulatorze musi być liczbą całkowitą od 1 do 29.</translation>
+    </message>
+    <message>
+        <source>The line is too long to be a word.</source>
+        <translation>Wiersz jest za długi, by być słowem.</translation>
+    </message>
+    <message>
+        <source>%1, word %2</source>
+        <translation>%1, słowo %2</translation>
+    </message>
+    <message>
+        <source>%1: The dictionary is full: the words after this one that it does not hold already are refused without a message.</source>
+        <translation>%1: Słownik jest pełny: kolejne słowa, których jeszcze nie zawiera, są odrzucane bez komunikatu.</translation>
+    </message>
+    <message>
+        <source>%1:%2: The line holds a zero byte: this is neither a list of words nor a dictionary.</source>
+        <translation>%1:%2: Wiersz zawiera bajt zerowy: to nie jest ani lista słów, ani słownik.</translation>
+    </message>
+    <message>
+        <source>%1:%2: The line is not UTF-8 text.</source>
+        <translation>%1:%2: Wiersz nie jest tekstem UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already there (%3 given the new priority), %4 refused</source>
+        <translation>Dodano: %1, już były: %2 (z nowym priorytetem: %3), odrzucono: %4</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already there, %3 refused</source>
+        <translation>Dodano: %1, już były: %2, odrzucono: %3</translation>
+    </message>
+    <message>
+        <source>Dry run, nothing written: %1</source>
+        <translation>Przebieg próbny, nic nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Writes the words of the dictionary FILE as a list: one word per line, a tab and its priority, in UTF-8.</source>
+        <translation>Zapisuje słowa słownika FILE jako listę: jedno słowo w wierszu, tabulator i jego priorytet, w UTF-8.</translation>
+    </message>
+    <message>
+        <source>Writes the list to LIST instead of standard output.</source>
+        <translation>Zapisuje listę do LIST zamiast na standardowe wyjście.</translation>
+    </message>
+    <message>
+        <source>Adds the words of LIST (a list of words, or another dictionary; - for standard input) to the dictionary that --into names, as Add does.</source>
+        <translation>Dodaje słowa z LIST (listy słów lub innego słownika; - dla standardowego wejścia) do słownika wskazanego przez --into, tak jak „Dodaj”.</translation>
+    </message>
+    <message>
+        <source>The dictionary FILE that --import adds to; made when it does not exist.</source>
+        <translation>Słownik FILE, do którego --import dodaje słowa; jest tworzony, jeśli nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Words already in the dictionary take the priority that the input gives them.</source>
+        <translation>Słowa, które już są w słowniku, otrzymują priorytet podany na wejściu.</translation>
+    </message>
+    <message>
+        <source>Says what --import would do, and writes nothing.</source>
+        <translation>Podaje, co zrobiłby --import, niczego nie zapisując.</translation>
+    </message>
+    <message>
+        <source>--export and --import cannot be given together.</source>
+        <translation>Nie można podać jednocześnie --export i --import.</translation>
+    </message>
+    <message>
+        <source>--into, --update and --dry-run go with --import.</source>
+        <translation>--into, --update i --dry-run stosuje się tylko z --import.</translation>
+    </message>
+    <message>
+        <source>--output goes with --export.</source>
+        <translation>--output stosuje się tylko z --export.</translation>
+    </message>
+    <message>
+        <source>No file to open can be named with --export or --import.</source>
+        <translation>Z --export lub --import nie można podać pliku do otwarcia.</translation>
+    </message>
+    <message>
+        <source>--import needs --into FILE.</source>
+        <translation>--import wymaga --into FILE.</translation>
+    </message>
+    <message>
+        <source>The list and the dictionary are the same file.</source>
+        <translation>Lista i słownik to ten sam plik.</translation>
+    </message>
+    <message>
+        <source>The list would replace the dictionary it is made from.</source>
+        <translation>Lista zastąpiłaby słownik, z którego powstaje.</translation>
+    </message>
 </context>
 <context>
     <name>EditWordDialog</name>
@@ -147,6 +251,10 @@
     <message>
         <source>%1 The new content is kept in %2.</source>
         <translation>%1 Nowa zawartość jest zachowana w %2.</translation>
+    </message>
+    <message>
+        <source>It is not a T9 dictionary.</source>
+        <translation>To nie jest słownik T9.</translation>
     </message>
 </context>
 <context>
@@ -577,6 +685,10 @@ Niczego nie wczytano.</translation>
             <numerusform>Nie usunięto %n zbędnych plików</numerusform>
             <numerusform>Nie usunięto %n zbędnych plików</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unsaved changes discarded, no copy could be kept</source>
+        <translation>Zmiany odrzucone, brak kopii</translation>
     </message>
 </context>
 <context>

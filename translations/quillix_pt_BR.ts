@@ -62,6 +62,110 @@
         <source>Try &apos;quillix --help&apos; for more information.</source>
         <translation>Tente &apos;quillix --help&apos; para mais informações.</translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1: word %2 cannot be a line of text (it holds a line break, a zero or half of a surrogate pair) and is left out.</source>
+        <translation>%1: a palavra %2 não pode ser uma linha de texto (contém uma quebra de linha, um zero ou metade de um par substituto) e é omitida.</translation>
+    </message>
+    <message>
+        <source>Cannot write the list to standard output. %1</source>
+        <translation>Não é possível gravar a lista na saída padrão. %1</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the word once spaces and { } ¬ | ~ are taken out.</source>
+        <translation>Não sobra nada da palavra depois de retirados os espaços e { } ¬ | ~.</translation>
+    </message>
+    <message>
+        <source>The priority after the tab must be a whole number from 1 to 29.</source>
+        <translation>A prioridade depois da tabulação deve ser um número inteiro de 1 a 29.</translation>
+    </message>
+    <message>
+        <source>The line is too long to be a word.</source>
+        <translation>A linha é longa demais para ser uma palavra.</translation>
+    </message>
+    <message>
+        <source>%1, word %2</source>
+        <translation>%1, palavra %2</translation>
+    </message>
+    <message>
+        <source>%1: The dictionary is full: the words after this one that it does not hold already are refused without a message.</source>
+        <translation>%1: O dicionário está cheio: as palavras seguintes que ele ainda não contém são recusadas sem mensagem.</translation>
+    </message>
+    <message>
+        <source>%1:%2: The line holds a zero byte: this is neither a list of words nor a dictionary.</source>
+        <translation>%1:%2: A linha contém um byte zero: não é uma lista de palavras nem um dicionário.</translation>
+    </message>
+    <message>
+        <source>%1:%2: The line is not UTF-8 text.</source>
+        <translation>%1:%2: A linha não é texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already there (%3 given the new priority), %4 refused</source>
+        <translation>Adicionadas: %1, já existentes: %2 (%3 com a nova prioridade), recusadas: %4</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already there, %3 refused</source>
+        <translation>Adicionadas: %1, já existentes: %2, recusadas: %3</translation>
+    </message>
+    <message>
+        <source>Dry run, nothing written: %1</source>
+        <translation>Simulação, nada foi gravado: %1</translation>
+    </message>
+    <message>
+        <source>Writes the words of the dictionary FILE as a list: one word per line, a tab and its priority, in UTF-8.</source>
+        <translation>Grava as palavras do dicionário FILE como uma lista: uma palavra por linha, uma tabulação e sua prioridade, em UTF-8.</translation>
+    </message>
+    <message>
+        <source>Writes the list to LIST instead of standard output.</source>
+        <translation>Grava a lista em LIST em vez da saída padrão.</translation>
+    </message>
+    <message>
+        <source>Adds the words of LIST (a list of words, or another dictionary; - for standard input) to the dictionary that --into names, as Add does.</source>
+        <translation>Adiciona as palavras de LIST (uma lista de palavras ou outro dicionário; - para a entrada padrão) ao dicionário indicado por --into, como faz &quot;Adicionar&quot;.</translation>
+    </message>
+    <message>
+        <source>The dictionary FILE that --import adds to; made when it does not exist.</source>
+        <translation>O dicionário FILE ao qual --import adiciona as palavras; é criado se não existir.</translation>
+    </message>
+    <message>
+        <source>Words already in the dictionary take the priority that the input gives them.</source>
+        <translation>As palavras que já estão no dicionário recebem a prioridade dada pela entrada.</translation>
+    </message>
+    <message>
+        <source>Says what --import would do, and writes nothing.</source>
+        <translation>Informa o que --import faria, sem gravar nada.</translation>
+    </message>
+    <message>
+        <source>--export and --import cannot be given together.</source>
+        <translation>--export e --import não podem ser usados juntos.</translation>
+    </message>
+    <message>
+        <source>--into, --update and --dry-run go with --import.</source>
+        <translation>--into, --update e --dry-run são usados com --import.</translation>
+    </message>
+    <message>
+        <source>--output goes with --export.</source>
+        <translation>--output é usado com --export.</translation>
+    </message>
+    <message>
+        <source>No file to open can be named with --export or --import.</source>
+        <translation>Não é possível indicar um arquivo a ser aberto com --export ou --import.</translation>
+    </message>
+    <message>
+        <source>--import needs --into FILE.</source>
+        <translation>--import precisa de --into FILE.</translation>
+    </message>
+    <message>
+        <source>The list and the dictionary are the same file.</source>
+        <translation>A lista e o dicionário são o mesmo arquivo.</translation>
+    </message>
+    <message>
+        <source>The list would replace the dictionary it is made from.</source>
+        <translation>A lista substituiria o dicionário do qual é gerada.</translation>
+    </message>
 </context>
 <context>
     <name>EditWordDialog</name>
@@ -147,6 +251,10 @@
     <message>
         <source>%1 The new content is kept in %2.</source>
         <translation>%1 O novo conteúdo foi mantido em %2.</translation>
+    </message>
+    <message>
+        <source>It is not a T9 dictionary.</source>
+        <translation>Não é um dicionário T9.</translation>
     </message>
 </context>
 <context>
@@ -571,6 +679,10 @@ Nada foi carregado.</translation>
             <numerusform>%n arquivo restante não removido</numerusform>
             <numerusform>%n arquivos restantes não removidos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unsaved changes discarded, no copy could be kept</source>
+        <translation>Alterações descartadas, sem cópia</translation>
     </message>
 </context>
 <context>

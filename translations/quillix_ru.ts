@@ -62,6 +62,110 @@
         <source>Try &apos;quillix --help&apos; for more information.</source>
         <translation>Подробнее: &apos;quillix --help&apos;.</translation>
     </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>%1: word %2 cannot be a line of text (it holds a line break, a zero or half of a surrogate pair) and is left out.</source>
+        <translation>%1: слово %2 не может быть строкой текста (в нём есть перевод строки, ноль или половина суррогатной пары) и пропущено.</translation>
+    </message>
+    <message>
+        <source>Cannot write the list to standard output. %1</source>
+        <translation>Не удаётся записать список в стандартный вывод. %1</translation>
+    </message>
+    <message>
+        <source>Nothing is left of the word once spaces and { } ¬ | ~ are taken out.</source>
+        <translation>После удаления пробелов и { } ¬ | ~ от слова ничего не остаётся.</translation>
+    </message>
+    <message>
+        <source>The priority after the tab must be a whole number from 1 to 29.</source>
+        <translation>Приоритет после табуляции должен быть целым числом от 1 до 29.</translation>
+    </message>
+    <message>
+        <source>The line is too long to be a word.</source>
+        <translation>Строка слишком длинная для слова.</translation>
+    </message>
+    <message>
+        <source>%1, word %2</source>
+        <translation>%1, слово %2</translation>
+    </message>
+    <message>
+        <source>%1: The dictionary is full: the words after this one that it does not hold already are refused without a message.</source>
+        <translation>%1: Словарь заполнен: следующие слова, которых в нём ещё нет, отклоняются без сообщений.</translation>
+    </message>
+    <message>
+        <source>%1:%2: The line holds a zero byte: this is neither a list of words nor a dictionary.</source>
+        <translation>%1:%2: Строка содержит нулевой байт: это не список слов и не словарь.</translation>
+    </message>
+    <message>
+        <source>%1:%2: The line is not UTF-8 text.</source>
+        <translation>%1:%2: Строка не является текстом в UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already there (%3 given the new priority), %4 refused</source>
+        <translation>Добавлено: %1, уже есть: %2 (с новым приоритетом: %3), отклонено: %4</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already there, %3 refused</source>
+        <translation>Добавлено: %1, уже есть: %2, отклонено: %3</translation>
+    </message>
+    <message>
+        <source>Dry run, nothing written: %1</source>
+        <translation>Пробный запуск, ничего не записано: %1</translation>
+    </message>
+    <message>
+        <source>Writes the words of the dictionary FILE as a list: one word per line, a tab and its priority, in UTF-8.</source>
+        <translation>Записывает слова словаря FILE списком: по одному слову в строке, затем табуляция и приоритет, в UTF-8.</translation>
+    </message>
+    <message>
+        <source>Writes the list to LIST instead of standard output.</source>
+        <translation>Записывает список в LIST вместо стандартного вывода.</translation>
+    </message>
+    <message>
+        <source>Adds the words of LIST (a list of words, or another dictionary; - for standard input) to the dictionary that --into names, as Add does.</source>
+        <translation>Добавляет слова из LIST (списка слов или другого словаря; - для стандартного ввода) в словарь, указанный в --into, так же как «Добавить».</translation>
+    </message>
+    <message>
+        <source>The dictionary FILE that --import adds to; made when it does not exist.</source>
+        <translation>Словарь FILE, в который --import добавляет слова; создаётся, если его нет.</translation>
+    </message>
+    <message>
+        <source>Words already in the dictionary take the priority that the input gives them.</source>
+        <translation>Слова, которые уже есть в словаре, получают приоритет из входных данных.</translation>
+    </message>
+    <message>
+        <source>Says what --import would do, and writes nothing.</source>
+        <translation>Сообщает, что сделал бы --import, ничего не записывая.</translation>
+    </message>
+    <message>
+        <source>--export and --import cannot be given together.</source>
+        <translation>--export и --import нельзя указывать вместе.</translation>
+    </message>
+    <message>
+        <source>--into, --update and --dry-run go with --import.</source>
+        <translation>--into, --update и --dry-run используются только с --import.</translation>
+    </message>
+    <message>
+        <source>--output goes with --export.</source>
+        <translation>--output используется только с --export.</translation>
+    </message>
+    <message>
+        <source>No file to open can be named with --export or --import.</source>
+        <translation>С --export или --import нельзя указывать файл для открытия.</translation>
+    </message>
+    <message>
+        <source>--import needs --into FILE.</source>
+        <translation>Для --import нужен --into FILE.</translation>
+    </message>
+    <message>
+        <source>The list and the dictionary are the same file.</source>
+        <translation>Список и словарь — один и тот же файл.</translation>
+    </message>
+    <message>
+        <source>The list would replace the dictionary it is made from.</source>
+        <translation>Список заменил бы словарь, из которого он создаётся.</translation>
+    </message>
 </context>
 <context>
     <name>EditWordDialog</name>
@@ -147,6 +251,10 @@
     <message>
         <source>%1 The new content is kept in %2.</source>
         <translation>%1 Новое содержимое сохранено в %2.</translation>
+    </message>
+    <message>
+        <source>It is not a T9 dictionary.</source>
+        <translation>Это не словарь T9.</translation>
     </message>
 </context>
 <context>
@@ -577,6 +685,10 @@ Nothing was loaded.</source>
             <numerusform>%n лишних файла не удалены</numerusform>
             <numerusform>%n лишних файлов не удалено</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Unsaved changes discarded, no copy could be kept</source>
+        <translation>Изменения сброшены, копии нет</translation>
     </message>
 </context>
 <context>
