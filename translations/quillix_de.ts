@@ -229,10 +229,6 @@
         <translation>Die Datei „%1“ kann nicht gespeichert werden. %2</translation>
     </message>
     <message>
-        <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
-        <translation>Für die Datei pmst9.udb kann weder neben dem Programm noch im Laufzeit- oder Cache-Ordner des Benutzers ein Ordner angelegt werden.</translation>
-    </message>
-    <message>
         <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
         <translation>Nur %1 von %2 Bytes konnten geschrieben werden; der Datenträger ist womöglich voll.</translation>
     </message>
@@ -437,10 +433,6 @@ Es wurde nichts geändert; bitte versuchen Sie es erneut.</translation>
         <translation>Fehler: Die Datei auf dem Gerät konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Error: Could not create local file.</source>
-        <translation>Fehler: Die lokale Datei konnte nicht angelegt werden.</translation>
-    </message>
-    <message>
         <source>%1: Could not allocate file buffer.</source>
         <translation>%1: Der Dateipuffer konnte nicht angelegt werden.</translation>
     </message>
@@ -451,10 +443,6 @@ try creating a new one and save it to your phone</source>
         <translation>%1: Das Wörterbuch konnte nicht geöffnet werden<byte value="xd"/>
 Vielleicht ist auf Ihrem Telefon keine Wörterbuchdatei vorhanden,<byte value="xd"/>
 legen Sie ein neues an und speichern Sie es auf Ihrem Telefon</translation>
-    </message>
-    <message>
-        <source>%1: Could not write the local file.</source>
-        <translation>%1: Die lokale Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.<byte value="xd"/>
@@ -540,6 +528,16 @@ Es wurde nichts geladen.</translation>
         <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
         <translation>Fehler: Ein anderes Programm hat die Dateien des Smartphones geändert, während sein Wörterbuch ersetzt wurde.</translation>
     </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being read.<byte value="xd"/>
+Nothing was loaded; the Smartphone keeps its dictionary.</source>
+        <translation>Fehler: Die Verbindung zum Smartphone ist abgebrochen, während sein Wörterbuch gelesen wurde.<byte value="xd"/>
+Es wurde nichts geladen; das Smartphone behält sein Wörterbuch.</translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while the new dictionary was being put in place; the Smartphone may hold either the old or the new dictionary.</source>
+        <translation>Fehler: Die Verbindung zum Smartphone ist abgebrochen, während das neue Wörterbuch an seinen Platz gebracht wurde; auf dem Smartphone kann das alte oder das neue Wörterbuch sein.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -619,10 +617,6 @@ Es wurde nichts geladen.</translation>
         <translation>Smartphone-Wörterbuch nicht geladen</translation>
     </message>
     <message>
-        <source>Failed to copy Smartphone Dictionary</source>
-        <translation>Smartphone-Wörterbuch nicht kopiert</translation>
-    </message>
-    <message>
         <source>Previous Smartphone Dictionary written back</source>
         <translation>Vorheriges Wörterbuch zurückgeschrieben</translation>
     </message>
@@ -681,8 +675,19 @@ Es wurde nichts geladen.</translation>
         </translation>
     </message>
     <message>
-        <source>Unsaved changes discarded, no copy could be kept</source>
+        <source>Unsaved changes discarded, no copy kept</source>
         <translation>Änderungen verworfen, keine Kopie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty leftover file(s) removed</source>
+        <translation>
+            <numerusform>%n leere Restdatei entfernt</numerusform>
+            <numerusform>%n leere Restdateien entfernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Interrupted, phone may hold either dictionary</source>
+        <translation>Unterbrochen, Stand auf dem Telefon unklar</translation>
     </message>
 </context>
 <context>

@@ -45,5 +45,12 @@
             <numerusform>%n leftover files not removed</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n empty leftover file(s) removed</source>
+        <translation>
+            <numerusform>%n empty leftover file removed</numerusform>
+            <numerusform>%n empty leftover files removed</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

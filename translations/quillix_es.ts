@@ -229,10 +229,6 @@
         <translation>No se puede guardar el archivo «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
-        <translation>No se puede crear una carpeta para el archivo pmst9.udb junto al programa ni en la carpeta de ejecución o de caché del usuario.</translation>
-    </message>
-    <message>
         <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
         <translation>Solo se pudieron escribir %1 de %2 bytes; puede que el disco esté lleno.</translation>
     </message>
@@ -437,10 +433,6 @@ No se ha cambiado nada; inténtelo de nuevo.</translation>
         <translation>Error: no se pudo abrir el archivo remoto.</translation>
     </message>
     <message>
-        <source>Error: Could not create local file.</source>
-        <translation>Error: no se pudo crear el archivo local.</translation>
-    </message>
-    <message>
         <source>%1: Could not allocate file buffer.</source>
         <translation>%1: no se pudo reservar el búfer del archivo.</translation>
     </message>
@@ -451,10 +443,6 @@ try creating a new one and save it to your phone</source>
         <translation>%1: no se pudo abrir el diccionario<byte value="xd"/>
 Puede que su teléfono no tenga un archivo de diccionario,<byte value="xd"/>
 cree uno nuevo y guárdelo en su teléfono</translation>
-    </message>
-    <message>
-        <source>%1: Could not write the local file.</source>
-        <translation>%1: no se pudo escribir el archivo local.</translation>
     </message>
     <message>
         <source>Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.<byte value="xd"/>
@@ -540,6 +528,16 @@ No se ha cargado nada.</translation>
         <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
         <translation>Error: otro programa cambió los archivos del smartphone mientras se reemplazaba su diccionario.</translation>
     </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being read.<byte value="xd"/>
+Nothing was loaded; the Smartphone keeps its dictionary.</source>
+        <translation>Error: se perdió la conexión con el smartphone mientras se leía su diccionario.<byte value="xd"/>
+No se cargó nada; el smartphone conserva su diccionario.</translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while the new dictionary was being put in place; the Smartphone may hold either the old or the new dictionary.</source>
+        <translation>Error: se perdió la conexión con el smartphone mientras se colocaba el diccionario nuevo; el smartphone puede tener el diccionario antiguo o el nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -619,10 +617,6 @@ No se ha cargado nada.</translation>
         <translation>No se pudo cargar el diccionario</translation>
     </message>
     <message>
-        <source>Failed to copy Smartphone Dictionary</source>
-        <translation>No se pudo copiar el diccionario</translation>
-    </message>
-    <message>
         <source>Previous Smartphone Dictionary written back</source>
         <translation>Diccionario anterior restaurado</translation>
     </message>
@@ -681,8 +675,19 @@ No se ha cargado nada.</translation>
         </translation>
     </message>
     <message>
-        <source>Unsaved changes discarded, no copy could be kept</source>
+        <source>Unsaved changes discarded, no copy kept</source>
         <translation>Cambios descartados, sin copia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty leftover file(s) removed</source>
+        <translation>
+            <numerusform>%n archivo sobrante vacío borrado</numerusform>
+            <numerusform>%n archivos sobrantes vacíos borrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Interrupted, phone may hold either dictionary</source>
+        <translation>Transferencia interrumpida, estado incierto</translation>
     </message>
 </context>
 <context>

@@ -229,10 +229,6 @@
         <translation>Impossible d’enregistrer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
-        <translation>Impossible de créer un dossier pour le fichier pmst9.udb ni à côté du programme ni dans le dossier d’exécution ou de cache de l’utilisateur.</translation>
-    </message>
-    <message>
         <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
         <translation>Seuls %1 octets sur %2 ont pu être écrits&#x202f;; le disque est peut-être plein.</translation>
     </message>
@@ -437,10 +433,6 @@ Rien n’a été modifié&#x202f;; veuillez réessayer.</translation>
         <translation>Erreur&#xa0;: impossible d’ouvrir le fichier distant.</translation>
     </message>
     <message>
-        <source>Error: Could not create local file.</source>
-        <translation>Erreur&#xa0;: impossible de créer le fichier local.</translation>
-    </message>
-    <message>
         <source>%1: Could not allocate file buffer.</source>
         <translation>%1&#xa0;: impossible d’allouer le tampon de fichier.</translation>
     </message>
@@ -451,10 +443,6 @@ try creating a new one and save it to your phone</source>
         <translation>%1&#xa0;: impossible d’ouvrir le dictionnaire<byte value="xd"/>
 Votre téléphone n’a peut-être pas de fichier de dictionnaire,<byte value="xd"/>
 créez-en un nouveau et enregistrez-le sur votre téléphone</translation>
-    </message>
-    <message>
-        <source>%1: Could not write the local file.</source>
-        <translation>%1&#xa0;: impossible d’écrire le fichier local.</translation>
     </message>
     <message>
         <source>Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.<byte value="xd"/>
@@ -540,6 +528,16 @@ Rien n’a été chargé.</translation>
         <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
         <translation>Erreur&#xa0;: un autre programme a modifié les fichiers du smartphone pendant le remplacement de son dictionnaire.</translation>
     </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being read.<byte value="xd"/>
+Nothing was loaded; the Smartphone keeps its dictionary.</source>
+        <translation>Erreur&#xa0;: la connexion au smartphone a été perdue pendant la lecture de son dictionnaire.<byte value="xd"/>
+Rien n’a été chargé&#x202f;; le smartphone garde son dictionnaire.</translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while the new dictionary was being put in place; the Smartphone may hold either the old or the new dictionary.</source>
+        <translation>Erreur&#xa0;: la connexion au smartphone a été perdue pendant la mise en place du nouveau dictionnaire&#x202f;; le smartphone peut contenir l’ancien ou le nouveau dictionnaire.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -619,10 +617,6 @@ Rien n’a été chargé.</translation>
         <translation>Échec du chargement du dictionnaire</translation>
     </message>
     <message>
-        <source>Failed to copy Smartphone Dictionary</source>
-        <translation>Échec de la copie du dictionnaire</translation>
-    </message>
-    <message>
         <source>Previous Smartphone Dictionary written back</source>
         <translation>Ancien dictionnaire du smartphone réécrit</translation>
     </message>
@@ -681,8 +675,19 @@ Rien n’a été chargé.</translation>
         </translation>
     </message>
     <message>
-        <source>Unsaved changes discarded, no copy could be kept</source>
+        <source>Unsaved changes discarded, no copy kept</source>
         <translation>Modifications perdues, aucune copie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty leftover file(s) removed</source>
+        <translation>
+            <numerusform>%n fichier résiduel vide supprimé</numerusform>
+            <numerusform>%n fichiers résiduels vides supprimés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Interrupted, phone may hold either dictionary</source>
+        <translation>Interrompu, ancien ou nouveau dictionnaire</translation>
     </message>
 </context>
 <context>

@@ -229,10 +229,6 @@
         <translation>Impossibile salvare il file &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
-        <translation>Impossibile creare una cartella per il file pmst9.udb accanto al programma o nella cartella di runtime o di cache dell’utente.</translation>
-    </message>
-    <message>
         <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
         <translation>Sono stati scritti solo %1 byte su %2; il disco potrebbe essere pieno.</translation>
     </message>
@@ -437,10 +433,6 @@ Non è stato modificato nulla; riprovare.</translation>
         <translation>Errore: impossibile aprire il file remoto.</translation>
     </message>
     <message>
-        <source>Error: Could not create local file.</source>
-        <translation>Errore: impossibile creare il file locale.</translation>
-    </message>
-    <message>
         <source>%1: Could not allocate file buffer.</source>
         <translation>%1: impossibile allocare il buffer del file.</translation>
     </message>
@@ -451,10 +443,6 @@ try creating a new one and save it to your phone</source>
         <translation>%1: impossibile aprire il dizionario<byte value="xd"/>
 Forse sul telefono non c’è un file di dizionario,<byte value="xd"/>
 crearne uno nuovo e salvarlo sul telefono</translation>
-    </message>
-    <message>
-        <source>%1: Could not write the local file.</source>
-        <translation>%1: impossibile scrivere il file locale.</translation>
     </message>
     <message>
         <source>Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.<byte value="xd"/>
@@ -540,6 +528,16 @@ Non è stato caricato nulla.</translation>
         <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
         <translation>Errore: un altro programma ha modificato i file dello smartphone mentre il suo dizionario veniva sostituito.</translation>
     </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being read.<byte value="xd"/>
+Nothing was loaded; the Smartphone keeps its dictionary.</source>
+        <translation>Errore: la connessione allo smartphone si è interrotta mentre il suo dizionario veniva letto.<byte value="xd"/>
+Non è stato caricato nulla; lo smartphone conserva il suo dizionario.</translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while the new dictionary was being put in place; the Smartphone may hold either the old or the new dictionary.</source>
+        <translation>Errore: la connessione allo smartphone si è interrotta mentre il nuovo dizionario veniva messo al suo posto; lo smartphone può contenere il dizionario vecchio o quello nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -619,10 +617,6 @@ Non è stato caricato nulla.</translation>
         <translation>Caricamento del dizionario non riuscito</translation>
     </message>
     <message>
-        <source>Failed to copy Smartphone Dictionary</source>
-        <translation>Copia del dizionario non riuscita</translation>
-    </message>
-    <message>
         <source>Previous Smartphone Dictionary written back</source>
         <translation>Dizionario precedente ripristinato</translation>
     </message>
@@ -681,8 +675,19 @@ Non è stato caricato nulla.</translation>
         </translation>
     </message>
     <message>
-        <source>Unsaved changes discarded, no copy could be kept</source>
+        <source>Unsaved changes discarded, no copy kept</source>
         <translation>Modifiche scartate, nessuna copia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty leftover file(s) removed</source>
+        <translation>
+            <numerusform>%n file residuo vuoto rimosso</numerusform>
+            <numerusform>%n file residui vuoti rimossi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Interrupted, phone may hold either dictionary</source>
+        <translation>Interrotto, dizionario vecchio o nuovo</translation>
     </message>
 </context>
 <context>

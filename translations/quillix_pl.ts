@@ -229,10 +229,6 @@
         <translation>Nie można zapisać pliku „%1”. %2</translation>
     </message>
     <message>
-        <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
-        <translation>Nie można utworzyć folderu na plik pmst9.udb obok programu ani w folderze roboczym lub folderze pamięci podręcznej użytkownika.</translation>
-    </message>
-    <message>
         <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
         <translation>Udało się zapisać tylko %1 z %2 bajtów; dysk może być pełny.</translation>
     </message>
@@ -437,10 +433,6 @@ Niczego nie zmieniono; spróbuj ponownie.</translation>
         <translation>Błąd: nie można otworzyć pliku zdalnego.</translation>
     </message>
     <message>
-        <source>Error: Could not create local file.</source>
-        <translation>Błąd: nie można utworzyć pliku lokalnego.</translation>
-    </message>
-    <message>
         <source>%1: Could not allocate file buffer.</source>
         <translation>%1: nie można przydzielić bufora pliku.</translation>
     </message>
@@ -451,10 +443,6 @@ try creating a new one and save it to your phone</source>
         <translation>%1: nie można otworzyć słownika<byte value="xd"/>
 Być może w telefonie nie ma pliku słownika,<byte value="xd"/>
 utwórz nowy i zapisz go w telefonie</translation>
-    </message>
-    <message>
-        <source>%1: Could not write the local file.</source>
-        <translation>%1: nie można zapisać pliku lokalnego.</translation>
     </message>
     <message>
         <source>Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.<byte value="xd"/>
@@ -540,6 +528,16 @@ Niczego nie wczytano.</translation>
         <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
         <translation>Błąd: inny program zmienił pliki smartfona podczas zastępowania jego słownika.</translation>
     </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being read.<byte value="xd"/>
+Nothing was loaded; the Smartphone keeps its dictionary.</source>
+        <translation>Błąd: połączenie ze smartfonem zostało przerwane podczas odczytu jego słownika.<byte value="xd"/>
+Nic nie wczytano; słownik w smartfonie pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while the new dictionary was being put in place; the Smartphone may hold either the old or the new dictionary.</source>
+        <translation>Błąd: połączenie ze smartfonem zostało przerwane podczas umieszczania nowego słownika na miejscu; w smartfonie może być stary lub nowy słownik.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -623,10 +621,6 @@ Niczego nie wczytano.</translation>
         <translation>Nie udało się wczytać słownika smartfona</translation>
     </message>
     <message>
-        <source>Failed to copy Smartphone Dictionary</source>
-        <translation>Nie udało się skopiować słownika smartfona</translation>
-    </message>
-    <message>
         <source>Previous Smartphone Dictionary written back</source>
         <translation>Przywrócono poprzedni słownik</translation>
     </message>
@@ -687,8 +681,20 @@ Niczego nie wczytano.</translation>
         </translation>
     </message>
     <message>
-        <source>Unsaved changes discarded, no copy could be kept</source>
+        <source>Unsaved changes discarded, no copy kept</source>
         <translation>Zmiany odrzucone, brak kopii</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty leftover file(s) removed</source>
+        <translation>
+            <numerusform>Usunięto %n pusty zbędny plik</numerusform>
+            <numerusform>Usunięto %n puste zbędne pliki</numerusform>
+            <numerusform>Usunięto %n pustych zbędnych plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Interrupted, phone may hold either dictionary</source>
+        <translation>Przerwano, słownik stary lub nowy</translation>
     </message>
 </context>
 <context>

@@ -229,10 +229,6 @@
         <translation>Não é possível salvar o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
-        <translation>Não é possível criar uma pasta para o arquivo pmst9.udb ao lado do programa nem na pasta de execução ou de cache do usuário.</translation>
-    </message>
-    <message>
         <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
         <translation>Apenas %1 de %2 bytes puderam ser gravados; o disco pode estar cheio.</translation>
     </message>
@@ -437,10 +433,6 @@ Nada foi alterado; tente novamente.</translation>
         <translation>Erro: não foi possível abrir o arquivo remoto.</translation>
     </message>
     <message>
-        <source>Error: Could not create local file.</source>
-        <translation>Erro: não foi possível criar o arquivo local.</translation>
-    </message>
-    <message>
         <source>%1: Could not allocate file buffer.</source>
         <translation>%1: não foi possível alocar o buffer do arquivo.</translation>
     </message>
@@ -451,10 +443,6 @@ try creating a new one and save it to your phone</source>
         <translation>%1: não foi possível abrir o dicionário<byte value="xd"/>
 Talvez seu telefone não tenha um arquivo de dicionário,<byte value="xd"/>
 crie um novo e salve-o no telefone</translation>
-    </message>
-    <message>
-        <source>%1: Could not write the local file.</source>
-        <translation>%1: não foi possível gravar o arquivo local.</translation>
     </message>
     <message>
         <source>Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.<byte value="xd"/>
@@ -540,6 +528,16 @@ Nada foi carregado.</translation>
         <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
         <translation>Erro: outro programa alterou os arquivos do smartphone enquanto o dicionário dele era substituído.</translation>
     </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being read.<byte value="xd"/>
+Nothing was loaded; the Smartphone keeps its dictionary.</source>
+        <translation>Erro: a conexão com o smartphone caiu enquanto o dicionário dele era lido.<byte value="xd"/>
+Nada foi carregado; o smartphone mantém o dicionário dele.</translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while the new dictionary was being put in place; the Smartphone may hold either the old or the new dictionary.</source>
+        <translation>Erro: a conexão com o smartphone caiu enquanto o novo dicionário era colocado no lugar; o smartphone pode ter o dicionário antigo ou o novo.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -619,10 +617,6 @@ Nada foi carregado.</translation>
         <translation>Falha ao carregar o dicionário do smartphone</translation>
     </message>
     <message>
-        <source>Failed to copy Smartphone Dictionary</source>
-        <translation>Falha ao copiar o dicionário do smartphone</translation>
-    </message>
-    <message>
         <source>Previous Smartphone Dictionary written back</source>
         <translation>Dicionário anterior do smartphone regravado</translation>
     </message>
@@ -681,8 +675,19 @@ Nada foi carregado.</translation>
         </translation>
     </message>
     <message>
-        <source>Unsaved changes discarded, no copy could be kept</source>
+        <source>Unsaved changes discarded, no copy kept</source>
         <translation>Alterações descartadas, sem cópia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty leftover file(s) removed</source>
+        <translation>
+            <numerusform>%n arquivo restante vazio removido</numerusform>
+            <numerusform>%n arquivos restantes vazios removidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Interrupted, phone may hold either dictionary</source>
+        <translation>Transferência interrompida, estado incerto</translation>
     </message>
 </context>
 <context>

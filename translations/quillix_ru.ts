@@ -229,10 +229,6 @@
         <translation>Не удаётся сохранить файл «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot create a folder for the file pmst9.udb beside the program or in the user&apos;s runtime or cache folder.</source>
-        <translation>Не удаётся создать папку для файла pmst9.udb ни рядом с программой, ни в папке времени выполнения или кэша пользователя.</translation>
-    </message>
-    <message>
         <source>Only %1 of %2 bytes could be written; the disk may be full.</source>
         <translation>Удалось записать только %1 из %2 байт; возможно, диск заполнен.</translation>
     </message>
@@ -437,10 +433,6 @@ Nothing was changed; please try again.</source>
         <translation>Ошибка: не удалось открыть удалённый файл.</translation>
     </message>
     <message>
-        <source>Error: Could not create local file.</source>
-        <translation>Ошибка: не удалось создать локальный файл.</translation>
-    </message>
-    <message>
         <source>%1: Could not allocate file buffer.</source>
         <translation>%1: не удалось выделить буфер файла.</translation>
     </message>
@@ -451,10 +443,6 @@ try creating a new one and save it to your phone</source>
         <translation>%1: не удалось открыть словарь<byte value="xd"/>
 Возможно, на телефоне нет файла словаря,<byte value="xd"/>
 создайте новый и сохраните его на телефон</translation>
-    </message>
-    <message>
-        <source>%1: Could not write the local file.</source>
-        <translation>%1: не удалось записать локальный файл.</translation>
     </message>
     <message>
         <source>Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.<byte value="xd"/>
@@ -540,6 +528,16 @@ Nothing was loaded.</source>
         <source>Error: Another program changed the Smartphone&apos;s files while its dictionary was being replaced.</source>
         <translation>Ошибка: другая программа изменила файлы смартфона во время замены его словаря.</translation>
     </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while its dictionary was being read.<byte value="xd"/>
+Nothing was loaded; the Smartphone keeps its dictionary.</source>
+        <translation>Ошибка: соединение со смартфоном прервалось во время чтения его словаря.<byte value="xd"/>
+Ничего не загружено; словарь на смартфоне не изменился.</translation>
+    </message>
+    <message>
+        <source>Error: The connection to the Smartphone was lost while the new dictionary was being put in place; the Smartphone may hold either the old or the new dictionary.</source>
+        <translation>Ошибка: соединение со смартфоном прервалось, когда новый словарь ставился на место; на смартфоне может быть как старый, так и новый словарь.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -623,10 +621,6 @@ Nothing was loaded.</source>
         <translation>Не удалось загрузить словарь смартфона</translation>
     </message>
     <message>
-        <source>Failed to copy Smartphone Dictionary</source>
-        <translation>Словарь смартфона не скопирован</translation>
-    </message>
-    <message>
         <source>Previous Smartphone Dictionary written back</source>
         <translation>Прежний словарь записан обратно</translation>
     </message>
@@ -687,8 +681,20 @@ Nothing was loaded.</source>
         </translation>
     </message>
     <message>
-        <source>Unsaved changes discarded, no copy could be kept</source>
+        <source>Unsaved changes discarded, no copy kept</source>
         <translation>Изменения сброшены, копии нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n empty leftover file(s) removed</source>
+        <translation>
+            <numerusform>%n пустой лишний файл удалён</numerusform>
+            <numerusform>%n пустых лишних файла удалены</numerusform>
+            <numerusform>%n пустых лишних файлов удалено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Interrupted, phone may hold either dictionary</source>
+        <translation>Прервано, словарь старый или новый</translation>
     </message>
 </context>
 <context>
