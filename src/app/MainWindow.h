@@ -89,8 +89,6 @@ class MainWindow : public QMainWindow, private MainWindowControls {
   // runs the help command even while its menu item is disabled.
   friend class WindowTest;
 
-  bool TransferToPhone = false;
-
   platform::OpenDialog openDialog{this};
   platform::SaveDialog saveDialog{this};
   std::vector<QIcon> imageList;

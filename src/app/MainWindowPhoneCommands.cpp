@@ -60,7 +60,6 @@ void MainWindow::onOpenFromPhoneTriggered() {
   ShowUnkeptDiscard();
   // What arrives has no file name, so a later Save asks for one.
   document_.SetCurrentFile({});
-  TransferToPhone = false;
   transfers.Start(std::nullopt);
 }
 
@@ -88,7 +87,6 @@ void MainWindow::onSaveToPhoneTriggered() {
   const std::vector<std::uint8_t> image = document_.Image();
   MarkUnsaved();
   SetStatusText(ConnectingText());
-  TransferToPhone = true;
   transfers.Start(QByteArray(reinterpret_cast<const char*>(image.data()),
                              static_cast<qsizetype>(image.size())));
 }
