@@ -25,7 +25,9 @@ TEST_F(TransferShutdownTest, ClosingDuringTheConnectionWaitEndsTheTransfer) {
   form->close();
   form.reset();
   EXPECT_LT(clock.elapsed(), 1000);
-  EXPECT_EQ(ThreadCount(), threadsAtStart);
+  // A joined thread may take a moment more to leave the system's list of the process's.
+  EXPECT_TRUE(QTest::qWaitFor([this] { return ThreadCount() == threadsAtStart; }, 200))
+      << ThreadCount() << " threads, " << threadsAtStart << " at the start";
   EXPECT_EQ(Calls(), (QStringList{"CeRapiInitEx", "CeRapiUninit"}));
   EXPECT_TRUE(messages.empty());
 }
