@@ -95,8 +95,8 @@ int AboutDialog::BuildNotice() {
   };
   copyrightLabel_ = addLine("Copyright", tr("Copyright © 2026 The Quillix developers"));
   warrantyLabel_ = addLine("Warranty", tr("This program comes with ABSOLUTELY NO WARRANTY. It is "
-                                         "free software under the GNU General Public License, "
-                                         "version 3 or later."));
+                                          "free software under the GNU General Public License, "
+                                          "version 3 or later."));
   // The user guide has no translations; a translated box says so.
   const char* const guide = QT_TR_NOOP("The user guide (F1) is in English.");
   if (tr(guide) != QLatin1String(guide)) helpLanguageLabel_ = addLine("HelpLanguage", tr(guide));

@@ -54,7 +54,9 @@ class EditWordTest : public WindowTest {
     QTest::keyClicks(FindIn<QLineEdit>(dialog, "Edit1"), text);
   }
 
-  static void Save(EditWordDialog& dialog) { QTest::mouseClick(FindIn<QPushButton>(dialog, "Button1"), Qt::LeftButton); }
+  static void Save(EditWordDialog& dialog) {
+    QTest::mouseClick(FindIn<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+  }
 
   std::vector<std::uint16_t> Usages() const {
     std::vector<std::uint16_t> usages;
@@ -88,8 +90,9 @@ TEST_F(EditWordTest, OpensAsAFixedToolWindowCentredOnTheMainWindow) {
 TEST_F(EditWordTest, TabOrderRunsFromTheWordBoxToCancel) {
   Type("alpha");
   Edit("alpha", [&](EditWordDialog& dialog) {
-    for (QWidget* next : std::initializer_list<QWidget*>{FindIn<QLineEdit>(dialog, "Edit2"), FindIn<TrackBar>(dialog, "TrackBar1"),
-                                                         FindIn<QPushButton>(dialog, "Button1"), FindIn<QPushButton>(dialog, "Button2")}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             FindIn<QLineEdit>(dialog, "Edit2"), FindIn<TrackBar>(dialog, "TrackBar1"),
+             FindIn<QPushButton>(dialog, "Button1"), FindIn<QPushButton>(dialog, "Button2")}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
@@ -109,7 +112,9 @@ TEST_F(EditWordTest, OpensWithTheWordsPriorityOnBoxAndSlider) {
 
 TEST_F(EditWordTest, WarningShowsExactlyAboveFifteen) {
   LoadWords({{u"fifteen", 15}, {u"sixteen", 16}});
-  Edit("fifteen", [&](EditWordDialog& dialog) { EXPECT_FALSE(FindIn<QLabel>(dialog, "Label5")->isVisible()); });
+  Edit("fifteen", [&](EditWordDialog& dialog) {
+    EXPECT_FALSE(FindIn<QLabel>(dialog, "Label5")->isVisible());
+  });
   Edit("sixteen", [&](EditWordDialog& dialog) {
     EXPECT_TRUE(FindIn<QLabel>(dialog, "Label5")->isVisible());
     EXPECT_EQ(FindIn<QLabel>(dialog, "Label5")->text(), "WARNING!");

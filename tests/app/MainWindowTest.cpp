@@ -365,9 +365,12 @@ TEST_F(MainWindowTest, AboutBoxCarriesTheLicenceNoticeAndShowsTheLicence) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(FindIn<QLabel>(*box, "Copyright")->text(), "Copyright © 2026 The Quillix developers");
     EXPECT_TRUE(FindIn<QLabel>(*box, "Warranty")->text().contains("ABSOLUTELY NO WARRANTY"));
-    EXPECT_TRUE(FindIn<QLabel>(*box, "Warranty")->text().contains(
-        "free software under the GNU General Public License, version 3 or later"));
-    EXPECT_EQ(box->findChild<QLabel*>("HelpLanguage"), nullptr);  // the help is in the box's own language
+    EXPECT_TRUE(
+        FindIn<QLabel>(*box, "Warranty")
+            ->text()
+            .contains("free software under the GNU General Public License, version 3 or later"));
+    EXPECT_EQ(box->findChild<QLabel*>("HelpLanguage"),
+              nullptr);  // the help is in the box's own language
     // The box grew to hold the notice: nothing of it lies outside.
     for (const QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (control->isWindow()) continue;

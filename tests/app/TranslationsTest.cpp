@@ -245,7 +245,8 @@ class TranslationsTest : public WindowTest, public ::testing::WithParamInterface
       CheckControls(overflows, box);
       CheckInside(overflows, box);
       CheckInside(overflows, FindIn<QFrame>(*box, "Panel1"));
-      EXPECT_NE(box->findChild<QLabel*>("HelpLanguage"), nullptr) << "no word on the help's language";
+      EXPECT_NE(box->findChild<QLabel*>("HelpLanguage"), nullptr)
+          << "no word on the help's language";
       checked = true;
       box->close();
     });
