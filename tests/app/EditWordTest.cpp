@@ -102,7 +102,8 @@ TEST_F(EditWordTest, TabOrderRunsFromTheWordBoxToCancel) {
 TEST_F(EditWordTest, OpensWithTheWordsPriorityOnBoxAndSlider) {
   LoadWords({{u"low", 1}, {u"top", 29}});
   for (const auto& [word, priority] : {std::pair{"low", 1}, std::pair{"top", 29}}) {
-    Edit(word, [&](EditWordDialog& dialog) {
+    // Init-captures: clang 14 (clang-tidy's) cannot capture a structured binding itself.
+    Edit(word, [&, word = word, priority = priority](EditWordDialog& dialog) {
       EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit1")->text(), word);
       EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit2")->text(), QString::number(priority));
       EXPECT_EQ(FindIn<TrackBar>(dialog, "TrackBar1")->value(), priority);
@@ -347,7 +348,7 @@ TEST_F(EditWordTest, ARefusedSaveNeverLosesTheOldWord) {
     LoadWords(loaded);
     messages.clear();
     // Two refused Saves: the second takes out the word put back by the first, and no other.
-    EXPECT_TRUE(Edit(WordToQString(edited), [&](EditWordDialog& dialog) {
+    EXPECT_TRUE(Edit(WordToQString(edited), [&, &after = after](EditWordDialog& dialog) {
       ReplaceText(dialog, QString(40, QLatin1Char('h')));
       Save(dialog);
       EXPECT_EQ(shortWords(), after);
