@@ -81,7 +81,7 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
   setFixedSize(kBoxWidth, buttonsTop + kButtonHeight + 7);
 }
 
-// The notice that the licence asks for, under the panel_; the box grows to hold it in any
+// The notice that the licence asks for, under the panel; the box grows to hold it in any
 // language. Answers the top of the buttons.
 int AboutDialog::BuildNotice() {
   int top = kNoticeTop;
