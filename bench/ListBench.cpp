@@ -268,8 +268,9 @@ Clock::duration EditFirstRow(MainWindow& form, const QString& text) {
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<EditWordDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
-    dialog->wordEdit->setText(text);
-    took = Timed([&] { dialog->saveButton->click(); });
+    dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(text);
+    auto* save = dialog->findChild<QPushButton*>(QStringLiteral("Button1"));
+    took = Timed([&] { save->click(); });
     if (dialog->isVisible()) dialog->close();
   });
   Action(form, "Edit2").trigger();

@@ -7,8 +7,9 @@ Usage: check_include_graph.py <src folder> [--graph]
 Every quoted include names its header by its path from the src folder, so the folder in that
 path is the layer it comes from (a folder is a target). Rules:
   - a quoted include names a file that exists under src/;
+  - every folder has its rule in USES, and includes only its own headers and those of the
+    layers USES names for it: the layers beneath it, never one above or beside it;
   - nothing outside app/ includes a header of app/;
-  - core/ includes only its own headers;
   - the Qt-free layers (the core, the system part of the platform layer and the storage on it,
     the device binding, the document beneath the window) include no Qt header and nothing
     from a layer that needs Qt;
@@ -25,6 +26,20 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 QT_HEADER = re.compile(r"^Qt|^Q[A-Z]")
 QT_FREE = ("core", "platform/system", "storage", "device/rapi", "document")
 WITHOUT_WIDGETS = ("device/transfer", "platform/files")
+# What each layer may include besides itself, bottom to top.
+USES = {
+    "core": (),
+    "platform/system": (),
+    "platform/files": ("platform/system",),
+    "platform/widgets": ("platform/files", "platform/system"),
+    "storage": ("core", "platform/system"),
+    "document": ("storage", "core", "platform/system"),
+    "device/rapi": ("platform/system",),
+    "device/transfer": ("device/rapi", "storage", "core", "platform/files", "platform/system"),
+    "app/unsaved": ("platform/files", "platform/system"),
+    "app": ("app/unsaved", "device/transfer", "device/rapi", "document", "storage", "core",
+            "platform/widgets", "platform/files", "platform/system"),
+}
 
 
 def layer(path):
@@ -45,6 +60,8 @@ def faults_of(source, kind, name, root):
         yield f"{source} includes \"{name}\", which is no path from the src folder"
         return
     there = layer(name)
+    if here in USES and there != here and there not in USES[here]:
+        yield f"{source} of {here} includes {name} of {there}, which is not beneath it"
     if within(there, ("app",)) and not within(here, ("app",)):
         yield f"{source} includes {name} of the application"
     if within(here, ("core",)) and not within(there, ("core",)):
@@ -78,6 +95,8 @@ def main(argv):
                    if p.suffix in (".h", ".cpp"))
     faults = [f"no {name} files found under {root}" for name in ("app",) + QT_FREE
               if not any(within(layer(f), (name,)) for f in files)]
+    faults.extend(f"{f} is in {layer(f)}, which has no rule of the layers it may include"
+                  for f in files if layer(f) not in USES)
     arrows = set()
     for source in files:
         for kind, name in INCLUDE.findall((root / source).read_text(encoding="utf-8")):

@@ -46,38 +46,38 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
   setWindowOpacity(225.0 / 255.0);
   setFont(platform::WindowFont());
 
-  panel = new QFrame(this);
-  panel->setObjectName(QStringLiteral("Panel1"));
-  panel->setGeometry(8, 8, 189, 81);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel->setLineWidth(2);
+  panel_ = new QFrame(this);
+  panel_->setObjectName(QStringLiteral("Panel1"));
+  panel_->setGeometry(8, 8, 189, 81);
+  panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel_->setLineWidth(2);
 
-  programIcon = MakeLabel(panel, "ProgramIcon", {}, QRect(8, 6, 32, 32));
-  programIcon->setPixmap(platform::DrawnIcon(QStringLiteral("quillix")).pixmap(32, 32));
-  programIcon->setAccessibleName(QStringLiteral("Quillix"));  // a picture has no caption
-  productName = MakeLabel(panel, "ProductName", QStringLiteral("Quillix"), QRect(58, 6, 120, 15));
-  QFont bold = productName->font();
+  programIcon_ = MakeLabel(panel_, "ProgramIcon", {}, QRect(8, 6, 32, 32));
+  programIcon_->setPixmap(platform::DrawnIcon(QStringLiteral("quillix")).pixmap(32, 32));
+  programIcon_->setAccessibleName(QStringLiteral("Quillix"));  // a picture has no caption
+  productName_ = MakeLabel(panel_, "ProductName", QStringLiteral("Quillix"), QRect(58, 6, 120, 15));
+  QFont bold = productName_->font();
   bold.setBold(true);
-  productName->setFont(bold);
-  versionLabel =
-      MakeLabel(panel, "Version", QStringLiteral(QUILLIX_VERSION), QRect(60, 23, 110, 15));
-  creditsLabel =
-      MakeLabel(panel, "Credits", tr("T9 user dictionary editor"), QRect(12, 42, 165, 15));
-  creditsLabel->setAlignment(Qt::AlignHCenter);
-  teamLabel = MakeLabel(panel, "Label1", tr("Made by the Quillix team"), QRect(8, 60, 172, 15));
+  productName_->setFont(bold);
+  versionLabel_ =
+      MakeLabel(panel_, "Version", QStringLiteral(QUILLIX_VERSION), QRect(60, 23, 110, 15));
+  creditsLabel_ =
+      MakeLabel(panel_, "Credits", tr("T9 user dictionary editor"), QRect(12, 42, 165, 15));
+  creditsLabel_->setAlignment(Qt::AlignHCenter);
+  teamLabel_ = MakeLabel(panel_, "Label1", tr("Made by the Quillix team"), QRect(8, 60, 172, 15));
 
   const int buttonsTop = BuildNotice();
-  licenceButton = new QPushButton(tr("License..."), this);
-  licenceButton->setObjectName(QStringLiteral("LicenseButton"));
-  licenceButton->setGeometry(kMargin, buttonsTop, 90, kButtonHeight);
-  licenceButton->setAutoDefault(false);
-  connect(licenceButton, &QPushButton::clicked, this, &AboutDialog::onLicenceClicked);
+  licenceButton_ = new QPushButton(tr("License..."), this);
+  licenceButton_->setObjectName(QStringLiteral("LicenseButton"));
+  licenceButton_->setGeometry(kMargin, buttonsTop, 90, kButtonHeight);
+  licenceButton_->setAutoDefault(false);
+  connect(licenceButton_, &QPushButton::clicked, this, &AboutDialog::onLicenceClicked);
 
-  okButton = new QPushButton(tr("OK"), this);
-  okButton->setObjectName(QStringLiteral("OKButton"));
-  okButton->setGeometry(kBoxWidth - kMargin - 68, buttonsTop, 68, kButtonHeight);
-  okButton->setDefault(true);
-  connect(okButton, &QPushButton::clicked, this, &AboutDialog::onOkClicked);
+  okButton_ = new QPushButton(tr("OK"), this);
+  okButton_->setObjectName(QStringLiteral("OKButton"));
+  okButton_->setGeometry(kBoxWidth - kMargin - 68, buttonsTop, 68, kButtonHeight);
+  okButton_->setDefault(true);
+  connect(okButton_, &QPushButton::clicked, this, &AboutDialog::onOkClicked);
   setFixedSize(kBoxWidth, buttonsTop + kButtonHeight + 7);
 }
 
@@ -93,29 +93,29 @@ int AboutDialog::BuildNotice() {
     top += label->height() + 4;
     return label;
   };
-  copyrightLabel = addLine("Copyright", tr("Copyright © 2026 The Quillix developers"));
-  warrantyLabel = addLine("Warranty", tr("This program comes with ABSOLUTELY NO WARRANTY. It is "
-                                         "free software under the GNU General Public License, "
-                                         "version 3 or later."));
+  copyrightLabel_ = addLine("Copyright", tr("Copyright © 2026 The Quillix developers"));
+  warrantyLabel_ = addLine("Warranty", tr("This program comes with ABSOLUTELY NO WARRANTY. It is "
+                                          "free software under the GNU General Public License, "
+                                          "version 3 or later."));
   // The user guide has no translations; a translated box says so.
   const char* const guide = QT_TR_NOOP("The user guide (F1) is in English.");
-  if (tr(guide) != QLatin1String(guide)) helpLanguageLabel = addLine("HelpLanguage", tr(guide));
+  if (tr(guide) != QLatin1String(guide)) helpLanguageLabel_ = addLine("HelpLanguage", tr(guide));
   return top + 4;
 }
 
 void AboutDialog::onLicenceClicked() {
-  if (!licenceWindow) {
-    licenceWindow = new QPlainTextEdit(this);
-    licenceWindow->setObjectName(QStringLiteral("LicenseWindow"));
-    licenceWindow->setWindowFlag(Qt::Window);
-    licenceWindow->setWindowTitle(tr("License"));
-    licenceWindow->setReadOnly(true);
-    licenceWindow->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    licenceWindow->setPlainText(LicenceText());
-    licenceWindow->resize(600, 520);
+  if (!licenceWindow_) {
+    licenceWindow_ = new QPlainTextEdit(this);
+    licenceWindow_->setObjectName(QStringLiteral("LicenseWindow"));
+    licenceWindow_->setWindowFlag(Qt::Window);
+    licenceWindow_->setWindowTitle(tr("License"));
+    licenceWindow_->setReadOnly(true);
+    licenceWindow_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    licenceWindow_->setPlainText(LicenceText());
+    licenceWindow_->resize(600, 520);
   }
-  licenceWindow->show();
-  licenceWindow->raise();
+  licenceWindow_->show();
+  licenceWindow_->raise();
 }
 
 void AboutDialog::onOkClicked() { close(); }

@@ -15,25 +15,24 @@ class AboutDialog : public QDialog {
  public:
   explicit AboutDialog(QWidget* owner);
 
-  QFrame* panel = nullptr;
-  QLabel* programIcon = nullptr;
-  QLabel* productName = nullptr;
-  QLabel* versionLabel = nullptr;
-  QLabel* creditsLabel = nullptr;
-  QLabel* teamLabel = nullptr;
-  QLabel* copyrightLabel = nullptr;
-  QLabel* warrantyLabel = nullptr;
-  QLabel* helpLanguageLabel = nullptr;  // only where the box is translated
-  QPushButton* licenceButton = nullptr;
-  QPushButton* okButton = nullptr;
-  QPlainTextEdit* licenceWindow = nullptr;  // made at the first click of licenceButton
-
-  void onOkClicked();
-  void onLicenceClicked();
-
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   int BuildNotice();
+  void onOkClicked();
+  void onLicenceClicked();
+
+  QFrame* panel_ = nullptr;
+  QLabel* programIcon_ = nullptr;
+  QLabel* productName_ = nullptr;
+  QLabel* versionLabel_ = nullptr;
+  QLabel* creditsLabel_ = nullptr;
+  QLabel* teamLabel_ = nullptr;
+  QLabel* copyrightLabel_ = nullptr;
+  QLabel* warrantyLabel_ = nullptr;
+  QLabel* helpLanguageLabel_ = nullptr;  // only where the box is translated
+  QPushButton* licenceButton_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QPlainTextEdit* licenceWindow_ = nullptr;  // made at the first click of licenceButton_
 };

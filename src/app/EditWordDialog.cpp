@@ -65,77 +65,75 @@ EditWordDialog::EditWordDialog(QWidget* owner, const WordEditHost& host)
   setAutoFillBackground(true);
   BuildControls();
   ConnectHandlers();
-  wordEdit->setFocus();
+  wordEdit_->setFocus();
 }
 
 void EditWordDialog::BuildControls() {
-  wordLabel = MakeLabel(this, "Label1", tr("Word"), 5, 5);
-  wordEdit = MakeEdit(this, "Edit1", QRect(41, 4, 87, 21));
+  wordLabel_ = MakeLabel(this, "Label1", tr("Word"), 5, 5);
+  wordEdit_ = MakeEdit(this, "Edit1", QRect(41, 4, 87, 21));
   // No length limit: a text too long for the dictionary is refused whole, never cut.
-  wordEdit->setMaxLength(std::numeric_limits<int>::max());
-  wordEdit->installEventFilter(this);
-  priorityLabel = MakeLabel(this, "Label2", tr("Priority"), 4, 36);
-  priorityEdit = MakeEdit(this, "Edit2", QRect(41, 32, 27, 21));
-  priorityEdit->setReadOnly(true);
+  wordEdit_->setMaxLength(std::numeric_limits<int>::max());
+  wordEdit_->installEventFilter(this);
+  priorityLabel_ = MakeLabel(this, "Label2", tr("Priority"), 4, 36);
+  priorityEdit_ = MakeEdit(this, "Edit2", QRect(41, 32, 27, 21));
+  priorityEdit_->setReadOnly(true);
   // Screen readers name the boxes and the slider by the captions beside them.
-  wordEdit->setAccessibleName(wordLabel->text());
-  priorityEdit->setAccessibleName(priorityLabel->text());
+  wordEdit_->setAccessibleName(wordLabel_->text());
+  priorityEdit_->setAccessibleName(priorityLabel_->text());
 
-  warningLabel = MakeLabel(this, "Label5", tr("WARNING!"), 70, 35);
-  warningLabel->resize(65, 13);
-  QFont bold = warningLabel->font();
+  warningLabel_ = MakeLabel(this, "Label5", tr("WARNING!"), 70, 35);
+  warningLabel_->resize(65, 13);
+  QFont bold = warningLabel_->font();
   bold.setBold(true);
-  warningLabel->setFont(bold);
-  warningLabel->setStyleSheet(QStringLiteral("color: red"));
-  warningLabel->hide();
+  warningLabel_->setFont(bold);
+  warningLabel_->setStyleSheet(QStringLiteral("color: red"));
+  warningLabel_->hide();
 
-  prioritySlider = new TrackBar(this);
-  prioritySlider->setObjectName(QStringLiteral("TrackBar1"));
-  prioritySlider->setGeometry(4, 56, 132, 24);
-  prioritySlider->setRange(t9::kLowestPriority, t9::kHighestPriority);
-  prioritySlider->setSingleStep(1);
-  prioritySlider->setAccessibleName(priorityLabel->text());
-  lowLabel = MakeLabel(this, "Label3", tr("Low"), 5, 77);
-  highLabel = MakeLabel(this, "Label4", tr("High"), 114, 77);
+  prioritySlider_ = new TrackBar(this);
+  prioritySlider_->setObjectName(QStringLiteral("TrackBar1"));
+  prioritySlider_->setGeometry(4, 56, 132, 24);
+  prioritySlider_->setRange(t9::kLowestPriority, t9::kHighestPriority);
+  prioritySlider_->setSingleStep(1);
+  prioritySlider_->setAccessibleName(priorityLabel_->text());
+  lowLabel_ = MakeLabel(this, "Label3", tr("Low"), 5, 77);
+  highLabel_ = MakeLabel(this, "Label4", tr("High"), 114, 77);
 
-  saveButton = MakeButton(this, "Button1", tr("Save"), QRect(5, 95, 55, 25));
-  cancelButton = MakeButton(this, "Button2", tr("Cancel"), QRect(78, 95, 55, 25));
+  saveButton_ = MakeButton(this, "Button1", tr("Save"), QRect(5, 95, 55, 25));
+  cancelButton_ = MakeButton(this, "Button2", tr("Cancel"), QRect(78, 95, 55, 25));
 
-  positionEdit = MakeEdit(this, "Edit3", QRect(132, 55, 34, 21));
-  positionEdit->setFocusPolicy(Qt::NoFocus);
-  positionEdit->hide();
+  positionEdit_ = MakeEdit(this, "Edit3", QRect(132, 55, 34, 21));
+  positionEdit_->setFocusPolicy(Qt::NoFocus);
+  positionEdit_->hide();
 
-  setTabOrder(wordEdit, priorityEdit);
-  setTabOrder(priorityEdit, prioritySlider);
-  setTabOrder(prioritySlider, saveButton);
-  setTabOrder(saveButton, cancelButton);
+  setTabOrder(wordEdit_, priorityEdit_);
+  setTabOrder(priorityEdit_, prioritySlider_);
+  setTabOrder(prioritySlider_, saveButton_);
+  setTabOrder(saveButton_, cancelButton_);
 }
 
 void EditWordDialog::ConnectHandlers() {
-  connect(prioritySlider, &QSlider::valueChanged, this,
+  connect(prioritySlider_, &QSlider::valueChanged, this,
           platform::Guarded([this] { onPrioritySliderChanged(); }));
-  connect(priorityEdit, &QLineEdit::textChanged, this,
+  connect(priorityEdit_, &QLineEdit::textChanged, this,
           platform::Guarded([this] { onPriorityEditChanged(); }));
-  connect(saveButton, &QPushButton::clicked, this, platform::Guarded([this] { onSaveClicked(); }));
-  connect(cancelButton, &QPushButton::clicked, this,
+  connect(saveButton_, &QPushButton::clicked, this, platform::Guarded([this] { onSaveClicked(); }));
+  connect(cancelButton_, &QPushButton::clicked, this,
           platform::Guarded([this] { onCancelClicked(); }));
 }
 
 void EditWordDialog::LoadWord(const t9::T9Word& word, std::size_t position) {
-  loaded_ = word;
   const int priority = t9::PriorityOfUsage(word.Usage);
-  wordEdit->setText(WordToQString(word.Text));
-  priorityEdit->setText(QString::number(priority));
-  prioritySlider->SetTick(kMiddleTick);
-  prioritySlider->setValue(priority);
-  positionEdit->setText(QString::number(position));
+  wordEdit_->setText(WordToQString(word.Text));
+  priorityEdit_->setText(QString::number(priority));
+  prioritySlider_->SetTick(kMiddleTick);
+  prioritySlider_->setValue(priority);
+  positionEdit_->setText(QString::number(position));
 }
 
 void EditWordDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
   CentreOnOwner();
-  onShow();
 }
 
 // Placed once its frame is known, so the whole window sits over the main window's centre.
@@ -143,11 +141,6 @@ void EditWordDialog::CentreOnOwner() {
   QRect frame = frameGeometry();
   frame.moveCenter(parentWidget()->frameGeometry().center());
   move(frame.topLeft());
-}
-
-void EditWordDialog::onShow() {
-  OldText = loaded_.Text;
-  OldUsage = loaded_.Usage;
 }
 
 // Escape closes nothing here: only Cancel and the close box do.
@@ -160,7 +153,7 @@ void EditWordDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool EditWordDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == wordEdit && event->type() == QEvent::KeyPress) {
+  if (watched == wordEdit_ && event->type() == QEvent::KeyPress) {
     const QString typed = static_cast<QKeyEvent*>(event)->text();
     if (typed.size() == 1) {
       QChar key = typed.front();
@@ -179,11 +172,11 @@ bool EditWordDialog::onWordKeyPress(QChar& key) {
 }
 
 void EditWordDialog::onPrioritySliderChanged() {
-  priorityEdit->setText(QString::number(prioritySlider->value()));
+  priorityEdit_->setText(QString::number(prioritySlider_->value()));
 }
 
 void EditWordDialog::onPriorityEditChanged() {
-  warningLabel->setVisible(priorityEdit->text().toInt() > kWarningAbovePriority);
+  warningLabel_->setVisible(priorityEdit_->text().toInt() > kWarningAbovePriority);
 }
 
 void EditWordDialog::onSaveClicked() { CheckEdits(); }
@@ -192,8 +185,8 @@ void EditWordDialog::onCancelClicked() { close(); }
 
 void EditWordDialog::CheckEdits() {
   const DictionaryDocument::Replacement replacement =
-      host_.ReplaceWord(positionEdit->text().toULongLong(), WordFromQString(wordEdit->text()),
-                        priorityEdit->text().toInt());
+      host_.ReplaceWord(positionEdit_->text().toULongLong(), WordFromQString(wordEdit_->text()),
+                        priorityEdit_->text().toInt());
   switch (replacement.outcome) {
     case DictionaryDocument::ReplaceOutcome::kDuplicate:
       platform::ShowMessage(QCoreApplication::translate("Message", "Word already exists!"));
@@ -204,7 +197,7 @@ void EditWordDialog::CheckEdits() {
           "Not enough space in Dictionary to add a word of that length!\r\nPlease delete one or "
           "more words and try again"));
       // The old word is back at the end of the list; a further Save takes out that word.
-      positionEdit->setText(QString::number(replacement.position));
+      positionEdit_->setText(QString::number(replacement.position));
       break;
     case DictionaryDocument::ReplaceOutcome::kUnchanged:
     case DictionaryDocument::ReplaceOutcome::kReplaced:

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <QDialog>
-#include <cstdint>
-#include <string>
 
 #include "core/T9Word.h"
 
@@ -25,30 +23,6 @@ class EditWordDialog : public QDialog {
   // Fills the boxes and the slider for the word at `position` of the host's list.
   void LoadWord(const t9::T9Word& word, std::size_t position);
 
-  // The word's text and usage when the dialog was shown.
-  std::u16string OldText;
-  std::uint16_t OldUsage = 0;
-
-  QLabel* wordLabel = nullptr;
-  QLineEdit* wordEdit = nullptr;
-  QLabel* priorityLabel = nullptr;
-  QLineEdit* priorityEdit = nullptr;
-  QLabel* warningLabel = nullptr;
-  TrackBar* prioritySlider = nullptr;
-  QLabel* lowLabel = nullptr;
-  QLabel* highLabel = nullptr;
-  QPushButton* saveButton = nullptr;
-  QPushButton* cancelButton = nullptr;
-  QLineEdit* positionEdit = nullptr;  // the word's position in the list; never shown
-
-  void onShow();
-  bool onWordKeyPress(QChar& key);  // returns false when the key was swallowed
-  void onPrioritySliderChanged();
-  void onPriorityEditChanged();
-  void onSaveClicked();
-  void onCancelClicked();
-  void CheckEdits();
-
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -59,6 +33,24 @@ class EditWordDialog : public QDialog {
   void ConnectHandlers();
   void CentreOnOwner();
 
+  bool onWordKeyPress(QChar& key);  // returns false when the key was swallowed
+  void onPrioritySliderChanged();
+  void onPriorityEditChanged();
+  void onSaveClicked();
+  void onCancelClicked();
+  void CheckEdits();
+
   const WordEditHost& host_;
-  t9::T9Word loaded_;  // the word as LoadWord was given it
+
+  QLabel* wordLabel_ = nullptr;
+  QLineEdit* wordEdit_ = nullptr;
+  QLabel* priorityLabel_ = nullptr;
+  QLineEdit* priorityEdit_ = nullptr;
+  QLabel* warningLabel_ = nullptr;
+  TrackBar* prioritySlider_ = nullptr;
+  QLabel* lowLabel_ = nullptr;
+  QLabel* highLabel_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QLineEdit* positionEdit_ = nullptr;  // the word's position in the list; never shown
 };

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QCollator>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -13,11 +14,13 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QTreeView>
+#include <QUrl>
 
 #include "app/AboutDialog.h"
 #include "app/WordListModel.h"
@@ -27,7 +30,6 @@
 #include "platform/files/FilePaths.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/DrawnIcons.h"
-#include "platform/widgets/FileDrag.h"
 #include "platform/widgets/WindowFont.h"
 
 namespace {
@@ -63,8 +65,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   BuildMenus();
   BuildPopupMenu();
   BuildDialogs();
-  fileDrag = new FileDrag(this);
-  fileDrag->setObjectName(QStringLiteral("FileDrag1"));
+  setAcceptDrops(true);
   ConnectHandlers();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   onCreate();
@@ -115,7 +116,6 @@ void MainWindow::ConnectHandlers() {
     popupMenu->popup(wordListView->viewport()->mapToGlobal(point));
   });
   wordListView->installEventFilter(this);
-  fileDrag->SetOnDrop([this](FileDrag*) { platform::RunGuarded([this] { onFilesDropped(); }); });
 }
 
 // ---- window texts ----------------------------------------------------------------------
@@ -228,6 +228,33 @@ bool MainWindow::IsKeyboardPopup(QObject* watched, QEvent* event) const {
 bool MainWindow::IsHelpEscape(QObject* watched, QEvent* event) const {
   return watched == helpWindow_ && event->type() == QEvent::KeyPress &&
          static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+}
+
+// ---- dropped files -----------------------------------------------------------------------
+
+namespace {
+
+// The local files a drag carries, in its order; a drag without any is not taken.
+QStringList LocalFiles(const QDropEvent& event) {
+  QStringList names;
+  for (const QUrl& url : event.mimeData()->urls())
+    if (url.isLocalFile()) names << platform::LocalFileOf(url);
+  return names;
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!LocalFiles(*event).isEmpty()) event->acceptProposedAction();
+}
+
+// The drop is ended before the files are opened, so that a box shown on the way does not
+// leave the source waiting.
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QStringList files = LocalFiles(*event);
+  if (files.isEmpty()) return;
+  event->acceptProposedAction();
+  platform::RunGuarded([this, &files] { onFilesDropped(files); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

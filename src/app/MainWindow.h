@@ -49,10 +49,7 @@ class MainWindow : public QMainWindow, private MainWindowControls {
 
   // The operations that the window's design names, each forwarding to the document.
   bool AddWordToList(const QString& text, unsigned usage);
-  bool IsNewWord(const std::u16string& text) const;
-  bool CheckForOverflow(const QString& text) const;
   void DeleteWordFromList();
-  static std::uint16_t RoundUsage(std::uint16_t usage);
   void ResetAllToBase();
   void ClearList();
   // A file that cannot be read or written leaves the window as the operation says and is
@@ -64,8 +61,6 @@ class MainWindow : public QMainWindow, private MainWindowControls {
   void PadFile(const QString& path);
   void ShowFileError(const storage::FileError& error);
 
-  // What a drop does with its files.
-  void OpenDroppedFiles(const QStringList& files);
   // What Open does with the file chosen in its dialog, whatever the name; the command line
   // opens its file this way too.
   void OpenChosenFile(const QString& path);
@@ -75,13 +70,13 @@ class MainWindow : public QMainWindow, private MainWindowControls {
   std::optional<std::size_t> SelectedPosition() const;  // the selected row's word
 
   const QCollator& Collator() const { return *collator_; }
-  QTextBrowser* HelpWindow() const { return helpWindow_; }
-  QString HelpFile() const { return helpFile_; }
 
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -107,7 +102,7 @@ class MainWindow : public QMainWindow, private MainWindowControls {
   void onOpenTriggered();
   void onSaveTriggered();
   void onSaveAsTriggered();
-  void onFilesDropped();
+  void onFilesDropped(const QStringList& files);
   void SaveTo(const QString& path);  // checksums, then the file, as Save and Save As do
   // Before New, Open, a drop, Open from Phone, a load or closing: keeps a copy of what they
   // discard when it differs from what was last loaded or saved.

@@ -9,7 +9,6 @@ class QPushButton;
 class QStatusBar;
 class QToolBar;
 class QTreeView;
-class FileDrag;
 
 // The main window's controls under their designer names; the window builds them once and
 // tests find them by these names.
@@ -22,7 +21,6 @@ struct MainWindowControls {
   QPushButton* deleteCheckedButton = nullptr;
   QStatusBar* statusPanel = nullptr;
   QMenu* popupMenu = nullptr;
-  FileDrag* fileDrag = nullptr;
 
   // Menu items (menu bar and popup) and toolbar buttons.
   QMenu* fileMenu = nullptr;

@@ -10,7 +10,6 @@
 #include "app/MainWindow.h"
 #include "app/unsaved/UnsavedCopies.h"
 #include "platform/files/FilePaths.h"
-#include "platform/widgets/FileDrag.h"
 
 namespace {
 
@@ -80,14 +79,12 @@ void MainWindow::ShowUnkeptDiscard() {
     SetStatusText(QCoreApplication::translate("Status", "Unsaved changes discarded, no copy kept"));
 }
 
-void MainWindow::onFilesDropped() { OpenDroppedFiles(fileDrag->Files()); }
-
-void MainWindow::OpenDroppedFiles(const QStringList& files) {
-  // Only the first file counts, and only when the extension of its name part is exactly
-  // ".udb", letter case included. As "udb" holds no dot and no separator, that is the case
-  // exactly when the whole name ends in ".udb".
+void MainWindow::onFilesDropped(const QStringList& files) {
+  // Only the first file counts, and only when the extension of its name part is ".udb" in
+  // any letter case: on Windows and on FAT cards MST9.UDB is the same file as mst9.udb. As
+  // "udb" holds no dot and no separator, that is the case exactly when the name ends so.
   const QString dropped = files.value(0);
-  if (!dropped.endsWith(QLatin1String(".udb"), Qt::CaseSensitive)) return;
+  if (!dropped.endsWith(QLatin1String(".udb"), Qt::CaseInsensitive)) return;
   saveDialog.FileName = dropped;
   OpenChosenFile(dropped);  // keeps a copy of what it discards
 }

@@ -21,12 +21,6 @@ bool MainWindow::AddWordToList(const QString& text, unsigned usage) {
   return ShowAdded(document_.Add(WordFromQString(text), static_cast<std::uint16_t>(usage)));
 }
 
-bool MainWindow::IsNewWord(const std::u16string& text) const { return !document_.Contains(text); }
-
-bool MainWindow::CheckForOverflow(const QString& text) const {
-  return document_.Fits(WordFromQString(text));
-}
-
 void MainWindow::DeleteWordFromList() {
   const std::vector<std::size_t> checked = rows_->CheckedPositions();
   rows_->Remove(checked, [&] { document_.RemoveEach(checked); });
@@ -36,8 +30,6 @@ void MainWindow::DeleteWordFromList() {
   ShowRowsAsRebuilt();
   SetSelectAllPending();
 }
-
-std::uint16_t MainWindow::RoundUsage(std::uint16_t usage) { return t9::RoundUsage(usage); }
 
 void MainWindow::ResetAllToBase() {
   document_.ResetPriorities();

@@ -49,12 +49,14 @@ class EditWordTest : public WindowTest {
   }
 
   static void ReplaceText(EditWordDialog& dialog, const QString& text) {
-    QTest::keyClick(dialog.wordEdit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(dialog.wordEdit, Qt::Key_Backspace);
-    QTest::keyClicks(dialog.wordEdit, text);
+    QTest::keyClick(FindIn<QLineEdit>(dialog, "Edit1"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(FindIn<QLineEdit>(dialog, "Edit1"), Qt::Key_Backspace);
+    QTest::keyClicks(FindIn<QLineEdit>(dialog, "Edit1"), text);
   }
 
-  static void Save(EditWordDialog& dialog) { QTest::mouseClick(dialog.saveButton, Qt::LeftButton); }
+  static void Save(EditWordDialog& dialog) {
+    QTest::mouseClick(FindIn<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+  }
 
   std::vector<std::uint16_t> Usages() const {
     std::vector<std::uint16_t> usages;
@@ -74,24 +76,23 @@ TEST_F(EditWordTest, OpensAsAFixedToolWindowCentredOnTheMainWindow) {
     EXPECT_EQ(dialog.maximumSize(), QSize(138, 125));
     EXPECT_LE((dialog.frameGeometry().center() - form->frameGeometry().center()).manhattanLength(),
               2);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.wordEdit);
-    EXPECT_TRUE(dialog.priorityEdit->isReadOnly());
-    EXPECT_FALSE(dialog.positionEdit->isVisible());
-    EXPECT_FALSE(dialog.warningLabel->isVisible());
-    EXPECT_EQ(dialog.prioritySlider->Ticks(), (std::set<int>{1, 8, 29}));
+    EXPECT_EQ(QApplication::focusWidget(), FindIn<QLineEdit>(dialog, "Edit1"));
+    EXPECT_TRUE(FindIn<QLineEdit>(dialog, "Edit2")->isReadOnly());
+    EXPECT_FALSE(FindIn<QLineEdit>(dialog, "Edit3")->isVisible());
+    EXPECT_FALSE(FindIn<QLabel>(dialog, "Label5")->isVisible());
+    EXPECT_EQ(FindIn<TrackBar>(dialog, "TrackBar1")->Ticks(), (std::set<int>{1, 8, 29}));
     EXPECT_EQ(dialog.findChild<QLabel*>("Label3")->text(), "Low");
     EXPECT_EQ(UnnamedControls(&dialog), std::vector<QString>{});
     EXPECT_EQ(dialog.findChild<QLabel*>("Label4")->text(), "High");
-    EXPECT_EQ(dialog.OldText, u"alpha");
-    EXPECT_EQ(dialog.OldUsage, t9::kBaseUsage);
   });
 }
 
 TEST_F(EditWordTest, TabOrderRunsFromTheWordBoxToCancel) {
   Type("alpha");
   Edit("alpha", [&](EditWordDialog& dialog) {
-    for (QWidget* next : std::initializer_list<QWidget*>{dialog.priorityEdit, dialog.prioritySlider,
-                                                         dialog.saveButton, dialog.cancelButton}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             FindIn<QLineEdit>(dialog, "Edit2"), FindIn<TrackBar>(dialog, "TrackBar1"),
+             FindIn<QPushButton>(dialog, "Button1"), FindIn<QPushButton>(dialog, "Button2")}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
@@ -101,25 +102,28 @@ TEST_F(EditWordTest, TabOrderRunsFromTheWordBoxToCancel) {
 TEST_F(EditWordTest, OpensWithTheWordsPriorityOnBoxAndSlider) {
   LoadWords({{u"low", 1}, {u"top", 29}});
   for (const auto& [word, priority] : {std::pair{"low", 1}, std::pair{"top", 29}}) {
-    Edit(word, [&](EditWordDialog& dialog) {
-      EXPECT_EQ(dialog.wordEdit->text(), word);
-      EXPECT_EQ(dialog.priorityEdit->text(), QString::number(priority));
-      EXPECT_EQ(dialog.prioritySlider->value(), priority);
+    // Init-captures: clang 14 (clang-tidy's) cannot capture a structured binding itself.
+    Edit(word, [&, word = word, priority = priority](EditWordDialog& dialog) {
+      EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit1")->text(), word);
+      EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit2")->text(), QString::number(priority));
+      EXPECT_EQ(FindIn<TrackBar>(dialog, "TrackBar1")->value(), priority);
     });
   }
 }
 
 TEST_F(EditWordTest, WarningShowsExactlyAboveFifteen) {
   LoadWords({{u"fifteen", 15}, {u"sixteen", 16}});
-  Edit("fifteen", [&](EditWordDialog& dialog) { EXPECT_FALSE(dialog.warningLabel->isVisible()); });
+  Edit("fifteen", [&](EditWordDialog& dialog) {
+    EXPECT_FALSE(FindIn<QLabel>(dialog, "Label5")->isVisible());
+  });
   Edit("sixteen", [&](EditWordDialog& dialog) {
-    EXPECT_TRUE(dialog.warningLabel->isVisible());
-    EXPECT_EQ(dialog.warningLabel->text(), "WARNING!");
-    QTest::keyClick(dialog.prioritySlider, Qt::Key_Left);
-    EXPECT_EQ(dialog.priorityEdit->text(), "15");
-    EXPECT_FALSE(dialog.warningLabel->isVisible());
-    QTest::keyClick(dialog.prioritySlider, Qt::Key_Right);
-    EXPECT_TRUE(dialog.warningLabel->isVisible());
+    EXPECT_TRUE(FindIn<QLabel>(dialog, "Label5")->isVisible());
+    EXPECT_EQ(FindIn<QLabel>(dialog, "Label5")->text(), "WARNING!");
+    QTest::keyClick(FindIn<TrackBar>(dialog, "TrackBar1"), Qt::Key_Left);
+    EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit2")->text(), "15");
+    EXPECT_FALSE(FindIn<QLabel>(dialog, "Label5")->isVisible());
+    QTest::keyClick(FindIn<TrackBar>(dialog, "TrackBar1"), Qt::Key_Right);
+    EXPECT_TRUE(FindIn<QLabel>(dialog, "Label5")->isVisible());
   });
 }
 
@@ -143,7 +147,7 @@ TEST_F(EditWordTest, SaveWithoutEditsLeavesEverythingAsItWas) {
 TEST_F(EditWordTest, ChangingOnlyThePriorityMovesTheCleanedWordToTheEnd) {
   LoadWords({{u"Hello", 3}, {u"world", 5}});
   EXPECT_TRUE(Edit("Hello", [&](EditWordDialog& dialog) {
-    QTest::keyClick(dialog.prioritySlider, Qt::Key_Right);
+    QTest::keyClick(FindIn<TrackBar>(dialog, "TrackBar1"), Qt::Key_Right);
     Save(dialog);
   }));
   EXPECT_EQ(Words(), (std::vector<QString>{"world", "hello"}));
@@ -154,7 +158,7 @@ TEST_F(EditWordTest, ChangingOnlyThePriorityMovesTheCleanedWordToTheEnd) {
 TEST_F(EditWordTest, APriorityChangeOfAWordWhoseCleanFormExistsDropsIt) {
   LoadWords({{u"Hello", 3}, {u"hello", 7}, {u"world", 5}});
   EXPECT_TRUE(Edit("Hello", [&](EditWordDialog& dialog) {
-    QTest::keyClick(dialog.prioritySlider, Qt::Key_Right);
+    QTest::keyClick(FindIn<TrackBar>(dialog, "TrackBar1"), Qt::Key_Right);
     Save(dialog);
   }));
   EXPECT_EQ(Words(), (std::vector<QString>{"hello", "world"}));
@@ -169,7 +173,7 @@ TEST_F(EditWordTest, TextOfAnotherWordIsRefusedAndTheDialogStaysOpen) {
     ReplaceText(dialog, "beta");
     Save(dialog);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.wordEdit->text(), "beta");
+    EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit1")->text(), "beta");
   }));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].first, platform::MessageKind::Plain);
@@ -205,11 +209,11 @@ TEST_F(EditWordTest, WordBoxSwallowsReservedKeysAndEnterOrEscapePressNothing) {
   Type("alpha");
   EXPECT_FALSE(Edit("alpha", [&](EditWordDialog& dialog) {
     ReplaceText(dialog, QString::fromUtf16(u"a{b|c}d~e\u00ACf"));
-    EXPECT_EQ(dialog.wordEdit->text(), "abcdef");
-    QTest::keyClick(dialog.wordEdit, Qt::Key_Return);
-    QTest::keyClick(dialog.wordEdit, Qt::Key_Escape);
-    QTest::keyClick(dialog.saveButton, Qt::Key_Return);
-    QTest::keyClick(dialog.cancelButton, Qt::Key_Escape);
+    EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit1")->text(), "abcdef");
+    QTest::keyClick(FindIn<QLineEdit>(dialog, "Edit1"), Qt::Key_Return);
+    QTest::keyClick(FindIn<QLineEdit>(dialog, "Edit1"), Qt::Key_Escape);
+    QTest::keyClick(FindIn<QPushButton>(dialog, "Button1"), Qt::Key_Return);
+    QTest::keyClick(FindIn<QPushButton>(dialog, "Button2"), Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
   }));
   EXPECT_EQ(Words(), (std::vector<QString>{"alpha"}));
@@ -221,10 +225,10 @@ TEST_F(EditWordTest, CancelAndTheCloseBoxChangeNothing) {
   Type("beta");
   EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
     ReplaceText(dialog, "gamma");
-    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    QTest::mouseClick(FindIn<QPushButton>(dialog, "Button2"), Qt::LeftButton);
   }));
   EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
-    QTest::keyClick(dialog.prioritySlider, Qt::Key_End);
+    QTest::keyClick(FindIn<TrackBar>(dialog, "TrackBar1"), Qt::Key_End);
     dialog.close();  // what the close box does
   }));
   EXPECT_EQ(Words(), (std::vector<QString>{"alpha", "beta"}));
@@ -272,7 +276,7 @@ TEST_F(EditWordCapacityTest, EachSaveRebuildsTheRowsAtMostOnce) {
     LoadWords({{u"beta", 2}, {u"alpha", 6}, {u"gamma", 3}, {std::u16string(2000, u'x'), 1}});
     QSignalSpy resets(wordListView()->model(), &QAbstractItemModel::modelReset);
     Edit("alpha", [&](EditWordDialog& dialog) {
-      Paste(dialog.wordEdit, edit.pasted);
+      Paste(FindIn<QLineEdit>(dialog, "Edit1"), edit.pasted);
       Save(dialog);
     });
     EXPECT_EQ(resets.count(), edit.resets) << edit.pasted.toStdString();
@@ -283,11 +287,11 @@ TEST_F(EditWordCapacityTest, TooLongTextPutsTheOldWordBackAtTheEndAndCancelKeeps
   // Longer than a line edit takes by default: the box keeps all of it.
   const QString pasted(40000, QLatin1Char('a'));
   EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
-    Paste(dialog.wordEdit, pasted);
+    Paste(FindIn<QLineEdit>(dialog, "Edit1"), pasted);
     Save(dialog);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.wordEdit->text(), pasted);
-    QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+    EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit1")->text(), pasted);
+    QTest::mouseClick(FindIn<QPushButton>(dialog, "Button2"), Qt::LeftButton);
   }));
   ExpectCapacityMessages(1);
   EXPECT_EQ(Words(), (std::vector<QString>{"beta", "gamma", filler, "alpha"}));
@@ -344,12 +348,12 @@ TEST_F(EditWordTest, ARefusedSaveNeverLosesTheOldWord) {
     LoadWords(loaded);
     messages.clear();
     // Two refused Saves: the second takes out the word put back by the first, and no other.
-    EXPECT_TRUE(Edit(WordToQString(edited), [&](EditWordDialog& dialog) {
+    EXPECT_TRUE(Edit(WordToQString(edited), [&, &after = after](EditWordDialog& dialog) {
       ReplaceText(dialog, QString(40, QLatin1Char('h')));
       Save(dialog);
       EXPECT_EQ(shortWords(), after);
       Save(dialog);
-      QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+      QTest::mouseClick(FindIn<QPushButton>(dialog, "Button2"), Qt::LeftButton);
     }));
     EXPECT_EQ(messages.size(), 2u);
     EXPECT_EQ(shortWords(), after);
@@ -370,7 +374,7 @@ TEST_F(EditWordTest, WordsThatStartWithAByteOrderMarkKeepEveryCodeUnit) {
   EXPECT_EQ(captions, (std::vector<QString>{marked, swapped}));
 
   EXPECT_TRUE(Edit(marked, [&](EditWordDialog& dialog) {
-    EXPECT_EQ(dialog.wordEdit->text(), marked);
+    EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit1")->text(), marked);
     Save(dialog);  // unchanged: nothing to rewrite
   }));
   Action("Save1")->trigger();

@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -57,7 +59,8 @@ TEST_F(FileCommandsTest, DroppedDictionaryIsLoadedAndBecomesTheCurrentFile) {
   EXPECT_TRUE(messages.empty());
 }
 
-// Which file of a drop is loaded, if any: the first, and only by its exact extension.
+// Which file of a drop is loaded, if any: the first, and only by its extension, ".udb" in any
+// letter case.
 struct DropCase {
   const char* label;
   QStringList names;  // files of the drop, in order, each holding its own word
@@ -66,7 +69,7 @@ struct DropCase {
 
 class DropChoiceTest : public FileCommandsTest, public ::testing::WithParamInterface<DropCase> {};
 
-TEST_P(DropChoiceTest, OnlyTheFirstFileCountsAndOnlyByItsExactExtension) {
+TEST_P(DropChoiceTest, OnlyTheFirstFileCountsAndOnlyByItsExtension) {
   const DropCase& drop = GetParam();
   ASSERT_TRUE(QDir(dir.path()).mkpath("folder.udb"));
   QStringList paths;
@@ -95,10 +98,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DropCase{"OneFile", {"mst9.udb"}, true},
                       DropCase{"SeveralFiles", {"one.udb", "two.udb", "three.txt"}, true},
                       DropCase{"FirstNotADictionary", {"notes.txt", "two.udb"}, false},
-                      DropCase{"CapitalExtension", {"MST9.UDB"}, false},
+                      DropCase{"CapitalExtension", {"MST9.UDB"}, true},
+                      DropCase{"MixedCaseExtension", {"Phone.Udb"}, true},
+                      DropCase{"FirstCapitalNotADictionary", {"NOTES.TXT", "TWO.UDB"}, false},
                       DropCase{"ExtensionOnlyInTheMiddle", {"mst9.udb.bak"}, false},
                       DropCase{"DotOnlyInTheFolder", {"folder.udb/mst9"}, false}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return info.param.label; });
+
+// A drag that carries no local file is not the window's: text, or a link to a file elsewhere.
+TEST_F(FileCommandsTest, DragsWithoutALocalFileAreNotTaken) {
+  Type("kept");
+  QMimeData text;
+  text.setText(WriteUdb("mst9.udb", {u"hello"}));
+  QMimeData remote;
+  remote.setUrls({QUrl(QStringLiteral("https://example.org/mst9.udb"))});
+  for (const QMimeData* data : {&text, &remote}) EXPECT_FALSE(DropData(*data));
+  EXPECT_EQ(Words(), std::vector<QString>{"kept"});
+  EXPECT_TRUE(OpenFileName().isEmpty());
+  EXPECT_TRUE(messages.empty());
+}
 
 TEST_F(FileCommandsTest, SecondDropReplacesTheFirst) {
   Drop({WriteUdb("first.udb", {u"hello", u"there"})});

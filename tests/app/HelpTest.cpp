@@ -3,20 +3,24 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBrowser>
+#include <QUrl>
 
 #include "support/WindowTest.h"
 
 namespace {
 
-class HelpTest : public WindowTest {};
+class HelpTest : public WindowTest {
+ protected:
+  QTextBrowser* HelpWindow() const { return form->findChild<QTextBrowser*>("HelpWindow"); }
+};
 
 TEST_F(HelpTest, F1ShowsTheHelpFileAndClosingTheWindowClosesIt) {
   ASSERT_TRUE(Action("QuillixHelp1")->isEnabled());
-  EXPECT_EQ(form->HelpFile(), platform::FileBesideExecutable("QUILLIX.HLP"));
   QTest::keyClick(newWordEdit(), Qt::Key_F1);
-  QTextBrowser* help = form->HelpWindow();
+  QTextBrowser* help = HelpWindow();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->source(), QUrl::fromLocalFile(platform::FileBesideExecutable("QUILLIX.HLP")));
   EXPECT_TRUE(help->toPlainText().contains("Quillix"));
   form->close();
   EXPECT_FALSE(help->isVisible());
@@ -24,7 +28,7 @@ TEST_F(HelpTest, F1ShowsTheHelpFileAndClosingTheWindowClosesIt) {
 
 TEST_F(HelpTest, EscapeClosesTheHelpWindow) {
   RunHelpCommand();
-  QTextBrowser* help = form->HelpWindow();
+  QTextBrowser* help = HelpWindow();
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(help->isVisible());
   QTest::keyClick(help, Qt::Key_Escape);

@@ -336,8 +336,8 @@ TEST_F(ListViewTest, RowsAfterEachCommandStandAsAFreshSortOfTheWords) {
     QTimer::singleShot(0, [text] {
       auto* dialog = qobject_cast<EditWordDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
-      dialog->wordEdit->setText(text);
-      QTest::mouseClick(dialog->saveButton, Qt::LeftButton);
+      FindIn<QLineEdit>(*dialog, "Edit1")->setText(text);
+      QTest::mouseClick(FindIn<QPushButton>(*dialog, "Button1"), Qt::LeftButton);
       if (dialog->isVisible()) dialog->close();  // refused for room
     });
     Action("Edit2")->trigger();

@@ -338,7 +338,7 @@ TEST_F(MainWindowTest, HelpItemIsDisabledWithoutTheHelpFile) {
   if (QFile::exists(platform::FileBesideExecutable("QUILLIX.HLP"))) GTEST_SKIP();
   EXPECT_FALSE(Action("QuillixHelp1")->isEnabled());
   RunHelpCommand();
-  EXPECT_EQ(form->HelpWindow(), nullptr);
+  EXPECT_EQ(form->findChild<QTextBrowser*>("HelpWindow"), nullptr);
 }
 
 TEST_F(MainWindowTest, AboutBoxIsMadeAfreshForEachShowing) {
@@ -348,8 +348,8 @@ TEST_F(MainWindowTest, AboutBoxIsMadeAfreshForEachShowing) {
       auto* box = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(box, nullptr);
       EXPECT_EQ(box->windowTitle(), "About");
-      EXPECT_EQ(box->productName->text(), "Quillix");
-      EXPECT_EQ(box->versionLabel->text(), "1.2");
+      EXPECT_EQ(FindIn<QLabel>(*box, "ProductName")->text(), "Quillix");
+      EXPECT_EQ(FindIn<QLabel>(*box, "Version")->text(), "1.2");
       EXPECT_EQ(UnnamedControls(box), std::vector<QString>{});
       shown.emplace_back(box);
       QTest::keyClick(box, Qt::Key_Return);  // OK is the default button
@@ -366,20 +366,24 @@ TEST_F(MainWindowTest, AboutBoxCarriesTheLicenceNoticeAndShowsTheLicence) {
   QTimer::singleShot(0, [&shown] {
     auto* box = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->copyrightLabel->text(), "Copyright © 2026 The Quillix developers");
-    EXPECT_TRUE(box->warrantyLabel->text().contains("ABSOLUTELY NO WARRANTY"));
-    EXPECT_TRUE(box->warrantyLabel->text().contains(
-        "free software under the GNU General Public License, version 3 or later"));
-    EXPECT_EQ(box->helpLanguageLabel, nullptr);  // the help is in the box's own language
+    EXPECT_EQ(FindIn<QLabel>(*box, "Copyright")->text(), "Copyright © 2026 The Quillix developers");
+    EXPECT_TRUE(FindIn<QLabel>(*box, "Warranty")->text().contains("ABSOLUTELY NO WARRANTY"));
+    EXPECT_TRUE(
+        FindIn<QLabel>(*box, "Warranty")
+            ->text()
+            .contains("free software under the GNU General Public License, version 3 or later"));
+    EXPECT_EQ(box->findChild<QLabel*>("HelpLanguage"),
+              nullptr);  // the help is in the box's own language
     // The box grew to hold the notice: nothing of it lies outside.
     for (const QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (control->isWindow()) continue;
       EXPECT_TRUE(box->rect().contains(control->geometry())) << control->objectName().toStdString();
     }
-    QTest::mouseClick(box->licenceButton, Qt::LeftButton);
-    ASSERT_NE(box->licenceWindow, nullptr);
-    EXPECT_TRUE(box->licenceWindow->isVisible());
-    const QString licence = box->licenceWindow->toPlainText();
+    QTest::mouseClick(FindIn<QPushButton>(*box, "LicenseButton"), Qt::LeftButton);
+    const auto* licenceWindow = box->findChild<QPlainTextEdit*>("LicenseWindow");
+    ASSERT_NE(licenceWindow, nullptr);
+    EXPECT_TRUE(licenceWindow->isVisible());
+    const QString licence = licenceWindow->toPlainText();
     EXPECT_TRUE(licence.contains("GNU GENERAL PUBLIC LICENSE")) << licence.left(200).toStdString();
     EXPECT_TRUE(licence.contains("Version 3, 29 June 2007"));
     shown = true;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -245,8 +246,9 @@ class TranslationsTest : public WindowTest, public ::testing::WithParamInterface
       if (!box) return;
       CheckControls(overflows, box);
       CheckInside(overflows, box);
-      CheckInside(overflows, box->panel);
-      EXPECT_NE(box->helpLanguageLabel, nullptr) << "no word on the help's language";
+      CheckInside(overflows, FindIn<QFrame>(*box, "Panel1"));
+      EXPECT_NE(box->findChild<QLabel*>("HelpLanguage"), nullptr)
+          << "no word on the help's language";
       checked = true;
       box->close();
     });

@@ -212,7 +212,14 @@ bool Run(const std::string& command) {
   return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+// Built by appending: GCC 12 takes "'" + string for an overlapping copy (-Wrestrict) in
+// optimised builds.
+std::string Quoted(const fs::path& path) {
+  std::string quoted(1, '\'');
+  quoted += path.string();
+  quoted += '\'';
+  return quoted;
+}
 
 bool MountedOn(const fs::path& folder) {
   struct stat inside {

@@ -172,6 +172,10 @@ bool WindowTest::Drop(const QStringList& paths, QWidget* over) {
   // As a file manager offers them: as links and as text, which a text box would take.
   data.setUrls(urls);
   data.setText(texts.join(QLatin1Char('\n')));
+  return DropData(data, over);
+}
+
+bool WindowTest::DropData(const QMimeData& data, QWidget* over) {
   if (!over) over = wordListView()->viewport();
   const QPoint point = over->mapTo(form.get(), over->rect().center());
   QWindow* window = form->windowHandle();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -44,7 +45,12 @@ class WindowTest : public ::testing::Test {
   // The window's controls and actions, found by their designer names.
   template <typename Control>
   Control* Find(const char* name) const {
-    auto* control = form->findChild<Control*>(QLatin1String(name));
+    return FindIn<Control>(*form, name);
+  }
+  // The same in a dialog or any other window.
+  template <typename Control>
+  static Control* FindIn(const QObject& window, const char* name) {
+    auto* control = window.findChild<Control*>(QLatin1String(name));
     EXPECT_NE(control, nullptr) << name;
     return control;
   }
@@ -96,6 +102,8 @@ class WindowTest : public ::testing::Test {
   // given); answers whether the drop was taken. Delivered to the native window, so Qt itself
   // finds the widget under the point that takes it, as for a drop from the desktop.
   bool Drop(const QStringList& paths, QWidget* over = nullptr);
+  // The same drag of whatever the data holds.
+  bool DropData(const QMimeData& data, QWidget* over = nullptr);
 
   // Writes the words to a dictionary file in the temporary folder and loads it as Open does.
   void LoadWords(const std::vector<LoadedWord>& words);

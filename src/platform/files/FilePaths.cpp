@@ -9,8 +9,6 @@
 #include <string>
 #include <system_error>
 
-#include "platform/system/ExecutableFolder.h"
-
 namespace platform {
 
 namespace {
@@ -162,7 +160,7 @@ QStringList ProgramArguments(int argc, char* argv[]) {
 }
 
 QString FileBesideExecutable(const QString& name) {
-  return FromFileSystemPath(ExecutableFolder()) + QLatin1Char('/') + name;
+  return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 
 }  // namespace platform

@@ -31,7 +31,8 @@ QString SpeltAsOnDisk(const QString& chosen);
 // out the options that are its own).
 QStringList ProgramArguments(int argc, char* argv[]);
 
-// The full path of a file of this name in the folder of the running program.
+// The full path of a file of this name in the folder of the running program (the real one,
+// when it was started through a link); needs the application object.
 QString FileBesideExecutable(const QString& name);
 
 }  // namespace platform

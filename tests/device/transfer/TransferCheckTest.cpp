@@ -23,7 +23,8 @@ const QString kFolder = QStringLiteral("/Storage/Application Data/System/");
 const QByteArray& TwoHundredFiftyWords() {
   static const QByteArray image = [] {
     std::vector<std::u16string> texts;
-    for (int i = 0; i < 250; ++i) texts.push_back(u"w" + QString::number(i).toStdU16String());
+    // Not u"w" + number: GCC 12 takes that for an overlapping copy (-Wrestrict) when optimising.
+    for (int i = 0; i < 250; ++i) texts.push_back(QStringLiteral("w%1").arg(i).toStdU16String());
     return udb::OracleImage(texts);
   }();
   return image;

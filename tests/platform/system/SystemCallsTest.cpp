@@ -14,7 +14,6 @@
 #include <thread>
 
 #include "platform/system/EventWait.h"
-#include "platform/system/ExecutableFolder.h"
 #include "platform/system/FileStamp.h"
 #include "platform/system/SaveFile.h"
 #include "platform/system/SharedLock.h"
@@ -32,16 +31,6 @@ TEST(EventWaitTest, NullHandleFailsAtOnce) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(platform::WaitForSingleObject(nullptr, 5000), platform::WaitFailed);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-}
-
-// Started from another folder, the program still finds the files beside it.
-TEST(ExecutableFolderTest, HoldsThisProgramWhateverTheCurrentFolder) {
-  TemporaryFolder elsewhere;
-  const std::filesystem::path started = std::filesystem::current_path();
-  std::filesystem::current_path(elsewhere.path());
-  const std::filesystem::path folder = platform::ExecutableFolder();
-  std::filesystem::current_path(started);
-  EXPECT_TRUE(std::filesystem::is_regular_file(folder / TEST_PROGRAM_NAME)) << folder;
 }
 
 TEST(SaveFileContentsTest, ReplacesAnExistingFileWhole) {
