@@ -122,7 +122,7 @@ class MainWindow : public QMainWindow, private MainWindowControls {
   void onOpenFromPhoneTriggered();
   void onSaveToPhoneTriggered();
   // The window's transfers, made at the first call; and what the window shows once one ended.
-  PhoneTransfers& Transfers();
+  PhoneTransfers& WindowTransfers();
   void ShowTransferEnd(const TransferOutcome& outcome);
 
   // The pixel layout, built once by the constructor.

@@ -42,7 +42,7 @@ void ShowBox(reports::Box box, const QString& text) {
 
 }  // namespace
 
-PhoneTransfers& MainWindow::Transfers() {
+PhoneTransfers& MainWindow::WindowTransfers() {
   if (auto* transfers = findChild<PhoneTransfers*>(QString(), Qt::FindDirectChildrenOnly))
     return *transfers;
   auto* transfers = new PhoneTransfers(*this);
@@ -53,7 +53,7 @@ PhoneTransfers& MainWindow::Transfers() {
 }
 
 void MainWindow::onOpenFromPhoneTriggered() {
-  PhoneTransfers& transfers = Transfers();
+  PhoneTransfers& transfers = WindowTransfers();
   if (RefusedWhileBusy(transfers, *this)) return;
   KeepDiscarded();
   SetStatusText(ConnectingText());
@@ -64,7 +64,7 @@ void MainWindow::onOpenFromPhoneTriggered() {
 }
 
 void MainWindow::onSaveToPhoneTriggered() {
-  PhoneTransfers& transfers = Transfers();
+  PhoneTransfers& transfers = WindowTransfers();
   if (RefusedWhileBusy(transfers, *this)) return;
   if (!CalcFileChecksum()) {
     SetStatusText(QCoreApplication::translate("Status", "Saving cancelled, checksum error"));

@@ -49,7 +49,7 @@ class WordListCommandsTest : public ::testing::Test {
   QString Home(const QString& name) const { return home_.path() + QLatin1Char('/') + name; }
   // A file of the folder the program runs in.
   QString Path(const QString& name) const { return Home(QStringLiteral("work/") + name); }
-  QString Copies() const { return Home(QStringLiteral("data/Quillix/unsaved")); }
+  QString CopiesFolder() const { return Home(QStringLiteral("data/Quillix/unsaved")); }
 
   void Write(const QString& name, const QByteArray& bytes) const {
     QFile file(Path(name));
@@ -63,8 +63,8 @@ class WordListCommandsTest : public ::testing::Test {
   // The bytes of every copy kept in the unsaved folder.
   std::vector<QByteArray> KeptCopies() const {
     std::vector<QByteArray> copies;
-    for (const QString& name : QDir(Copies()).entryList(QDir::Files, QDir::Name)) {
-      QFile file(Copies() + QLatin1Char('/') + name);
+    for (const QString& name : QDir(CopiesFolder()).entryList(QDir::Files, QDir::Name)) {
+      QFile file(CopiesFolder() + QLatin1Char('/') + name);
       EXPECT_TRUE(file.open(QIODevice::ReadOnly));
       copies.push_back(file.readAll());
     }

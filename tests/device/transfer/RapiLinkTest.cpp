@@ -24,8 +24,8 @@ constexpr milliseconds kLimit{200};
 class RapiLinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    log_ = root.path() / "calls.log";
-    SetSetting("FAKE_RAPI_LOG", log_.string().c_str());
+    callLog = root.path() / "calls.log";
+    SetSetting("FAKE_RAPI_LOG", callLog.string().c_str());
     std::ofstream(root.path() / "mst9.udb", std::ios::binary) << std::string(4096, 'w');
     RapiLink::SetCallLimit(kLimit);
   }
@@ -35,12 +35,12 @@ class RapiLinkTest : public ::testing::Test {
     RapiLink::SetCallLimit(std::chrono::seconds(30));
   }
   std::string Log() const {
-    std::ifstream in(log_);
+    std::ifstream in(callLog);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
   PhoneFolder root;
-  std::filesystem::path log_;
+  std::filesystem::path callLog;
 };
 
 TEST_F(RapiLinkTest, CallThatDoesNotAnswerIsGivenUpAsALostLink) {

@@ -53,12 +53,12 @@ class FileDialogsTest : public ::testing::Test {
 };
 
 TEST_F(FileDialogsTest, StartedInTheProgramsFolderTheDialogOpensInTheUsersDocuments) {
-  const QString documents = Documents();
+  const QString documentsFolder = Documents();
   for (const QString& folder : {QCoreApplication::applicationDirPath(),
                                 QCoreApplication::applicationDirPath() + "/styles"}) {
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QDir::setCurrent(folder));
-    EXPECT_EQ(FolderTheDialogOpensIn(), documents) << folder.toStdString();
+    EXPECT_EQ(FolderTheDialogOpensIn(), documentsFolder) << folder.toStdString();
   }
 }
 
