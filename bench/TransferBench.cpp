@@ -187,7 +187,7 @@ void RunTransfers(benchmark::State& state, const char* command, bool send) {
   form.show();
   QApplication::processEvents();
   int calls = 0;
-  LoopFigures worst, floor;
+  LoopFigures worst, floorClient;
   for (auto _ : state) {
     state.PauseTiming();
     PutDictionaryOnThePhone();
@@ -198,12 +198,12 @@ void RunTransfers(benchmark::State& state, const char* command, bool send) {
     calls = DeviceCalls();
     worst.longestGapMs = std::max(worst.longestGapMs, figures.longestGapMs);
     worst.longestKeyWaitMs = std::max(worst.longestKeyWaitMs, figures.longestKeyWaitMs);
-    floor.longestGapMs = std::max(floor.longestGapMs, Floor(send).longestGapMs);
+    floorClient.longestGapMs = std::max(floorClient.longestGapMs, Floor(send).longestGapMs);
     state.ResumeTiming();
   }
   state.counters["calls"] = calls;
   state.counters["longest_stretch_ms"] = worst.longestGapMs;
-  state.counters["floor_stretch_ms"] = floor.longestGapMs;
+  state.counters["floor_stretch_ms"] = floorClient.longestGapMs;
   state.counters["key_wait_ms"] = worst.longestKeyWaitMs;
 }
 
