@@ -17,13 +17,13 @@ inline constexpr std::size_t kMostWords = 65535;
 
 // n distinct words of letters, as short as n allows: one letter each up to a few hundred
 // words, two beyond, with usages spread over every priority.
-t9::WordList MakeWords(std::size_t n);
+t9::WordList makeWords(std::size_t n);
 
 // The image a save of `words` writes, count and checksums set (low 16 bits where they
 // overflow, as the totals of a large dictionary do).
-std::vector<std::uint8_t> MakeImage(const t9::WordList& words);
+std::vector<std::uint8_t> makeImage(const t9::WordList& words);
 
 // Bytes the heap holds right now (0 where the C library cannot say).
-std::size_t HeapInUse();
+std::size_t heapInUse();
 
 }  // namespace bench

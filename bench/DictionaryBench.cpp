@@ -14,43 +14,43 @@
 
 namespace {
 
-void Sizes(benchmark::internal::Benchmark* b) {
+void sizes(benchmark::internal::Benchmark* b) {
   for (long n : {64L, 681L, 1024L, 4096L, 16384L, 32768L, 65535L}) b->Arg(n);
   b->Complexity()->Unit(benchmark::kMicrosecond);
 }
 
 // The heap a load into an empty list takes, per word.
-double HeapPerWord(const std::string& bytes) {
+double heapPerWord(const std::string& bytes) {
   t9::WordList words;
   std::istringstream in(bytes);
   t9::DictionaryHeader header;
-  const std::size_t before = bench::HeapInUse();
-  t9::LoadDictionary(in, header, words);
-  return static_cast<double>(bench::HeapInUse() - before) / static_cast<double>(words.Count());
+  const std::size_t before = bench::heapInUse();
+  t9::loadDictionary(in, header, words);
+  return static_cast<double>(bench::heapInUse() - before) / static_cast<double>(words.count());
 }
 
-void BM_LoadDictionary(benchmark::State& state) {
+void bmLoadDictionary(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
-  const std::vector<std::uint8_t> image = bench::MakeImage(bench::MakeWords(n));
+  const std::vector<std::uint8_t> image = bench::makeImage(bench::makeWords(n));
   const std::string bytes(image.begin(), image.end());
   t9::WordList words;
   for (auto _ : state) {
     state.PauseTiming();  // the list a load replaces is emptied first, untimed
-    words.Clear();
+    words.clear();
     std::istringstream in(bytes);
     t9::DictionaryHeader header;
     state.ResumeTiming();
-    t9::LoadDictionary(in, header, words);
-    benchmark::DoNotOptimize(words.Count());
+    t9::loadDictionary(in, header, words);
+    benchmark::DoNotOptimize(words.count());
   }
   state.SetComplexityN(state.range(0));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
   state.counters["file_bytes"] = static_cast<double>(bytes.size());
-  state.counters["heap_bytes_per_word"] = HeapPerWord(bytes);
+  state.counters["heap_bytes_per_word"] = heapPerWord(bytes);
 }
-BENCHMARK(BM_LoadDictionary)->Apply(Sizes);
+BENCHMARK(bmLoadDictionary)->Apply(sizes);
 
-std::uint16_t ValueAt(const char* at) {
+std::uint16_t valueAt(const char* at) {
   return static_cast<std::uint16_t>(static_cast<unsigned char>(at[0]) |
                                     static_cast<unsigned char>(at[1]) << 8);
 }
@@ -59,9 +59,9 @@ std::uint16_t ValueAt(const char* at) {
 // decoded into the same records (usage rounded) with nothing else: no duplicate test and no
 // guard against what a broken file may claim. `Record` puts one record where it belongs.
 template <typename Records, typename Record>
-void PlainDecodingLoop(benchmark::State& state, Record record) {
+void plainDecodingLoop(benchmark::State& state, Record record) {
   const auto n = static_cast<std::size_t>(state.range(0));
-  const std::vector<std::uint8_t> image = bench::MakeImage(bench::MakeWords(n));
+  const std::vector<std::uint8_t> image = bench::makeImage(bench::makeWords(n));
   const std::string bytes(image.begin(), image.end());
   Records records;
   for (auto _ : state) {
@@ -72,13 +72,13 @@ void PlainDecodingLoop(benchmark::State& state, Record record) {
     std::vector<char> data(bytes.size());
     in.read(data.data(), static_cast<std::streamsize>(data.size()));
     const char* at = data.data() + 10;
-    for (unsigned entry = ValueAt(data.data() + 8); entry > 0; --entry) {
-      const std::size_t units = std::size_t{ValueAt(at + 2)} + 1;
+    for (unsigned entry = valueAt(data.data() + 8); entry > 0; --entry) {
+      const std::size_t units = std::size_t{valueAt(at + 2)} + 1;
       std::u16string text(units, u'\0');
       for (std::size_t i = 0; i < units; ++i)
-        text[i] = static_cast<char16_t>(ValueAt(at + 4 + 2 * i));
-      record(records, t9::RoundUsage(ValueAt(at)), std::move(text));
-      at += t9::EntryBytes(units);
+        text[i] = static_cast<char16_t>(valueAt(at + 4 + 2 * i));
+      record(records, t9::roundUsage(valueAt(at)), std::move(text));
+      at += t9::entryBytes(units);
     }
     benchmark::DoNotOptimize(&records);
   }
@@ -86,39 +86,39 @@ void PlainDecodingLoop(benchmark::State& state, Record record) {
 }
 
 // Into a WordList, as the loader builds it: the result is the same list.
-void BM_PlainDecodingLoop(benchmark::State& state) {
-  PlainDecodingLoop<t9::WordList>(
+void bmPlainDecodingLoop(benchmark::State& state) {
+  plainDecodingLoop<t9::WordList>(
       state, [](t9::WordList& words, std::uint16_t usage, std::u16string text) {
-        words.Append(usage, std::move(text));
+        words.append(usage, std::move(text));
       });
 }
-BENCHMARK(BM_PlainDecodingLoop)->Apply(Sizes);
+BENCHMARK(bmPlainDecodingLoop)->Apply(sizes);
 
 // Into a bare vector of heap records, without the list's text index.
-void BM_PlainDecodingLoopIntoVector(benchmark::State& state) {
+void bmPlainDecodingLoopIntoVector(benchmark::State& state) {
   using Records = std::vector<std::unique_ptr<t9::T9Word>>;
-  PlainDecodingLoop<Records>(state, [](Records& records, std::uint16_t usage, std::u16string text) {
+  plainDecodingLoop<Records>(state, [](Records& records, std::uint16_t usage, std::u16string text) {
     auto record = std::make_unique<t9::T9Word>();
-    record->Usage = usage;
-    record->LastIndex = static_cast<std::uint16_t>(text.size() - 1);
-    record->Text = std::move(text);
+    record->usage = usage;
+    record->lastIndex = static_cast<std::uint16_t>(text.size() - 1);
+    record->text = std::move(text);
     records.push_back(std::move(record));
   });
 }
-BENCHMARK(BM_PlainDecodingLoopIntoVector)->Apply(Sizes);
+BENCHMARK(bmPlainDecodingLoopIntoVector)->Apply(sizes);
 
 // A save: count and checksums, then the image.
-void BM_SaveImage(benchmark::State& state) {
-  const t9::WordList words = bench::MakeWords(static_cast<std::size_t>(state.range(0)));
+void bmSaveImage(benchmark::State& state) {
+  const t9::WordList words = bench::makeWords(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     t9::DictionaryHeader header;
-    t9::StampTotals(header, words);
-    std::vector<std::uint8_t> image = t9::EncodeImage(header, words);
+    t9::stampTotals(header, words);
+    std::vector<std::uint8_t> image = t9::encodeImage(header, words);
     benchmark::DoNotOptimize(image.data());
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SaveImage)->Apply(Sizes);
+BENCHMARK(bmSaveImage)->Apply(sizes);
 
 }  // namespace
 

@@ -23,9 +23,9 @@ extern char** environ;
 
 namespace {
 
-std::string ListOf(const t9::WordList& words) {
+std::string listOf(const t9::WordList& words) {
   std::string list;
-  for (std::size_t i = 0; i < words.Count(); ++i) list += *wordlist::ListLineOf(words.At(i));
+  for (std::size_t i = 0; i < words.count(); ++i) list += *wordlist::listLineOf(words.at(i));
   return list;
 }
 
@@ -34,25 +34,25 @@ std::string ListOf(const t9::WordList& words) {
 // the write.
 constexpr std::size_t kMostAdded = bench::kFullDictionaryWords - 1;
 
-void BM_ImportIntoEmptyDictionary(benchmark::State& state) {
-  const std::string list = ListOf(bench::MakeWords(kMostAdded));
+void bmImportIntoEmptyDictionary(benchmark::State& state) {
+  const std::string list = listOf(bench::makeWords(kMostAdded));
   const TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "d.udb";
   for (auto _ : state) {
     std::istringstream in(list);
     DictionaryDocument document;
     WordImport import(document, false);
-    ImportInput(in, import, [](InputKind, std::size_t, WordImport::Refusal) {});
-    document.StampChecksums();
-    if (document.Save(file) || import.Tally().added != kMostAdded)
+    importInput(in, import, [](InputKind, std::size_t, WordImport::Refusal) {});
+    document.stampChecksums();
+    if (document.save(file) || import.tally().added != kMostAdded)
       state.SkipWithError("the import failed");
   }
 }
-BENCHMARK(BM_ImportIntoEmptyDictionary)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(bmImportIntoEmptyDictionary)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The program itself: 509 words of two characters fill the image to 4082 bytes, with checksums
 // that fit, into a dictionary made anew each time.
-void BM_ImportCommand(benchmark::State& state) {
+void bmImportCommand(benchmark::State& state) {
   const TemporaryFolder folder;
   const std::string characters = "!\"#$%&'()*+,-./0123456789";
   std::string list;
@@ -78,7 +78,7 @@ void BM_ImportCommand(benchmark::State& state) {
   }
   posix_spawn_file_actions_destroy(&quiet);
 }
-BENCHMARK(BM_ImportCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(bmImportCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -40,7 +40,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Milliseconds(Clock::duration d) {
+double milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
@@ -75,21 +75,21 @@ class BareRows : public QAbstractTableModel {
     return flags;
   }
 
-  void Open(const QString& path) {
+  void open(const QString& path) {
     t9::WordList words;
     t9::DictionaryHeader header;
     std::ifstream in(path.toStdString(), std::ios::binary);
-    t9::LoadDictionary(in, header, words);
+    t9::loadDictionary(in, header, words);
     std::vector<Row> rows;
-    rows.reserve(words.Count());
-    for (std::size_t i = 0; i < words.Count(); ++i) rows.push_back(MakeRow(words.At(i)));
+    rows.reserve(words.count());
+    for (std::size_t i = 0; i < words.count(); ++i) rows.push_back(makeRow(words.at(i)));
     std::stable_sort(rows.begin(), rows.end(),
                      [](const Row& a, const Row& b) { return a.key.compare(b.key) < 0; });
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
   }
-  void Insert(const QString& text, int priority) {
+  void insert(const QString& text, int priority) {
     Row row{text, priority, collator_.sortKey(text.toCaseFolded())};
     const auto at =
         std::upper_bound(rows_.begin(), rows_.end(), row,
@@ -99,13 +99,13 @@ class BareRows : public QAbstractTableModel {
     rows_.insert(at, std::move(row));
     endInsertRows();
   }
-  void RemoveRow(int row) {
+  void removeRow(int row) {
     beginRemoveRows({}, row, row);
     rows_.erase(rows_.begin() + row);
     endRemoveRows();
   }
   // Rows apart from each other go in one reset.
-  void RemoveEveryOtherRow() {
+  void removeEveryOtherRow() {
     beginResetModel();
     std::size_t kept = 0;
     for (std::size_t row = 1; row < rows_.size(); row += 2) rows_[kept++] = std::move(rows_[row]);
@@ -113,30 +113,30 @@ class BareRows : public QAbstractTableModel {
     endResetModel();
   }
   // Every row's word position, which no column shows, moved by one.
-  void Renumber() { emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::UserRole}); }
-  void ResetPriorities() {
+  void renumber() { emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::UserRole}); }
+  void resetPriorities() {
     for (Row& row : rows_) row.priority = 1;
     emit dataChanged(index(0, 1), index(rowCount() - 1, 1), {Qt::DisplayRole});
   }
-  void SortByWord(bool descending) {
-    Sort([descending](const Row& a, const Row& b) {
+  void sortByWord(bool descending) {
+    sort([descending](const Row& a, const Row& b) {
       const int order = a.key.compare(b.key);
       return descending ? order > 0 : order < 0;
     });
   }
-  void SortByPriority(bool descending) {
-    Sort([descending](const Row& a, const Row& b) {
+  void sortByPriority(bool descending) {
+    sort([descending](const Row& a, const Row& b) {
       return descending ? a.priority > b.priority : a.priority < b.priority;
     });
   }
 
  private:
-  Row MakeRow(const t9::T9Word& word) const {
-    const QString text = WordToQString(word.Text);
-    return {text, t9::PriorityOfUsage(word.Usage), collator_.sortKey(text.toCaseFolded())};
+  Row makeRow(const t9::T9Word& word) const {
+    const QString text = wordToQString(word.text);
+    return {text, t9::priorityOfUsage(word.usage), collator_.sortKey(text.toCaseFolded())};
   }
   template <typename Before>
-  void Sort(Before before) {
+  void sort(Before before) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::stable_sort(rows_.begin(), rows_.end(), before);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -164,11 +164,11 @@ struct Floor {
 
 // ---- the actions ---------------------------------------------------------------------------
 
-QAction& Action(const MainWindow& form, const char* name) {
+QAction& action(const MainWindow& form, const char* name) {
   return *form.findChild<QAction*>(QLatin1String(name));
 }
 
-QTreeView& ListView(const MainWindow& form) {
+QTreeView& listView(const MainWindow& form) {
   return *form.findChild<QTreeView*>(QStringLiteral("ListView1"));
 }
 
@@ -183,86 +183,86 @@ struct ListAction {
 
 // Runs what the event loop has to do, the layouts and paints that an action leaves queued
 // and those that these queue in turn.
-void Settle() {
+void settle() {
   QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
   for (int round = 0; round < 8 && dispatcher->processEvents(QEventLoop::AllEvents); ++round) {
   }
 }
 
-Clock::duration Timed(const std::function<void()>& work) {
+Clock::duration timed(const std::function<void()>& work) {
   const Clock::time_point start = Clock::now();
   work();
-  Settle();
+  settle();
   return Clock::now() - start;
 }
 
-void Run(benchmark::State& state, std::size_t words, const ListAction& action) {
+void run(benchmark::State& state, std::size_t words, const ListAction& action) {
   MainWindow form;
   form.show();
   Floor floor;
-  const QString path = bench::DictionaryFileOf(words);
-  form.ReadDictionary(path);
-  floor.rows.Open(path);
-  Settle();
+  const QString path = bench::dictionaryFileOf(words);
+  form.readDictionary(path);
+  floor.rows.open(path);
+  settle();
   Clock::duration ours{}, bare{};
   for (auto _ : state) {
     if (action.prepare) action.prepare(form);
     if (action.preparefloor) action.preparefloor(floor);
-    Settle();
+    settle();
     const Clock::duration mine = action.ours(form);
     state.SetIterationTime(std::chrono::duration<double>(mine).count());
     ours += mine;
-    bare += Timed([&] { action.floor(floor); });
+    bare += timed([&] { action.floor(floor); });
   }
   const auto iterations = static_cast<double>(state.iterations());
-  state.counters["ours_ms"] = Milliseconds(ours) / iterations;
-  state.counters["floor_ms"] = Milliseconds(bare) / iterations;
-  state.counters["ratio"] = Milliseconds(ours) / Milliseconds(bare);
+  state.counters["ours_ms"] = milliseconds(ours) / iterations;
+  state.counters["floor_ms"] = milliseconds(bare) / iterations;
+  state.counters["ratio"] = milliseconds(ours) / milliseconds(bare);
 }
 
-std::function<Clock::duration(MainWindow&)> Timing(std::function<void(MainWindow&)> work) {
-  return [work](MainWindow& form) { return Timed([&] { work(form); }); };
+std::function<Clock::duration(MainWindow&)> timing(std::function<void(MainWindow&)> work) {
+  return [work](MainWindow& form) { return timed([&] { work(form); }); };
 }
 
 // Opens the dictionary again before each round.
-std::function<void(MainWindow&)> Reopen(std::size_t words) {
-  return [words](MainWindow& form) { form.ReadDictionary(bench::DictionaryFileOf(words)); };
+std::function<void(MainWindow&)> reopen(std::size_t words) {
+  return [words](MainWindow& form) { form.readDictionary(bench::dictionaryFileOf(words)); };
 }
-std::function<void(Floor&)> ReopenFloor(std::size_t words) {
-  return [words](Floor& floor) { floor.rows.Open(bench::DictionaryFileOf(words)); };
+std::function<void(Floor&)> reopenFloor(std::size_t words) {
+  return [words](Floor& floor) { floor.rows.open(bench::dictionaryFileOf(words)); };
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
+void sizes(benchmark::internal::Benchmark* b) {
   for (long n : {681L, 16384L, 65535L}) b->Arg(n);
   b->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-std::size_t Words(const benchmark::State& state) {
+std::size_t words(const benchmark::State& state) {
   return static_cast<std::size_t>(state.range(0));
 }
 
-void BM_Open(benchmark::State& state) {
-  const QString path = bench::DictionaryFileOf(Words(state));
-  Run(state, Words(state),
-      {{}, Timing([&](MainWindow& form) { form.ReadDictionary(path); }), {}, [&](Floor& floor) {
-         floor.rows.Open(path);
+void bmOpen(benchmark::State& state) {
+  const QString path = bench::dictionaryFileOf(words(state));
+  run(state, words(state),
+      {{}, timing([&](MainWindow& form) { form.readDictionary(path); }), {}, [&](Floor& floor) {
+         floor.rows.open(path);
        }});
 }
-BENCHMARK(BM_Open)->Apply(Sizes);
+BENCHMARK(bmOpen)->Apply(sizes);
 
 // Only a dictionary with room takes a word: 679 one-letter words leave room for one more.
-void BM_AddWord(benchmark::State& state) {
-  Run(state, Words(state),
-      {Reopen(Words(state)),
-       Timing([](MainWindow& form) { form.AddWordToList(QStringLiteral("0"), t9::kBaseUsage); }),
-       ReopenFloor(Words(state)), [](Floor& floor) { floor.rows.Insert(QStringLiteral("0"), 1); }});
+void bmAddWord(benchmark::State& state) {
+  run(state, words(state),
+      {reopen(words(state)),
+       timing([](MainWindow& form) { form.addWordToList(QStringLiteral("0"), t9::kBaseUsage); }),
+       reopenFloor(words(state)), [](Floor& floor) { floor.rows.insert(QStringLiteral("0"), 1); }});
 }
-BENCHMARK(BM_AddWord)->Arg(679)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(bmAddWord)->Arg(679)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The Edit Word dialog on the first row, its text replaced by `text`; the time is that of
 // its Save.
-Clock::duration EditFirstRow(MainWindow& form, const QString& text) {
-  QTreeView& view = ListView(form);
+Clock::duration editFirstRow(MainWindow& form, const QString& text) {
+  QTreeView& view = listView(form);
   view.setCurrentIndex(view.model()->index(0, 0));
   Clock::duration took{};
   QTimer::singleShot(0, [&] {
@@ -270,98 +270,98 @@ Clock::duration EditFirstRow(MainWindow& form, const QString& text) {
     if (!dialog) return;
     dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(text);
     auto* save = dialog->findChild<QPushButton*>(QStringLiteral("Button1"));
-    took = Timed([&] { save->click(); });
+    took = timed([&] { save->click(); });
     if (dialog->isVisible()) dialog->close();
   });
-  Action(form, "Edit2").trigger();
+  action(form, "Edit2").trigger();
   return took;
 }
 
 // A rename that fits: 680 words, one of them replaced by another of one letter.
-void BM_RenameWord(benchmark::State& state) {
-  Run(state, Words(state),
-      {Reopen(Words(state)),
-       [](MainWindow& form) { return EditFirstRow(form, QStringLiteral("0")); },
-       ReopenFloor(Words(state)),
+void bmRenameWord(benchmark::State& state) {
+  run(state, words(state),
+      {reopen(words(state)),
+       [](MainWindow& form) { return editFirstRow(form, QStringLiteral("0")); },
+       reopenFloor(words(state)),
        [](Floor& floor) {
-         floor.rows.RemoveRow(0);
-         floor.rows.Insert(QStringLiteral("0"), 1);
+         floor.rows.removeRow(0);
+         floor.rows.insert(QStringLiteral("0"), 1);
        }});
 }
-BENCHMARK(BM_RenameWord)->Arg(680)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(bmRenameWord)->Arg(680)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // From 681 words on no rename fits: the word goes back unchanged, at the end of the list, so
 // that the rows keep their words and their order but the word positions after it move by
 // one; the selection goes. The floor renumbers its rows and clears its selection.
-void BM_RenameRefusedForRoom(benchmark::State& state) {
-  Run(state, Words(state),
+void bmRenameRefusedForRoom(benchmark::State& state) {
+  run(state, words(state),
       {{},
-       [](MainWindow& form) { return EditFirstRow(form, QStringLiteral("00")); },
+       [](MainWindow& form) { return editFirstRow(form, QStringLiteral("00")); },
        [](Floor& floor) { floor.view.setCurrentIndex(floor.rows.index(0, 0)); },
        [](Floor& floor) {
-         floor.rows.Renumber();
+         floor.rows.renumber();
          floor.view.selectionModel()->clear();
        }});
 }
-BENCHMARK(BM_RenameRefusedForRoom)->Apply(Sizes);
+BENCHMARK(bmRenameRefusedForRoom)->Apply(sizes);
 
-void BM_DeleteSelectedWord(benchmark::State& state) {
-  Run(state, Words(state),
+void bmDeleteSelectedWord(benchmark::State& state) {
+  run(state, words(state),
       {[&](MainWindow& form) {
-         Reopen(Words(state))(form);
-         ListView(form).setCurrentIndex(ListView(form).model()->index(0, 0));
+         reopen(words(state))(form);
+         listView(form).setCurrentIndex(listView(form).model()->index(0, 0));
        },
-       Timing([](MainWindow& form) { Action(form, "Delete1").trigger(); }),
-       ReopenFloor(Words(state)), [](Floor& floor) { floor.rows.RemoveRow(0); }});
+       timing([](MainWindow& form) { action(form, "Delete1").trigger(); }),
+       reopenFloor(words(state)), [](Floor& floor) { floor.rows.removeRow(0); }});
 }
-BENCHMARK(BM_DeleteSelectedWord)->Apply(Sizes);
+BENCHMARK(bmDeleteSelectedWord)->Apply(sizes);
 
 // Every other row checked: removals spread over the whole list.
-void BM_DeleteCheckedWords(benchmark::State& state) {
-  Run(state, Words(state),
+void bmDeleteCheckedWords(benchmark::State& state) {
+  run(state, words(state),
       {[&](MainWindow& form) {
-         Reopen(Words(state))(form);
-         QAbstractItemModel& rows = *ListView(form).model();
+         reopen(words(state))(form);
+         QAbstractItemModel& rows = *listView(form).model();
          for (int row = 0; row < rows.rowCount(); row += 2)
            rows.setData(rows.index(row, 0), Qt::Checked, Qt::CheckStateRole);
        },
-       Timing([](MainWindow& form) {
+       timing([](MainWindow& form) {
          form.findChild<QPushButton*>(QStringLiteral("Button5"))->click();
        }),
-       ReopenFloor(Words(state)), [](Floor& floor) { floor.rows.RemoveEveryOtherRow(); }});
+       reopenFloor(words(state)), [](Floor& floor) { floor.rows.removeEveryOtherRow(); }});
 }
-BENCHMARK(BM_DeleteCheckedWords)->Apply(Sizes);
+BENCHMARK(bmDeleteCheckedWords)->Apply(sizes);
 
-void BM_ResetPriorities(benchmark::State& state) {
-  Run(state, Words(state),
-      {Reopen(Words(state)),
-       Timing([](MainWindow& form) { Action(form, "RestPriorityall1").trigger(); }),
-       ReopenFloor(Words(state)), [](Floor& floor) { floor.rows.ResetPriorities(); }});
+void bmResetPriorities(benchmark::State& state) {
+  run(state, words(state),
+      {reopen(words(state)),
+       timing([](MainWindow& form) { action(form, "RestPriorityall1").trigger(); }),
+       reopenFloor(words(state)), [](Floor& floor) { floor.rows.resetPriorities(); }});
 }
-BENCHMARK(BM_ResetPriorities)->Apply(Sizes);
+BENCHMARK(bmResetPriorities)->Apply(sizes);
 
 // A click on a column header sorts by it; each click turns the direction round.
-void SortByColumn(benchmark::State& state, int column) {
-  Run(state, Words(state),
+void sortByColumn(benchmark::State& state, int column) {
+  run(state, words(state),
       {{},
-       Timing([column](MainWindow& form) { emit ListView(form).header()->sectionClicked(column); }),
+       timing([column](MainWindow& form) { emit listView(form).header()->sectionClicked(column); }),
        {},
        [column](Floor& floor) {
          floor.descending = !floor.descending;
          if (column == 0) {
-           floor.rows.SortByWord(floor.descending);
+           floor.rows.sortByWord(floor.descending);
          } else {
-           floor.rows.SortByPriority(floor.descending);
+           floor.rows.sortByPriority(floor.descending);
          }
        }});
 }
 
-void BM_SortByWord(benchmark::State& state) { SortByColumn(state, 0); }
-BENCHMARK(BM_SortByWord)->Apply(Sizes);
+void bmSortByWord(benchmark::State& state) { sortByColumn(state, 0); }
+BENCHMARK(bmSortByWord)->Apply(sizes);
 
-void BM_SortByPriority(benchmark::State& state) { SortByColumn(state, 1); }
-BENCHMARK(BM_SortByPriority)->Apply(Sizes);
+void bmSortByPriority(benchmark::State& state) { sortByColumn(state, 1); }
+BENCHMARK(bmSortByPriority)->Apply(sizes);
 
 }  // namespace
 
-int main(int argc, char* argv[]) { return bench::RunWindowBenchmarks(argc, argv); }
+int main(int argc, char* argv[]) { return bench::runWindowBenchmarks(argc, argv); }

@@ -25,34 +25,34 @@
 #include "BenchData.h"
 #include "WindowBenchMain.h"
 #include "app/MainWindow.h"
-#include "device/rapi/rapi.h"
+#include "device/rapi/Rapi.h"
 #include "device/transfer/PhoneTransfers.h"
 #include "platform/system/EventWait.h"
 
 namespace {
 
-QTemporaryDir& Folder() {
+QTemporaryDir& copiesFolder() {
   static QTemporaryDir folder;
   return folder;
 }
 
-QString PhoneFile() {
-  return Folder().filePath(QStringLiteral("phone/Storage/Application Data/System/mst9.udb"));
+QString phoneFile() {
+  return copiesFolder().filePath(QStringLiteral("phone/Storage/Application Data/System/mst9.udb"));
 }
 
-QString CallLog() { return Folder().filePath(QStringLiteral("calls.log")); }
+QString callLog() { return copiesFolder().filePath(QStringLiteral("calls.log")); }
 
 // A full 4096-byte dictionary on the phone.
-void PutDictionaryOnThePhone() {
+void putDictionaryOnThePhone() {
   const std::vector<std::uint8_t> image =
-      bench::MakeImage(bench::MakeWords(bench::kFullDictionaryWords));
-  QFile file(PhoneFile());
+      bench::makeImage(bench::makeWords(bench::kFullDictionaryWords));
+  QFile file(phoneFile());
   file.open(QIODevice::WriteOnly);
   file.write(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
 }
 
-int DeviceCalls() {
-  QFile log(CallLog());
+int deviceCalls() {
+  QFile log(callLog());
   if (!log.open(QIODevice::ReadOnly)) return 0;
   int calls = 0;
   for (const QByteArray& line : log.readAll().split('\n')) {
@@ -75,19 +75,19 @@ class LoopWatch : public QObject {
  public:
   explicit LoopWatch(QWidget* keys) : keys_(keys) {
     probe_.setTimerType(Qt::PreciseTimer);
-    connect(&probe_, &QTimer::timeout, this, [this] { Tick(); });
-    connect(&typist_, &QTimer::timeout, this, [this] { Type(); });
+    connect(&probe_, &QTimer::timeout, this, [this] { tick(); });
+    connect(&typist_, &QTimer::timeout, this, [this] { type(); });
     if (keys_) keys_->installEventFilter(this);
   }
 
   template <typename Busy>
-  LoopFigures Run(Busy busy) {
+  LoopFigures run(Busy busy) {
     clock_.start();
     lastTick_ = 0;
     probe_.start(1);
     if (keys_) typist_.start(10);
     while (busy()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    Tick();
+    tick();
     probe_.stop();
     typist_.stop();
     QApplication::processEvents();
@@ -98,19 +98,19 @@ class LoopWatch : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::KeyPress && !posted_.empty()) {
       figures_.longestKeyWaitMs =
-          std::max(figures_.longestKeyWaitMs, Ms(clock_.nsecsElapsed() - posted_.front()));
+          std::max(figures_.longestKeyWaitMs, ms(clock_.nsecsElapsed() - posted_.front()));
       posted_.pop_front();
     }
     return false;
   }
 
  private:
-  static double Ms(qint64 ns) { return static_cast<double>(ns) / 1e6; }
-  void Tick() {
-    figures_.longestGapMs = std::max(figures_.longestGapMs, Ms(clock_.nsecsElapsed() - lastTick_));
+  static double ms(qint64 ns) { return static_cast<double>(ns) / 1e6; }
+  void tick() {
+    figures_.longestGapMs = std::max(figures_.longestGapMs, ms(clock_.nsecsElapsed() - lastTick_));
     lastTick_ = clock_.nsecsElapsed();
   }
-  void Type() {
+  void type() {
     posted_.push_back(clock_.nsecsElapsed());
     QCoreApplication::postEvent(
         keys_, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
@@ -127,18 +127,18 @@ class LoopWatch : public QObject {
 
 // The least any client pays: the same kind of calls as the transfer, straight through the
 // binding from a plain worker thread, while the event loop only waits for it.
-void FloorClient(bool send) {
-  TRapiInit request;
+void floorClient(bool send) {
+  RapiInit request;
   CeRapiInitEx(&request);
-  platform::WaitForSingleObject(request.event, 5000);
-  TCeOsVersionInfo version;
+  platform::waitForSingleObject(request.event, 5000);
+  CeOsVersionInfo version;
   CeGetVersionEx(&version);
-  TCeFindData found;
+  CeFindData found;
   const HANDLE search = CeFindFirstFile(u"\\Storage\\Application Data\\System\\mst9-*", &found);
-  if (search != platform::INVALID_HANDLE_VALUE) CeFindClose(search);
+  if (search != platform::kInvalidHandleValue) CeFindClose(search);
   const char16_t* const path = u"\\Storage\\Application Data\\System\\mst9.udb";
-  HANDLE file = CeCreateFile(path, platform::GenericRead, platform::FileShareRead, nullptr,
-                             platform::OpenExisting, 0, nullptr);
+  HANDLE file = CeCreateFile(path, platform::kGenericRead, platform::kFileShareRead, nullptr,
+                             platform::kOpenExisting, 0, nullptr);
   std::vector<char> bytes(8192);
   std::uint32_t read = 0;
   CeGetFileSize(file, nullptr);
@@ -147,9 +147,9 @@ void FloorClient(bool send) {
   CeCloseHandle(file);
   if (send) {
     const char16_t* const fresh = u"\\Storage\\Application Data\\System\\floor.new";
-    file =
-        CeCreateFile(fresh, platform::GenericRead | platform::GenericWrite, platform::FileShareRead,
-                     nullptr, platform::CreateAlways, platform::FileAttributeNormal, nullptr);
+    file = CeCreateFile(fresh, platform::kGenericRead | platform::kGenericWrite,
+                        platform::kFileShareRead, nullptr, platform::kCreateAlways,
+                        platform::kFileAttributeNormal, nullptr);
     CeWriteFile(file, bytes.data(), 4096, &read, nullptr);
     CeSetFilePointer(file, 0, nullptr, 0);
     CeReadFile(file, bytes.data(), 4097, &read, nullptr);
@@ -162,26 +162,26 @@ void FloorClient(bool send) {
   CeRapiUninit();
 }
 
-LoopFigures Transfer(MainWindow& form, const char* command) {
+LoopFigures transfer(MainWindow& form, const char* command) {
   LoopWatch watch(form.findChild<QLineEdit*>(QStringLiteral("Edit1")));
   form.findChild<QAction*>(QLatin1String(command))->trigger();
   const auto* transfers = form.findChild<PhoneTransfers*>();
-  return watch.Run([transfers] { return transfers->Busy(); });
+  return watch.run([transfers] { return transfers->busy(); });
 }
 
-LoopFigures Floor(bool send) {
+LoopFigures floor(bool send) {
   LoopWatch watch(nullptr);
   std::atomic<bool> done{false};
   std::thread client([&] {
-    FloorClient(send);
+    floorClient(send);
     done = true;
   });
-  const LoopFigures figures = watch.Run([&] { return !done; });
+  const LoopFigures figures = watch.run([&] { return !done; });
   client.join();
   return figures;
 }
 
-void RunTransfers(benchmark::State& state, const char* command, bool send) {
+void runTransfers(benchmark::State& state, const char* command, bool send) {
   qputenv("FAKE_RAPI_CALL_DELAY_MS", QByteArray::number(state.range(0)));
   MainWindow form;
   form.show();
@@ -190,15 +190,15 @@ void RunTransfers(benchmark::State& state, const char* command, bool send) {
   LoopFigures worst, floorClient;
   for (auto _ : state) {
     state.PauseTiming();
-    PutDictionaryOnThePhone();
-    QFile::remove(CallLog());
+    putDictionaryOnThePhone();
+    QFile::remove(callLog());
     state.ResumeTiming();
-    const LoopFigures figures = Transfer(form, command);
+    const LoopFigures figures = transfer(form, command);
     state.PauseTiming();
-    calls = DeviceCalls();
+    calls = deviceCalls();
     worst.longestGapMs = std::max(worst.longestGapMs, figures.longestGapMs);
     worst.longestKeyWaitMs = std::max(worst.longestKeyWaitMs, figures.longestKeyWaitMs);
-    floorClient.longestGapMs = std::max(floorClient.longestGapMs, Floor(send).longestGapMs);
+    floorClient.longestGapMs = std::max(floorClient.longestGapMs, floor(send).longestGapMs);
     state.ResumeTiming();
   }
   state.counters["calls"] = calls;
@@ -207,32 +207,27 @@ void RunTransfers(benchmark::State& state, const char* command, bool send) {
   state.counters["key_wait_ms"] = worst.longestKeyWaitMs;
 }
 
-void BM_OpenFromPhone(benchmark::State& state) { RunTransfers(state, "OpenfromPhone1", false); }
-void BM_SaveToPhone(benchmark::State& state) { RunTransfers(state, "SaveonPhone1", true); }
+void bmOpenFromPhone(benchmark::State& state) { runTransfers(state, "OpenfromPhone1", false); }
+void bmSaveToPhone(benchmark::State& state) { runTransfers(state, "SaveonPhone1", true); }
 
 // Milliseconds per device call: none, a slow link, and a serial link's read of 4 KiB.
-BENCHMARK(BM_OpenFromPhone)
-    ->Arg(0)
-    ->Arg(20)
-    ->Arg(200)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_SaveToPhone)->Arg(0)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(bmOpenFromPhone)->Arg(0)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(bmSaveToPhone)->Arg(0)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The phone, its log, and the user's folders (backups, the lock) all in a folder of the run.
-  const QString root = Folder().path();
-  QDir().mkpath(QFileInfo(PhoneFile()).path());
+  const QString root = copiesFolder().path();
+  QDir().mkpath(QFileInfo(phoneFile()).path());
   qputenv("FAKE_RAPI_ROOT", QFile::encodeName(root + "/phone"));
-  qputenv("FAKE_RAPI_LOG", QFile::encodeName(CallLog()));
+  qputenv("FAKE_RAPI_LOG", QFile::encodeName(callLog()));
   for (const char* variable : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
     const QString folder = root + "/" + variable;
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv(variable, QFile::encodeName(folder));
   }
-  return bench::RunWindowBenchmarks(argc, argv);
+  return bench::runWindowBenchmarks(argc, argv);
 }

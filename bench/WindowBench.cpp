@@ -34,41 +34,41 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void Sizes(benchmark::internal::Benchmark* b) {
+void sizes(benchmark::internal::Benchmark* b) {
   for (long n : {681L, 1024L, 4096L, 16384L, 32768L, 65535L}) b->Arg(n);
   b->Complexity()->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-QTemporaryDir& Folder() {
+QTemporaryDir& copiesFolder() {
   static QTemporaryDir folder;
   return folder;
 }
 
 // Shows n words in the form, as opening a file of them does.
-void Show(MainWindow& form, std::size_t n) {
-  form.ReadDictionary(bench::DictionaryFileOf(n));
+void show(MainWindow& form, std::size_t n) {
+  form.readDictionary(bench::dictionaryFileOf(n));
   QApplication::processEvents();
 }
 
 // A shown main window holding n words.
-std::unique_ptr<MainWindow> ShownForm(std::size_t n) {
+std::unique_ptr<MainWindow> shownForm(std::size_t n) {
   auto form = std::make_unique<MainWindow>();
   form->show();
   QApplication::processEvents();
-  Show(*form, n);
+  show(*form, n);
   return form;
 }
 
-QAbstractItemView& ListView(const MainWindow& form) {
+QAbstractItemView& listView(const MainWindow& form) {
   return *form.findChild<QAbstractItemView*>(QStringLiteral("ListView1"));
 }
 
-QAction& Action(const MainWindow& form, const char* name) {
+QAction& action(const MainWindow& form, const char* name) {
   return *form.findChild<QAction*>(QLatin1String(name));
 }
 
-void CheckEveryOtherRow(const MainWindow& form) {
-  QAbstractItemModel& rows = *ListView(form).model();
+void checkEveryOtherRow(const MainWindow& form) {
+  QAbstractItemModel& rows = *listView(form).model();
   for (int row = 0; row < rows.rowCount(); row += 2)
     rows.setData(rows.index(row, 0), Qt::Checked, Qt::CheckStateRole);
 }
@@ -76,22 +76,22 @@ void CheckEveryOtherRow(const MainWindow& form) {
 // Open: the file is read, the list rebuilt and the window repainted; `replacing` keeps the
 // rows of the previous load on screen, as opening again does, otherwise the window is a new
 // one, so that the heap it gains is all the open costs.
-void ReadDictionary(benchmark::State& state, bool replacing) {
+void readDictionary(benchmark::State& state, bool replacing) {
   const auto n = static_cast<std::size_t>(state.range(0));
-  const QString path = bench::DictionaryFileOf(n);
-  auto form = ShownForm(replacing ? n : 0);
+  const QString path = bench::dictionaryFileOf(n);
+  auto form = shownForm(replacing ? n : 0);
   std::size_t heap = 0;
   for (auto _ : state) {
     if (!replacing) {
       state.PauseTiming();
       form.reset();
-      form = ShownForm(0);
+      form = shownForm(0);
       state.ResumeTiming();
     }
-    const std::size_t before = bench::HeapInUse();
-    form->ReadDictionary(path);
+    const std::size_t before = bench::heapInUse();
+    form->readDictionary(path);
     QApplication::processEvents();
-    heap = bench::HeapInUse() - before;
+    heap = bench::heapInUse() - before;
   }
   state.SetComplexityN(state.range(0));
   if (!replacing) {
@@ -99,75 +99,75 @@ void ReadDictionary(benchmark::State& state, bool replacing) {
   }
 }
 
-void BM_ReadDictionary(benchmark::State& state) { ReadDictionary(state, true); }
-BENCHMARK(BM_ReadDictionary)->Apply(Sizes);
+void bmReadDictionary(benchmark::State& state) { readDictionary(state, true); }
+BENCHMARK(bmReadDictionary)->Apply(sizes);
 
-void BM_ReadDictionaryIntoEmptyWindow(benchmark::State& state) { ReadDictionary(state, false); }
-BENCHMARK(BM_ReadDictionaryIntoEmptyWindow)->Apply(Sizes);
+void bmReadDictionaryIntoEmptyWindow(benchmark::State& state) { readDictionary(state, false); }
+BENCHMARK(bmReadDictionaryIntoEmptyWindow)->Apply(sizes);
 
-void BM_RefreshWordList(benchmark::State& state) {
-  auto form = ShownForm(static_cast<std::size_t>(state.range(0)));
+void bmRefreshWordList(benchmark::State& state) {
+  auto form = shownForm(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    form->RefreshWordList();
+    form->refreshWordList();
     QApplication::processEvents();
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_RefreshWordList)->Apply(Sizes);
+BENCHMARK(bmRefreshWordList)->Apply(sizes);
 
 // Save: checksums, then the file. A dictionary this full overflows the checksum, so the
 // file is written with the header as held, which is the same amount of work.
-void BM_Save(benchmark::State& state) {
-  auto form = ShownForm(static_cast<std::size_t>(state.range(0)));
-  const QString path = Folder().filePath(QStringLiteral("saved.udb"));
+void bmSave(benchmark::State& state) {
+  auto form = shownForm(static_cast<std::size_t>(state.range(0)));
+  const QString path = copiesFolder().filePath(QStringLiteral("saved.udb"));
   for (auto _ : state) {
-    form->CalcFileChecksum();
-    form->PadFile(path);
+    form->calcFileChecksum();
+    form->padFile(path);
     QApplication::processEvents();
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_Save)->Apply(Sizes);
+BENCHMARK(bmSave)->Apply(sizes);
 
 // Adding a word that just fits, the fullest dictionary adding can make.
-void BM_AddWord(benchmark::State& state) {
-  auto form = ShownForm(bench::kFullDictionaryWords - 2);
+void bmAddWord(benchmark::State& state) {
+  auto form = shownForm(bench::kFullDictionaryWords - 2);
   for (auto _ : state) {
-    const bool added = form->AddWordToList(QStringLiteral("0"), t9::kBaseUsage);
+    const bool added = form->addWordToList(QStringLiteral("0"), t9::kBaseUsage);
     if (!added) state.SkipWithError("the word was not added");
     QApplication::processEvents();
     state.PauseTiming();
-    Show(*form, bench::kFullDictionaryWords - 2);
+    show(*form, bench::kFullDictionaryWords - 2);
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_AddWord)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(bmAddWord)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Delete from the popup menu on the selected row.
-void BM_DeleteWord(benchmark::State& state) {
-  auto form = ShownForm(0);
-  QAbstractItemView& view = ListView(*form);
+void bmDeleteWord(benchmark::State& state) {
+  auto form = shownForm(0);
+  QAbstractItemView& view = listView(*form);
   for (auto _ : state) {
     state.PauseTiming();
-    Show(*form, static_cast<std::size_t>(state.range(0)));
+    show(*form, static_cast<std::size_t>(state.range(0)));
     view.setCurrentIndex(view.model()->index(0, 0));
     QApplication::processEvents();
     state.ResumeTiming();
-    Action(*form, "Delete1").trigger();
+    action(*form, "Delete1").trigger();
     QApplication::processEvents();
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_DeleteWord)->Apply(Sizes);
+BENCHMARK(bmDeleteWord)->Apply(sizes);
 
 // "Delete words" with every other row checked: removals scattered over the whole list.
-void BM_DeleteCheckedWords(benchmark::State& state) {
-  auto form = ShownForm(0);
+void bmDeleteCheckedWords(benchmark::State& state) {
+  auto form = shownForm(0);
   auto* button = form->findChild<QPushButton*>(QStringLiteral("Button5"));
   for (auto _ : state) {
     state.PauseTiming();
-    Show(*form, static_cast<std::size_t>(state.range(0)));
-    CheckEveryOtherRow(*form);
+    show(*form, static_cast<std::size_t>(state.range(0)));
+    checkEveryOtherRow(*form);
     QApplication::processEvents();
     state.ResumeTiming();
     button->click();
@@ -175,12 +175,12 @@ void BM_DeleteCheckedWords(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_DeleteCheckedWords)->Apply(Sizes);
+BENCHMARK(bmDeleteCheckedWords)->Apply(sizes);
 
 // A click on a column header sorts by it; each click turns the direction round.
-void SortByColumn(benchmark::State& state, int column) {
-  auto form = ShownForm(static_cast<std::size_t>(state.range(0)));
-  QHeaderView& header = *static_cast<QTreeView&>(ListView(*form)).header();
+void sortByColumn(benchmark::State& state, int column) {
+  auto form = shownForm(static_cast<std::size_t>(state.range(0)));
+  QHeaderView& header = *static_cast<QTreeView&>(listView(*form)).header();
   for (auto _ : state) {
     emit header.sectionClicked(column);
     QApplication::processEvents();
@@ -188,27 +188,27 @@ void SortByColumn(benchmark::State& state, int column) {
   state.SetComplexityN(state.range(0));
 }
 
-void BM_SortByWord(benchmark::State& state) { SortByColumn(state, 0); }
-BENCHMARK(BM_SortByWord)->Apply(Sizes);
+void bmSortByWord(benchmark::State& state) { sortByColumn(state, 0); }
+BENCHMARK(bmSortByWord)->Apply(sizes);
 
-void BM_SortByPriority(benchmark::State& state) { SortByColumn(state, 1); }
-BENCHMARK(BM_SortByPriority)->Apply(Sizes);
+void bmSortByPriority(benchmark::State& state) { sortByColumn(state, 1); }
+BENCHMARK(bmSortByPriority)->Apply(sizes);
 
-void BM_ResetPriorities(benchmark::State& state) {
-  auto form = ShownForm(static_cast<std::size_t>(state.range(0)));
+void bmResetPriorities(benchmark::State& state) {
+  auto form = shownForm(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
-    Action(*form, "RestPriorityall1").trigger();
+    action(*form, "RestPriorityall1").trigger();
     QApplication::processEvents();
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ResetPriorities)->Apply(Sizes);
+BENCHMARK(bmResetPriorities)->Apply(sizes);
 
 // "Select All" checks every row, "Deselect All" unchecks every row; the other one runs
 // untimed in between to bring the rows back.
-void CheckAllRows(benchmark::State& state, const QString& caption) {
-  auto form = ShownForm(static_cast<std::size_t>(state.range(0)));
-  QAction& item = Action(*form, "SelectAll1");
+void checkAllRows(benchmark::State& state, const QString& caption) {
+  auto form = shownForm(static_cast<std::size_t>(state.range(0)));
+  QAction& item = action(*form, "SelectAll1");
   for (auto _ : state) {
     if (item.text() != caption) {
       state.PauseTiming();
@@ -222,13 +222,11 @@ void CheckAllRows(benchmark::State& state, const QString& caption) {
   state.SetComplexityN(state.range(0));
 }
 
-void BM_SelectAll(benchmark::State& state) { CheckAllRows(state, QStringLiteral("Select All")); }
-BENCHMARK(BM_SelectAll)->Apply(Sizes);
+void bmSelectAll(benchmark::State& state) { checkAllRows(state, QStringLiteral("Select All")); }
+BENCHMARK(bmSelectAll)->Apply(sizes);
 
-void BM_DeselectAll(benchmark::State& state) {
-  CheckAllRows(state, QStringLiteral("Deselect All"));
-}
-BENCHMARK(BM_DeselectAll)->Apply(Sizes);
+void bmDeselectAll(benchmark::State& state) { checkAllRows(state, QStringLiteral("Deselect All")); }
+BENCHMARK(bmDeselectAll)->Apply(sizes);
 
 // Building and showing the main window, beside a window made of the same kinds of widgets
 // (menu bar, toolbar of icon buttons, a three-column tree view with check boxes, group box,
@@ -238,7 +236,7 @@ const char* const kIcons[] = {":/icons/new.svg",   ":/icons/open.svg",   ":/icon
                               ":/icons/save.svg",  ":/icons/saveas.svg", ":/icons/phone_save.svg",
                               ":/icons/reset.svg", ":/icons/exit.svg"};
 
-void AddBareMenus(QMainWindow& window, const std::vector<QIcon>& icons) {
+void addBareMenus(QMainWindow& window, const std::vector<QIcon>& icons) {
   QMenu* file = window.menuBar()->addMenu(QStringLiteral("File"));
   for (const QIcon& icon : icons) file->addAction(icon, QStringLiteral("Item"));
   file->addSeparator();
@@ -250,7 +248,7 @@ void AddBareMenus(QMainWindow& window, const std::vector<QIcon>& icons) {
   for (int i = 0; i < 4; ++i) popup->addAction(QStringLiteral("Item"));
 }
 
-void AddBareControls(QWidget& client, const std::vector<QIcon>& icons) {
+void addBareControls(QWidget& client, const std::vector<QIcon>& icons) {
   auto* toolBar = new QToolBar(&client);
   toolBar->setGeometry(0, 0, 248, 29);
   toolBar->setIconSize(QSize(16, 16));
@@ -271,7 +269,7 @@ void AddBareControls(QWidget& client, const std::vector<QIcon>& icons) {
   (new QStatusBar(&client))->setGeometry(0, 363, 248, 19);
 }
 
-Clock::duration ShowBareWindow() {
+Clock::duration showBareWindow() {
   const Clock::time_point start = Clock::now();
   {
     QMainWindow window;
@@ -281,15 +279,15 @@ Clock::duration ShowBareWindow() {
     window.setCentralWidget(client);
     std::vector<QIcon> icons;
     for (const char* icon : kIcons) icons.emplace_back(QLatin1String(icon));
-    AddBareMenus(window, icons);
-    AddBareControls(*client, icons);
+    addBareMenus(window, icons);
+    addBareControls(*client, icons);
     window.show();
     QApplication::processEvents();
   }
   return Clock::now() - start;
 }
 
-void BM_MainWindowShow(benchmark::State& state) {
+void bmMainWindowShow(benchmark::State& state) {
   Clock::duration ours{}, bare{};
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
@@ -299,7 +297,7 @@ void BM_MainWindowShow(benchmark::State& state) {
       QApplication::processEvents();
     }
     ours += Clock::now() - start;
-    bare += ShowBareWindow();
+    bare += showBareWindow();
   }
   const auto iterations = static_cast<double>(state.iterations());
   const auto ms = [](Clock::duration d) {
@@ -309,8 +307,8 @@ void BM_MainWindowShow(benchmark::State& state) {
   state.counters["bare_ms"] = ms(bare) / iterations;
   state.counters["ratio"] = ms(ours) / ms(bare);
 }
-BENCHMARK(BM_MainWindowShow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(bmMainWindowShow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char* argv[]) { return bench::RunWindowBenchmarks(argc, argv); }
+int main(int argc, char* argv[]) { return bench::runWindowBenchmarks(argc, argv); }

@@ -15,11 +15,11 @@
 
 namespace bench {
 
-QString DictionaryFileOf(std::size_t n) {
+QString dictionaryFileOf(std::size_t n) {
   static QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("words%1.udb").arg(n));
   if (!QFile::exists(path)) {
-    const std::vector<std::uint8_t> image = MakeImage(MakeWords(n));
+    const std::vector<std::uint8_t> image = makeImage(makeWords(n));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size()));
@@ -27,11 +27,11 @@ QString DictionaryFileOf(std::size_t n) {
   return path;
 }
 
-int RunWindowBenchmarks(int argc, char* argv[]) {
+int runWindowBenchmarks(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   // A box would wait for a click; the measured work is the same without it.
-  platform::SetMessageSink([](platform::MessageKind, const QString&) {});
+  platform::setMessageSink([](platform::MessageKind, const QString&) {});
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -7,10 +7,10 @@
 namespace bench {
 
 // A dictionary file of n words in a folder of the run's own, written once per size.
-QString DictionaryFileOf(std::size_t n);
+QString dictionaryFileOf(std::size_t n);
 
 // The main of a benchmark of windows: an application on Qt's offscreen platform unless
 // another is asked for, message boxes that wait for nobody, then Google Benchmark's run.
-int RunWindowBenchmarks(int argc, char* argv[]);
+int runWindowBenchmarks(int argc, char* argv[]);
 
 }  // namespace bench

@@ -16,17 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   t9::DictionaryHeader header;
   t9::WordList words;
-  t9::LoadDictionary(in, header, words);
+  t9::loadDictionary(in, header, words);
 
-  if (words.Count() > header.WordCount) std::abort();
-  if (words.ImageBytes() > std::max<std::size_t>(size, t9::kHeaderBytes)) std::abort();
+  if (words.count() > header.wordCount) std::abort();
+  if (words.imageBytes() > std::max<std::size_t>(size, t9::kHeaderBytes)) std::abort();
   std::unordered_set<std::u16string> seen;
-  for (std::size_t i = 0; i < words.Count(); ++i) {
-    const t9::T9Word& word = words.At(i);
-    if (word.Text.empty() || word.LastIndex != word.Text.size() - 1) std::abort();
-    if (word.Usage % 8 != 0 || word.Usage < t9::kBaseUsage || word.Usage > t9::kTopUsage)
+  for (std::size_t i = 0; i < words.count(); ++i) {
+    const t9::T9Word& word = words.at(i);
+    if (word.text.empty() || word.lastIndex != word.text.size() - 1) std::abort();
+    if (word.usage % 8 != 0 || word.usage < t9::kBaseUsage || word.usage > t9::kTopUsage)
       std::abort();
-    if (!seen.insert(word.Text).second) std::abort();
+    if (!seen.insert(word.text).second) std::abort();
   }
   return 0;
 }

@@ -18,29 +18,29 @@ struct Decoded {
   t9::WordList words;
 };
 
-void Decode(const char* bytes, std::size_t size, Decoded& out) {
+void decode(const char* bytes, std::size_t size, Decoded& out) {
   std::istringstream in(std::string(bytes, size));
-  t9::LoadDictionary(in, out.header, out.words);
+  t9::loadDictionary(in, out.header, out.words);
 }
 
-bool SameHeader(const t9::DictionaryHeader& a, const t9::DictionaryHeader& b) {
-  return a.LeadValue == b.LeadValue && a.Checksum == b.Checksum &&
-         a.PriorityChecksum == b.PriorityChecksum && a.MidValue == b.MidValue &&
-         a.WordCount == b.WordCount;
+bool sameHeader(const t9::DictionaryHeader& a, const t9::DictionaryHeader& b) {
+  return a.leadValue == b.leadValue && a.checksum == b.checksum &&
+         a.priorityChecksum == b.priorityChecksum && a.midValue == b.midValue &&
+         a.wordCount == b.wordCount;
 }
 
-bool SameWords(const t9::WordList& a, const t9::WordList& b) {
-  if (a.Count() != b.Count()) return false;
-  for (std::size_t i = 0; i < a.Count(); ++i) {
-    const t9::T9Word& x = a.At(i);
-    const t9::T9Word& y = b.At(i);
-    if (x.Usage != y.Usage || x.LastIndex != y.LastIndex || x.Text != y.Text) return false;
+bool sameWords(const t9::WordList& a, const t9::WordList& b) {
+  if (a.count() != b.count()) return false;
+  for (std::size_t i = 0; i < a.count(); ++i) {
+    const t9::T9Word& x = a.at(i);
+    const t9::T9Word& y = b.at(i);
+    if (x.usage != y.usage || x.lastIndex != y.lastIndex || x.text != y.text) return false;
   }
   return true;
 }
 
 // The sum of every 16-bit value of the image except the two checksums.
-std::uint64_t ImageSum(const std::vector<std::uint8_t>& image) {
+std::uint64_t imageSum(const std::vector<std::uint8_t>& image) {
   std::uint64_t sum = 0;
   for (std::size_t offset = 0; offset + 1 < image.size(); offset += 2) {
     if (offset == 2 || offset == 4) continue;
@@ -53,19 +53,19 @@ std::uint64_t ImageSum(const std::vector<std::uint8_t>& image) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Decoded first;
-  Decode(reinterpret_cast<const char*>(data), size, first);
+  decode(reinterpret_cast<const char*>(data), size, first);
 
-  const t9::ChecksumTotals totals = t9::StampTotals(first.header, first.words);
+  const t9::ChecksumTotals totals = t9::stampTotals(first.header, first.words);
   if (!totals.fits()) return 0;  // a save would stop before writing
 
-  const std::vector<std::uint8_t> image = t9::EncodeImage(first.header, first.words);
-  if (image.size() != std::max(t9::kImageBytes, first.words.ImageBytes())) std::abort();
-  if (ImageSum(image) != totals.checksum) std::abort();
+  const std::vector<std::uint8_t> image = t9::encodeImage(first.header, first.words);
+  if (image.size() != std::max(t9::kImageBytes, first.words.imageBytes())) std::abort();
+  if (imageSum(image) != totals.checksum) std::abort();
 
   Decoded second;
-  Decode(reinterpret_cast<const char*>(image.data()), image.size(), second);
-  if (!SameHeader(first.header, second.header)) std::abort();
-  if (!SameWords(first.words, second.words)) std::abort();
-  if (t9::EncodeImage(second.header, second.words) != image) std::abort();
+  decode(reinterpret_cast<const char*>(image.data()), image.size(), second);
+  if (!sameHeader(first.header, second.header)) std::abort();
+  if (!sameWords(first.words, second.words)) std::abort();
+  if (t9::encodeImage(second.header, second.words) != image) std::abort();
   return 0;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QLatin1String(name));
   label->setGeometry(geometry);
@@ -27,8 +27,8 @@ constexpr int kNoticeTop = 96;
 constexpr int kButtonHeight = 25;
 
 // The licence's text: the copy installed beside the program (on Windows), else the system's.
-QString LicenceText() {
-  for (const QString& path : {platform::FileBesideExecutable(QStringLiteral("COPYING.txt")),
+QString licenceText() {
+  for (const QString& path : {platform::fileBesideExecutable(QStringLiteral("COPYING.txt")),
                               QStringLiteral("/usr/share/common-licenses/GPL-3")}) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) return QString::fromUtf8(file.readAll());
@@ -44,7 +44,7 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
   setWindowTitle(tr("About"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowOpacity(225.0 / 255.0);
-  setFont(platform::WindowFont());
+  setFont(platform::windowFont());
 
   panel_ = new QFrame(this);
   panel_->setObjectName(QStringLiteral("Panel1"));
@@ -52,21 +52,21 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
   panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   panel_->setLineWidth(2);
 
-  programIcon_ = MakeLabel(panel_, "ProgramIcon", {}, QRect(8, 6, 32, 32));
-  programIcon_->setPixmap(platform::DrawnIcon(QStringLiteral("quillix")).pixmap(32, 32));
+  programIcon_ = makeLabel(panel_, "ProgramIcon", {}, QRect(8, 6, 32, 32));
+  programIcon_->setPixmap(platform::drawnIcon(QStringLiteral("quillix")).pixmap(32, 32));
   programIcon_->setAccessibleName(QStringLiteral("Quillix"));  // a picture has no caption
-  productName_ = MakeLabel(panel_, "ProductName", QStringLiteral("Quillix"), QRect(58, 6, 120, 15));
+  productName_ = makeLabel(panel_, "ProductName", QStringLiteral("Quillix"), QRect(58, 6, 120, 15));
   QFont bold = productName_->font();
   bold.setBold(true);
   productName_->setFont(bold);
   versionLabel_ =
-      MakeLabel(panel_, "Version", QStringLiteral(QUILLIX_VERSION), QRect(60, 23, 110, 15));
+      makeLabel(panel_, "Version", QStringLiteral(QUILLIX_VERSION), QRect(60, 23, 110, 15));
   creditsLabel_ =
-      MakeLabel(panel_, "Credits", tr("T9 user dictionary editor"), QRect(12, 42, 165, 15));
+      makeLabel(panel_, "Credits", tr("T9 user dictionary editor"), QRect(12, 42, 165, 15));
   creditsLabel_->setAlignment(Qt::AlignHCenter);
-  teamLabel_ = MakeLabel(panel_, "Label1", tr("Made by the Quillix team"), QRect(8, 60, 172, 15));
+  teamLabel_ = makeLabel(panel_, "Label1", tr("Made by the Quillix team"), QRect(8, 60, 172, 15));
 
-  const int buttonsTop = BuildNotice();
+  const int buttonsTop = buildNotice();
   licenceButton_ = new QPushButton(tr("License..."), this);
   licenceButton_->setObjectName(QStringLiteral("LicenseButton"));
   licenceButton_->setGeometry(kMargin, buttonsTop, 90, kButtonHeight);
@@ -83,10 +83,10 @@ AboutDialog::AboutDialog(QWidget* owner) : QDialog(owner) {
 
 // The notice that the licence asks for, under the panel; the box grows to hold it in any
 // language. Answers the top of the buttons.
-int AboutDialog::BuildNotice() {
+int AboutDialog::buildNotice() {
   int top = kNoticeTop;
   const auto addLine = [this, &top](const char* name, const QString& text) {
-    QLabel* label = MakeLabel(this, name, text, {});
+    QLabel* label = makeLabel(this, name, text, {});
     label->setWordWrap(true);
     const int width = kBoxWidth - 2 * kMargin;
     label->setGeometry(kMargin, top, width, label->heightForWidth(width));
@@ -111,7 +111,7 @@ void AboutDialog::onLicenceClicked() {
     licenceWindow_->setWindowTitle(tr("License"));
     licenceWindow_->setReadOnly(true);
     licenceWindow_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    licenceWindow_->setPlainText(LicenceText());
+    licenceWindow_->setPlainText(licenceText());
     licenceWindow_->resize(600, 520);
   }
   licenceWindow_->show();

@@ -19,7 +19,7 @@ class AboutDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  int BuildNotice();
+  int buildNotice();
   void onOkClicked();
   void onLicenceClicked();
 

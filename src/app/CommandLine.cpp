@@ -36,7 +36,7 @@ constexpr QtOption kQtOptions[] = {{"platform", true},        {"platformpluginpa
                                    {"qmljsdebugger", true},   {"reverse", false},
                                    {"widgetcount", false}};
 
-void DescribeQtOptions(QCommandLineParser& parser) {
+void describeQtOptions(QCommandLineParser& parser) {
   for (const QtOption& qt : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(qt.name));
     if (qt.takesValue) option.setValueName(QStringLiteral("value"));
@@ -46,7 +46,7 @@ void DescribeQtOptions(QCommandLineParser& parser) {
 }
 
 // --help-all is taken as well, hidden: the Qt options it would add are no concern of a user.
-void DescribeHelpOptions(QCommandLineParser& parser) {
+void describeHelpOptions(QCommandLineParser& parser) {
   QStringList names{QStringLiteral("h"), QStringLiteral("help")};
 #ifdef Q_OS_WIN
   names.prepend(QStringLiteral("?"));
@@ -58,44 +58,44 @@ void DescribeHelpOptions(QCommandLineParser& parser) {
   parser.addOption(all);
 }
 
-void DescribeOptions(QCommandLineParser& parser) {
+void describeOptions(QCommandLineParser& parser) {
   // --version prints the version that the About box shows.
   QCoreApplication::setApplicationVersion(QStringLiteral(QUILLIX_VERSION));
   parser.setApplicationDescription(QCoreApplication::translate(
       "CommandLine", "Editor for the T9 user dictionary (mst9.udb) of Windows CE smartphones."));
   // Qt's options are words after one dash (-platform offscreen).
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  DescribeHelpOptions(parser);
+  describeHelpOptions(parser);
   parser.addVersionOption();
-  DescribeQtOptions(parser);
-  wordlists::DescribeOptions(parser);
+  describeQtOptions(parser);
+  wordlists::describeOptions(parser);
   parser.addPositionalArgument(
       QStringLiteral("FILE"),
       QCoreApplication::translate("CommandLine", "The dictionary to open, whatever its name."),
       QStringLiteral("[FILE]"));
 }
 
-[[noreturn]] void RefuseArguments(const QString& error) {
+[[noreturn]] void refuseArguments(const QString& error) {
   const QString hint =
       QCoreApplication::translate("CommandLine", "Try 'quillix --help' for more information.");
-  platform::WriteTerminalText(stderr,
+  platform::writeTerminalText(stderr,
                               QStringLiteral("quillix: %1\n%2\n").arg(error, hint).toStdString());
   std::exit(kUsageError);
 }
 
 // Qt's own answer is a message box in a windowed program on Windows unless it sees a console;
 // a pipe or a file gets the text too.
-[[noreturn]] void Answer(const QString& text) {
-  platform::WriteTerminalText(stdout, text.toStdString());
+[[noreturn]] void answer(const QString& text) {
+  platform::writeTerminalText(stdout, text.toStdString());
   std::fflush(stdout);
   std::exit(EXIT_SUCCESS);
 }
 
 // Answers the named files as full paths, in the order given.
-QStringList ParseCommandLine(const QStringList& arguments) {
+QStringList parseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
-  DescribeOptions(parser);
-  if (!parser.parse(arguments)) RefuseArguments(parser.errorText());
+  describeOptions(parser);
+  if (!parser.parse(arguments)) refuseArguments(parser.errorText());
 
   // A name typed in a terminal is relative to its folder.
   QStringList files;
@@ -106,34 +106,34 @@ QStringList ParseCommandLine(const QStringList& arguments) {
 
 }  // namespace
 
-void AnswerTerminalOptions(int argc, char* argv[]) {
+void answerTerminalOptions(int argc, char* argv[]) {
   // A plain core application needs no display, so these answers reach any terminal.
   const platform::TerminalStreams terminal;
   const QCoreApplication core(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("Quillix"));
-  InstallTranslations(QLocale::system());
+  installTranslations(QLocale::system());
   QCommandLineParser parser;
-  DescribeOptions(parser);
-  if (!parser.parse(QCoreApplication::arguments())) RefuseArguments(parser.errorText());
+  describeOptions(parser);
+  if (!parser.parse(QCoreApplication::arguments())) refuseArguments(parser.errorText());
   if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
-    Answer(parser.helpText());
+    answer(parser.helpText());
   if (parser.isSet(QStringLiteral("version")))
-    Answer(QCoreApplication::applicationName() + QLatin1Char(' ') +
+    answer(QCoreApplication::applicationName() + QLatin1Char(' ') +
            QCoreApplication::applicationVersion() + QLatin1Char('\n'));
-  if (const QString error = wordlists::UsageError(parser); !error.isEmpty()) RefuseArguments(error);
-  if (const std::optional<int> status = wordlists::Run(parser)) {
+  if (const QString error = wordlists::usageError(parser); !error.isEmpty()) refuseArguments(error);
+  if (const std::optional<int> status = wordlists::run(parser)) {
     std::fflush(stderr);
     std::exit(*status);
   }
 }
 
-std::unique_ptr<MainWindow> StartMainWindow(const QStringList& arguments) {
-  const QStringList files = ParseCommandLine(arguments);
+std::unique_ptr<MainWindow> startMainWindow(const QStringList& arguments) {
+  const QStringList files = parseCommandLine(arguments);
   auto form = std::make_unique<MainWindow>();
   form->show();
   if (!files.isEmpty()) {
     MainWindow* window = form.get();
-    platform::RunGuarded([window, &files] { window->OpenChosenFile(files.first()); });
+    platform::runGuarded([window, &files] { window->openChosenFile(files.first()); });
   }
   return form;
 }

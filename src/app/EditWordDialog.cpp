@@ -22,7 +22,7 @@ namespace {
 constexpr int kWarningAbovePriority = 15;
 constexpr int kMiddleTick = 8;
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QString::fromLatin1(name));
   label->move(left, top);
@@ -30,7 +30,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
   return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry) {
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& geometry) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setGeometry(geometry);
@@ -38,7 +38,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry) {
 }
 
 // Neither button may be pressed by Enter, so neither becomes the default.
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
                         const QRect& geometry) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -58,30 +58,30 @@ EditWordDialog::EditWordDialog(QWidget* owner, const WordEditHost& host)
   setWindowTitle(tr(" Edit word"));
   setModal(true);
   setFixedSize(138, 125);
-  setFont(platform::WindowFont());
+  setFont(platform::windowFont());
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));
   setPalette(colours);
   setAutoFillBackground(true);
-  BuildControls();
-  ConnectHandlers();
+  buildControls();
+  connectHandlers();
   wordEdit_->setFocus();
 }
 
-void EditWordDialog::BuildControls() {
-  wordLabel_ = MakeLabel(this, "Label1", tr("Word"), 5, 5);
-  wordEdit_ = MakeEdit(this, "Edit1", QRect(41, 4, 87, 21));
+void EditWordDialog::buildControls() {
+  wordLabel_ = makeLabel(this, "Label1", tr("Word"), 5, 5);
+  wordEdit_ = makeEdit(this, "Edit1", QRect(41, 4, 87, 21));
   // No length limit: a text too long for the dictionary is refused whole, never cut.
   wordEdit_->setMaxLength(std::numeric_limits<int>::max());
   wordEdit_->installEventFilter(this);
-  priorityLabel_ = MakeLabel(this, "Label2", tr("Priority"), 4, 36);
-  priorityEdit_ = MakeEdit(this, "Edit2", QRect(41, 32, 27, 21));
+  priorityLabel_ = makeLabel(this, "Label2", tr("Priority"), 4, 36);
+  priorityEdit_ = makeEdit(this, "Edit2", QRect(41, 32, 27, 21));
   priorityEdit_->setReadOnly(true);
   // Screen readers name the boxes and the slider by the captions beside them.
   wordEdit_->setAccessibleName(wordLabel_->text());
   priorityEdit_->setAccessibleName(priorityLabel_->text());
 
-  warningLabel_ = MakeLabel(this, "Label5", tr("WARNING!"), 70, 35);
+  warningLabel_ = makeLabel(this, "Label5", tr("WARNING!"), 70, 35);
   warningLabel_->resize(65, 13);
   QFont bold = warningLabel_->font();
   bold.setBold(true);
@@ -95,13 +95,13 @@ void EditWordDialog::BuildControls() {
   prioritySlider_->setRange(t9::kLowestPriority, t9::kHighestPriority);
   prioritySlider_->setSingleStep(1);
   prioritySlider_->setAccessibleName(priorityLabel_->text());
-  lowLabel_ = MakeLabel(this, "Label3", tr("Low"), 5, 77);
-  highLabel_ = MakeLabel(this, "Label4", tr("High"), 114, 77);
+  lowLabel_ = makeLabel(this, "Label3", tr("Low"), 5, 77);
+  highLabel_ = makeLabel(this, "Label4", tr("High"), 114, 77);
 
-  saveButton_ = MakeButton(this, "Button1", tr("Save"), QRect(5, 95, 55, 25));
-  cancelButton_ = MakeButton(this, "Button2", tr("Cancel"), QRect(78, 95, 55, 25));
+  saveButton_ = makeButton(this, "Button1", tr("Save"), QRect(5, 95, 55, 25));
+  cancelButton_ = makeButton(this, "Button2", tr("Cancel"), QRect(78, 95, 55, 25));
 
-  positionEdit_ = MakeEdit(this, "Edit3", QRect(132, 55, 34, 21));
+  positionEdit_ = makeEdit(this, "Edit3", QRect(132, 55, 34, 21));
   positionEdit_->setFocusPolicy(Qt::NoFocus);
   positionEdit_->hide();
 
@@ -111,21 +111,21 @@ void EditWordDialog::BuildControls() {
   setTabOrder(saveButton_, cancelButton_);
 }
 
-void EditWordDialog::ConnectHandlers() {
+void EditWordDialog::connectHandlers() {
   connect(prioritySlider_, &QSlider::valueChanged, this,
-          platform::Guarded([this] { onPrioritySliderChanged(); }));
+          platform::guarded([this] { onPrioritySliderChanged(); }));
   connect(priorityEdit_, &QLineEdit::textChanged, this,
-          platform::Guarded([this] { onPriorityEditChanged(); }));
-  connect(saveButton_, &QPushButton::clicked, this, platform::Guarded([this] { onSaveClicked(); }));
+          platform::guarded([this] { onPriorityEditChanged(); }));
+  connect(saveButton_, &QPushButton::clicked, this, platform::guarded([this] { onSaveClicked(); }));
   connect(cancelButton_, &QPushButton::clicked, this,
-          platform::Guarded([this] { onCancelClicked(); }));
+          platform::guarded([this] { onCancelClicked(); }));
 }
 
-void EditWordDialog::LoadWord(const t9::T9Word& word, std::size_t position) {
-  const int priority = t9::PriorityOfUsage(word.Usage);
-  wordEdit_->setText(WordToQString(word.Text));
+void EditWordDialog::loadWord(const t9::T9Word& word, std::size_t position) {
+  const int priority = t9::priorityOfUsage(word.usage);
+  wordEdit_->setText(wordToQString(word.text));
   priorityEdit_->setText(QString::number(priority));
-  prioritySlider_->SetTick(kMiddleTick);
+  prioritySlider_->setTick(kMiddleTick);
   prioritySlider_->setValue(priority);
   positionEdit_->setText(QString::number(position));
 }
@@ -133,11 +133,11 @@ void EditWordDialog::LoadWord(const t9::T9Word& word, std::size_t position) {
 void EditWordDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
-  CentreOnOwner();
+  centreOnOwner();
 }
 
 // Placed once its frame is known, so the whole window sits over the main window's centre.
-void EditWordDialog::CentreOnOwner() {
+void EditWordDialog::centreOnOwner() {
   QRect frame = frameGeometry();
   frame.moveCenter(parentWidget()->frameGeometry().center());
   move(frame.topLeft());
@@ -164,7 +164,7 @@ bool EditWordDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool EditWordDialog::onWordKeyPress(QChar& key) {
-  if (t9::IsReservedCharacter(key.unicode())) {
+  if (t9::isReservedCharacter(key.unicode())) {
     key = QChar(0);
     return false;
   }
@@ -179,20 +179,20 @@ void EditWordDialog::onPriorityEditChanged() {
   warningLabel_->setVisible(priorityEdit_->text().toInt() > kWarningAbovePriority);
 }
 
-void EditWordDialog::onSaveClicked() { CheckEdits(); }
+void EditWordDialog::onSaveClicked() { checkEdits(); }
 
 void EditWordDialog::onCancelClicked() { close(); }
 
-void EditWordDialog::CheckEdits() {
+void EditWordDialog::checkEdits() {
   const DictionaryDocument::Replacement replacement =
-      host_.ReplaceWord(positionEdit_->text().toULongLong(), WordFromQString(wordEdit_->text()),
+      host_.replaceWord(positionEdit_->text().toULongLong(), wordFromQString(wordEdit_->text()),
                         priorityEdit_->text().toInt());
   switch (replacement.outcome) {
     case DictionaryDocument::ReplaceOutcome::kDuplicate:
-      platform::ShowMessage(QCoreApplication::translate("Message", "Word already exists!"));
+      platform::showMessage(QCoreApplication::translate("Message", "Word already exists!"));
       break;
     case DictionaryDocument::ReplaceOutcome::kNoRoom:
-      platform::ShowInformation(QCoreApplication::translate(
+      platform::showInformation(QCoreApplication::translate(
           "Message",
           "Not enough space in Dictionary to add a word of that length!\r\nPlease delete one or "
           "more words and try again"));

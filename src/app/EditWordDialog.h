@@ -21,7 +21,7 @@ class EditWordDialog : public QDialog {
   EditWordDialog(QWidget* owner, const WordEditHost& host);
 
   // Fills the boxes and the slider for the word at `position` of the host's list.
-  void LoadWord(const t9::T9Word& word, std::size_t position);
+  void loadWord(const t9::T9Word& word, std::size_t position);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -29,16 +29,16 @@ class EditWordDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildControls();
-  void ConnectHandlers();
-  void CentreOnOwner();
+  void buildControls();
+  void connectHandlers();
+  void centreOnOwner();
 
   bool onWordKeyPress(QChar& key);  // returns false when the key was swallowed
   void onPrioritySliderChanged();
   void onPriorityEditChanged();
   void onSaveClicked();
   void onCancelClicked();
-  void CheckEdits();
+  void checkEdits();
 
   const WordEditHost& host_;
 

@@ -25,20 +25,20 @@ constexpr const char* kReasons[] = {
     QT_TRANSLATE_NOOP("FileError", "%1 The new content is kept in %2.")};
 
 // The English form as a pattern that takes any text for each of its %1, %2...
-QRegularExpression PatternOf(const char* form) {
-  static const QRegularExpression marker(QStringLiteral("\\\\%\\d"));
+QRegularExpression patternOf(const char* form) {
+  static const QRegularExpression kMarker(QStringLiteral("\\\\%\\d"));
   QString pattern = QRegularExpression::escape(QLatin1String(form));
   return QRegularExpression(
-      QRegularExpression::anchoredPattern(pattern.replace(marker, QStringLiteral("(.+)"))));
+      QRegularExpression::anchoredPattern(pattern.replace(kMarker, QStringLiteral("(.+)"))));
 }
 
 // The translated form with each %N given what the English form's Nth marker matched, in one
 // pass: a name with a % of its own stays as it is.
-QString Filled(const QString& form, const QRegularExpressionMatch& match) {
-  static const QRegularExpression marker(QStringLiteral("%(\\d)"));
+QString filled(const QString& form, const QRegularExpressionMatch& match) {
+  static const QRegularExpression kMarker(QStringLiteral("%(\\d)"));
   QString filled;
   qsizetype from = 0;
-  for (const QRegularExpressionMatch& place : marker.globalMatch(form)) {
+  for (const QRegularExpressionMatch& place : kMarker.globalMatch(form)) {
     filled += form.mid(from, place.capturedStart() - from);
     filled += match.captured(place.captured(1).toInt());
     from = place.capturedEnd();
@@ -48,25 +48,25 @@ QString Filled(const QString& form, const QRegularExpressionMatch& match) {
 
 // A reason of our own in the user's language: one of kReasons with its parts put back, or as
 // it came.
-QString TranslatedReason(const std::string& reason) {
+QString translatedReason(const std::string& reason) {
   const QString text = QString::fromStdString(reason);
   for (const char* form : kReasons) {
-    const QRegularExpressionMatch match = PatternOf(form).match(text);
-    if (match.hasMatch()) return Filled(QCoreApplication::translate("FileError", form), match);
+    const QRegularExpressionMatch match = patternOf(form).match(text);
+    if (match.hasMatch()) return filled(QCoreApplication::translate("FileError", form), match);
   }
   return text;
 }
 
-QString Form(storage::FileAction action) {
+QString form(storage::FileAction action) {
   using storage::FileAction;
   switch (action) {
-    case FileAction::Open:
+    case FileAction::kOpen:
       return QCoreApplication::translate("FileError", "Cannot open file \"%1\". %2");
-    case FileAction::Read:
+    case FileAction::kRead:
       return QCoreApplication::translate("FileError", "Cannot read file \"%1\". %2");
-    case FileAction::Load:
+    case FileAction::kLoad:
       return QCoreApplication::translate("FileError", "Cannot load file \"%1\". %2");
-    case FileAction::Save:
+    case FileAction::kSave:
       return QCoreApplication::translate("FileError", "Cannot save file \"%1\". %2");
   }
   return {};
@@ -76,13 +76,13 @@ QString Form(storage::FileAction action) {
 
 // The system's words come in the language of the program's texts, whatever the process's
 // locale is, so that a message never mixes two languages.
-QString ReasonText(const platform::FailureReason& reason) {
-  if (reason.systemError == 0) return TranslatedReason(reason.text);
+QString reasonText(const platform::FailureReason& reason) {
+  if (reason.systemError == 0) return translatedReason(reason.text);
   return QString::fromStdString(
-      platform::SystemErrorText(reason.systemError, ProgramLanguage().toStdString()));
+      platform::systemErrorText(reason.systemError, programLanguage().toStdString()));
 }
 
-QString ErrorText(const storage::FileError& error) {
-  return Form(error.action)
-      .arg(QString::fromStdString(error.path.string()), ReasonText(error.reason));
+QString errorText(const storage::FileError& error) {
+  return form(error.action)
+      .arg(QString::fromStdString(error.path.string()), reasonText(error.reason));
 }

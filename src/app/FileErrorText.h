@@ -6,7 +6,7 @@
 #include "storage/FileError.h"
 
 // A file error as the window shows it, in the user's language: the one place that words one.
-QString ErrorText(const storage::FileError& error);
+QString errorText(const storage::FileError& error);
 
 // Why a file call failed, in the user's language.
-QString ReasonText(const platform::FailureReason& reason);
+QString reasonText(const platform::FailureReason& reason);

@@ -36,7 +36,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Quillix");
 
-QString CountText(const char* form, std::size_t count) {
+QString countText(const char* form, std::size_t count) {
   return QCoreApplication::translate("Status", form, nullptr, static_cast<int>(count));
 }
 
@@ -48,25 +48,25 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setWindowIcon(platform::DrawnIcon(QStringLiteral("quillix")));
-  setFont(platform::WindowFont());
+  setWindowIcon(platform::drawnIcon(QStringLiteral("quillix")));
+  setFont(platform::windowFont());
   // The user's locale orders the words; the rows fold letter case before they collate, as
   // the C locale's collation would otherwise let case decide.
   collator_ = std::make_unique<QCollator>(QLocale());
   collator_->setCaseSensitivity(Qt::CaseInsensitive);
   // What another program wrote to the file being saved goes where discarded changes go.
-  document_.KeepOtherVersionsWith([](const std::filesystem::path& file, const auto& bytes) {
-    return !unsaved::Keep(file, bytes).isEmpty();
+  document_.keepOtherVersionsWith([](const std::filesystem::path& file, const auto& bytes) {
+    return !unsaved::keep(file, bytes).isEmpty();
   });
 
-  BuildImageList();
-  BuildControls();
-  BuildToolBar();
-  BuildMenus();
-  BuildPopupMenu();
-  BuildDialogs();
+  buildImageList();
+  buildControls();
+  buildToolBar();
+  buildMenus();
+  buildPopupMenu();
+  buildDialogs();
   setAcceptDrops(true);
-  ConnectHandlers();
+  connectHandlers();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   onCreate();
 }
@@ -74,12 +74,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 MainWindow::~MainWindow() { onDestroy(); }
 
 template <typename Handler>
-void MainWindow::OnTriggered(QAction* action, Handler handler) {
+void MainWindow::onTriggered(QAction* action, Handler handler) {
   connect(action, &QAction::triggered, this,
-          platform::Guarded([this, handler] { (this->*handler)(); }));
+          platform::guarded([this, handler] { (this->*handler)(); }));
 }
 
-void MainWindow::ConnectHandlers() {
+void MainWindow::connectHandlers() {
   for (auto [action, handler] : std::initializer_list<std::pair<QAction*, void (MainWindow::*)()>>{
            {newAction, &MainWindow::onNewTriggered},
            {newButton, &MainWindow::onNewTriggered},
@@ -101,17 +101,17 @@ void MainWindow::ConnectHandlers() {
            {deleteWordAction, &MainWindow::onDeleteWordTriggered},
            {resetPrioritiesAction, &MainWindow::onResetPrioritiesTriggered},
            {selectAllAction, &MainWindow::onSelectAllTriggered}}) {
-    OnTriggered(action, handler);
+    onTriggered(action, handler);
   }
   connect(addWordButton, &QPushButton::clicked, this,
-          platform::Guarded([this] { onAddWordClicked(); }));
+          platform::guarded([this] { onAddWordClicked(); }));
   connect(deleteCheckedButton, &QPushButton::clicked, this,
-          platform::Guarded([this] { onDeleteCheckedClicked(); }));
+          platform::guarded([this] { onDeleteCheckedClicked(); }));
   connect(wordListView->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-    platform::RunGuarded([this, column] { onHeaderClicked(column); });
+    platform::runGuarded([this, column] { onHeaderClicked(column); });
   });
   connect(popupMenu, &QMenu::aboutToShow, this,
-          platform::Guarded([this] { onPopupMenuAboutToShow(); }));
+          platform::guarded([this] { onPopupMenuAboutToShow(); }));
   connect(wordListView, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
     popupMenu->popup(wordListView->viewport()->mapToGlobal(point));
   });
@@ -120,44 +120,44 @@ void MainWindow::ConnectHandlers() {
 
 // ---- window texts ----------------------------------------------------------------------
 
-void MainWindow::SetTitle(const QString& title) { setWindowTitle(platform::Readable(title)); }
+void MainWindow::setTitle(const QString& title) { setWindowTitle(platform::readable(title)); }
 
-void MainWindow::SetStatusText(const QString& text) { statusPanel->showMessage(text); }
+void MainWindow::setStatusText(const QString& text) { statusPanel->showMessage(text); }
 
-QString MainWindow::StatusText() const { return statusPanel->currentMessage(); }
+QString MainWindow::statusText() const { return statusPanel->currentMessage(); }
 
-QString MainWindow::CurrentFileName() const {
-  return NamePart(platform::FromFileSystemPath(document_.CurrentFile()));
+QString MainWindow::currentFileName() const {
+  return namePart(platform::fromFileSystemPath(document_.currentFile()));
 }
 
-QString MainWindow::NamePart(const QString& path) { return QFileInfo(path).fileName(); }
+QString MainWindow::namePart(const QString& path) { return QFileInfo(path).fileName(); }
 
-void MainWindow::ShowNewTitle() { SetTitle(kTitle); }
+void MainWindow::showNewTitle() { setTitle(kTitle); }
 
-void MainWindow::ShowSavedTitle(const QString& fileName) {
-  SetTitle(kTitle + QStringLiteral(" - ") + fileName);
+void MainWindow::showSavedTitle(const QString& fileName) {
+  setTitle(kTitle + QStringLiteral(" - ") + fileName);
 }
 
-void MainWindow::MarkUnsaved() { SetTitle(kTitle + QStringLiteral(" - * ") + CurrentFileName()); }
+void MainWindow::markUnsaved() { setTitle(kTitle + QStringLiteral(" - * ") + currentFileName()); }
 
-void MainWindow::ShowWordCount(const char* form, std::size_t count) {
-  SetStatusText(CountText(form, count));
+void MainWindow::showWordCount(const char* form, std::size_t count) {
+  setStatusText(countText(form, count));
 }
 
-void MainWindow::SetSelectAllPending() {
+void MainWindow::setSelectAllPending() {
   selectAllAction->setText(tr("Select All"));
-  SelectAllPending = true;
+  selectAllPending = true;
 }
 
 // ---- start and stop --------------------------------------------------------------------
 
 void MainWindow::onCreate() {
-  ShowNewTitle();
-  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "New Dictionary %n words"),
-                document_.Words().Count());
-  SortDescending = false;
-  SetSelectAllPending();
-  const QString helpPath = platform::FileBesideExecutable(QStringLiteral("QUILLIX.HLP"));
+  showNewTitle();
+  showWordCount(QT_TRANSLATE_N_NOOP("Status", "New Dictionary %n words"),
+                document_.words().count());
+  sortDescending = false;
+  setSelectAllPending();
+  const QString helpPath = platform::fileBesideExecutable(QStringLiteral("QUILLIX.HLP"));
   if (QFileInfo(helpPath).isFile()) {
     helpFile_ = helpPath;
   } else {
@@ -170,12 +170,12 @@ void MainWindow::onClose() {
 }
 
 void MainWindow::onDestroy() {
-  rows_->Reset(nullptr, Collator());  // no row may outlive the words it shows
-  ClearList();
+  rows_->reset(nullptr, collator());  // no row may outlive the words it shows
+  clearList();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  KeepDiscarded();
+  keepDiscarded();
   onClose();
   event->accept();
 }
@@ -206,9 +206,9 @@ void MainWindow::onExitTriggered() { close(); }
 
 bool MainWindow::onNewWordKeyPress(QChar& key) {
   if (key == QLatin1Char('\r')) {
-    AddWordToList(newWordEdit->text(), t9::kBaseUsage);
+    addWordToList(newWordEdit->text(), t9::kBaseUsage);
     key = QChar();
-  } else if (t9::IsReservedCharacter(key.unicode())) {
+  } else if (t9::isReservedCharacter(key.unicode())) {
     key = QChar();
   }
   return !key.isNull();
@@ -216,7 +216,7 @@ bool MainWindow::onNewWordKeyPress(QChar& key) {
 
 // Shift+F10 is the keyboard's context-menu key where there is no Menu key; both open the
 // popup at the current row. Escape closes the help window.
-bool MainWindow::IsKeyboardPopup(QObject* watched, QEvent* event) const {
+bool MainWindow::isKeyboardPopup(QObject* watched, QEvent* event) const {
   if (watched != wordListView) return false;
   if (event->type() == QEvent::ContextMenu)
     return static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
@@ -225,7 +225,7 @@ bool MainWindow::IsKeyboardPopup(QObject* watched, QEvent* event) const {
   return key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
 }
 
-bool MainWindow::IsHelpEscape(QObject* watched, QEvent* event) const {
+bool MainWindow::isHelpEscape(QObject* watched, QEvent* event) const {
   return watched == helpWindow_ && event->type() == QEvent::KeyPress &&
          static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
 }
@@ -235,34 +235,34 @@ bool MainWindow::IsHelpEscape(QObject* watched, QEvent* event) const {
 namespace {
 
 // The local files a drag carries, in its order; a drag without any is not taken.
-QStringList LocalFiles(const QDropEvent& event) {
+QStringList localFiles(const QDropEvent& event) {
   QStringList names;
   for (const QUrl& url : event.mimeData()->urls())
-    if (url.isLocalFile()) names << platform::LocalFileOf(url);
+    if (url.isLocalFile()) names << platform::localFileOf(url);
   return names;
 }
 
 }  // namespace
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (!LocalFiles(*event).isEmpty()) event->acceptProposedAction();
+  if (!localFiles(*event).isEmpty()) event->acceptProposedAction();
 }
 
 // The drop is ended before the files are opened, so that a box shown on the way does not
 // leave the source waiting.
 void MainWindow::dropEvent(QDropEvent* event) {
-  const QStringList files = LocalFiles(*event);
+  const QStringList files = localFiles(*event);
   if (files.isEmpty()) return;
   event->acceptProposedAction();
-  platform::RunGuarded([this, &files] { onFilesDropped(files); });
+  platform::runGuarded([this, &files] { onFilesDropped(files); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (IsKeyboardPopup(watched, event)) {
-    PopUpAtCurrentRow();
+  if (isKeyboardPopup(watched, event)) {
+    popUpAtCurrentRow();
     return true;
   }
-  if (IsHelpEscape(watched, event)) {
+  if (isHelpEscape(watched, event)) {
     helpWindow_->close();
     return true;
   }
@@ -274,11 +274,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!enter && keyEvent->text().size() != 1) return false;
   QChar key = enter ? QChar(QLatin1Char('\r')) : keyEvent->text().front();
   bool passOn = true;
-  platform::RunGuarded([&] { passOn = onNewWordKeyPress(key); });
+  platform::runGuarded([&] { passOn = onNewWordKeyPress(key); });
   return !passOn;
 }
 
-void MainWindow::onAddWordClicked() { AddWordToList(newWordEdit->text(), t9::kBaseUsage); }
+void MainWindow::onAddWordClicked() { addWordToList(newWordEdit->text(), t9::kBaseUsage); }
 
 // ---- help and about --------------------------------------------------------------------
 
@@ -304,32 +304,32 @@ void MainWindow::onAboutTriggered() {
 
 // ---- the list view ---------------------------------------------------------------------
 
-void MainWindow::RefreshWordList() {
-  rows_->Reset(&document_.Words(), Collator());
+void MainWindow::refreshWordList() {
+  rows_->reset(&document_.words(), collator());
   // Rows always come back in word order, whatever column was sorted last.
-  SortRows(WordListModel::kWordColumn);
+  sortRows(WordListModel::kWordColumn);
 }
 
 // An edit tells the rows what changed, then leaves them as a rebuild would: no box checked,
 // nothing selected, word order.
-void MainWindow::ShowRowsAsRebuilt() {
+void MainWindow::showRowsAsRebuilt() {
   wordListView->selectionModel()->clear();
-  rows_->SetAllChecked(false);
-  SortRows(WordListModel::kWordColumn);
+  rows_->setAllChecked(false);
+  sortRows(WordListModel::kWordColumn);
 }
 
 // Words compare by their text, priorities as numbers; SortDescending turns either round, and
 // rows that compare equal keep their order.
-void MainWindow::SortRows(int column) {
+void MainWindow::sortRows(int column) {
   if (column == WordListModel::kPriorityColumn) {
-    rows_->SortByPriority(SortDescending);
+    rows_->sortByPriority(sortDescending);
   } else {
-    rows_->ShowInWordOrder(SortDescending);
+    rows_->showInWordOrder(sortDescending);
   }
 }
 
-std::optional<std::size_t> MainWindow::SelectedPosition() const {
+std::optional<std::size_t> MainWindow::selectedPosition() const {
   const QModelIndexList selected = wordListView->selectionModel()->selectedRows();
   if (selected.isEmpty()) return std::nullopt;
-  return rows_->Position(selected.first().row());
+  return rows_->positionOf(selected.first().row());
 }

@@ -27,49 +27,49 @@ class MainWindow : public QMainWindow, private MainWindowControls {
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  const DictionaryDocument& Document() const { return document_; }
+  const DictionaryDocument& document() const { return document_; }
 
   // The window's working state.
-  bool SortDescending = false;
-  bool SelectAllPending = true;
+  bool sortDescending = false;
+  bool selectAllPending = true;
 
   // Window texts. The title names the dictionary's file: "Quillix" for a new dictionary,
   // "Quillix - " + name once written, "Quillix - * " + name while changed or just loaded.
-  void SetTitle(const QString& title);
-  void ShowNewTitle();
-  void ShowSavedTitle(const QString& fileName);
-  void MarkUnsaved();  // title "Quillix - * " + current file name
-  void SetStatusText(const QString& text);
-  QString StatusText() const;
+  void setTitle(const QString& title);
+  void showNewTitle();
+  void showSavedTitle(const QString& fileName);
+  void markUnsaved();  // title "Quillix - * " + current file name
+  void setStatusText(const QString& text);
+  QString statusText() const;
   // The name part of the current file; empty when there is none.
-  QString CurrentFileName() const;
-  void ShowWordCount(const char* form, std::size_t count);  // a form of "Status" with %n
-  static QString NamePart(const QString& path);
-  void SetSelectAllPending();  // flag set, caption "Select All"
+  QString currentFileName() const;
+  void showWordCount(const char* form, std::size_t count);  // a form of "Status" with %n
+  static QString namePart(const QString& path);
+  void setSelectAllPending();  // flag set, caption "Select All"
 
   // The operations that the window's design names, each forwarding to the document.
-  bool AddWordToList(const QString& text, unsigned usage);
-  void DeleteWordFromList();
-  void ResetAllToBase();
-  void ClearList();
+  bool addWordToList(const QString& text, unsigned usage);
+  void deleteWordFromList();
+  void resetAllToBase();
+  void clearList();
   // A file that cannot be read or written leaves the window as the operation says and is
   // shown in a box, naming the file and the reason.
-  void ReadDictionary(const QString& path);
+  void readDictionary(const QString& path);
   // Loads the dictionary that a receive brought, as ReadDictionary loads a file.
-  void ReadReceivedDictionary(const QByteArray& image);
-  bool CalcFileChecksum();
-  void PadFile(const QString& path);
-  void ShowFileError(const storage::FileError& error);
+  void readReceivedDictionary(const QByteArray& image);
+  bool calcFileChecksum();
+  void padFile(const QString& path);
+  void showFileError(const storage::FileError& error);
 
   // What Open does with the file chosen in its dialog, whatever the name; the command line
   // opens its file this way too.
-  void OpenChosenFile(const QString& path);
+  void openChosenFile(const QString& path);
 
   // The list view.
-  void RefreshWordList();
-  std::optional<std::size_t> SelectedPosition() const;  // the selected row's word
+  void refreshWordList();
+  std::optional<std::size_t> selectedPosition() const;  // the selected row's word
 
-  const QCollator& Collator() const { return *collator_; }
+  const QCollator& collator() const { return *collator_; }
 
  protected:
   bool event(QEvent* event) override;
@@ -84,9 +84,9 @@ class MainWindow : public QMainWindow, private MainWindowControls {
   // runs the help command even while its menu item is disabled.
   friend class WindowTest;
 
-  platform::OpenDialog openDialog{this};
-  platform::SaveDialog saveDialog{this};
-  std::vector<QIcon> imageList;
+  platform::OpenDialog openDialog_{this};
+  platform::SaveDialog saveDialog_{this};
+  std::vector<QIcon> imageList_;
 
   // Handlers.
   void onCreate();
@@ -103,12 +103,12 @@ class MainWindow : public QMainWindow, private MainWindowControls {
   void onSaveTriggered();
   void onSaveAsTriggered();
   void onFilesDropped(const QStringList& files);
-  void SaveTo(const QString& path);  // checksums, then the file, as Save and Save As do
+  void saveTo(const QString& path);  // checksums, then the file, as Save and Save As do
   // Before New, Open, a drop, Open from Phone, a load or closing: keeps a copy of what they
   // discard when it differs from what was last loaded or saved.
-  void KeepDiscarded();
+  void keepDiscarded();
   // At the end of such a command: the status says so where the copy could not be made.
-  void ShowUnkeptDiscard();
+  void showUnkeptDiscard();
 
   void onHeaderClicked(int column);
   void onPopupMenuAboutToShow();
@@ -122,40 +122,40 @@ class MainWindow : public QMainWindow, private MainWindowControls {
   void onOpenFromPhoneTriggered();
   void onSaveToPhoneTriggered();
   // The window's transfers, made at the first call; and what the window shows once one ended.
-  PhoneTransfers& WindowTransfers();
-  void ShowTransferEnd(const TransferOutcome& outcome);
+  PhoneTransfers& windowTransfers();
+  void showTransferEnd(const TransferOutcome& outcome);
 
   // The pixel layout, built once by the constructor.
-  void BuildImageList();
-  void BuildMenus();
-  void BuildToolBar();
-  void BuildControls();
-  void BuildPopupMenu();
-  void BuildDialogs();
-  QAction* AddToolButton(const char* name, const char* hint, int image);
-  QAction* AddToolSeparator(const char* name);
-  QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, int image = -1);
+  void buildImageList();
+  void buildMenus();
+  void buildToolBar();
+  void buildControls();
+  void buildPopupMenu();
+  void buildDialogs();
+  QAction* addToolButton(const char* name, const char* hint, int image);
+  QAction* addToolSeparator(const char* name);
+  QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, int image = -1);
   template <typename Handler>
-  void OnTriggered(QAction* action, Handler handler);
-  void ConnectHandlers();
-  void SortRows(int column);
+  void onTriggered(QAction* action, Handler handler);
+  void connectHandlers();
+  void sortRows(int column);
   // The popup as the keyboard opens it: at the current row, which it selects when no row is.
-  void PopUpAtCurrentRow();
-  bool IsKeyboardPopup(QObject* watched, QEvent* event) const;
-  bool IsHelpEscape(QObject* watched, QEvent* event) const;
-  void ShowRowsAsRebuilt();
+  void popUpAtCurrentRow();
+  bool isKeyboardPopup(QObject* watched, QEvent* event) const;
+  bool isHelpEscape(QObject* watched, QEvent* event) const;
+  void showRowsAsRebuilt();
 
   // What the window shows after the document answered.
-  bool ShowAdded(DictionaryDocument::AddOutcome outcome);
-  void ShowAppended();
+  bool showAdded(DictionaryDocument::AddOutcome outcome);
+  void showAppended();
   // Answers the replacement it shows, for the Edit Word dialog.
-  DictionaryDocument::Replacement ShowReplacement(
+  DictionaryDocument::Replacement showReplacement(
       std::size_t position, const DictionaryDocument::Replacement& replacement);
-  void ShowChecksumsRefused();
+  void showChecksumsRefused();
   // Loads with `load`, then shows the words as ReadDictionary does.
-  void ShowLoad(const std::function<DictionaryDocument::FileOutcome()>& load);
+  void showLoad(const std::function<DictionaryDocument::FileOutcome()>& load);
   // Rows for the words just loaded; when there is no memory for them, the load is dropped.
-  DictionaryDocument::FileOutcome ShowLoadedRows();
+  DictionaryDocument::FileOutcome showLoadedRows();
 
   DictionaryDocument document_;
   std::vector<std::uint8_t> keptImage_;  // of the last copy of discarded changes

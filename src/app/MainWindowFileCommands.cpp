@@ -18,65 +18,65 @@ const QString kOfferedName = QStringLiteral("mst9.udb");
 }  // namespace
 
 void MainWindow::onNewTriggered() {
-  KeepDiscarded();
-  document_.StartNew();
-  RefreshWordList();
-  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "New Dictionary %n words"),
-                document_.Words().Count());
-  ShowNewTitle();
-  saveDialog.FileName.clear();
-  SetSelectAllPending();
-  ShowUnkeptDiscard();
+  keepDiscarded();
+  document_.startNew();
+  refreshWordList();
+  showWordCount(QT_TRANSLATE_N_NOOP("Status", "New Dictionary %n words"),
+                document_.words().count());
+  showNewTitle();
+  saveDialog_.fileName.clear();
+  setSelectAllPending();
+  showUnkeptDiscard();
 }
 
 void MainWindow::onOpenTriggered() {
-  openDialog.FileName = kOfferedName;
-  if (openDialog.Execute()) {
-    OpenChosenFile(openDialog.FileName);
+  openDialog_.fileName = kOfferedName;
+  if (openDialog_.exec()) {
+    openChosenFile(openDialog_.fileName);
   } else {
-    openDialog.FileName = platform::FromFileSystemPath(document_.CurrentFile());
+    openDialog_.fileName = platform::fromFileSystemPath(document_.currentFile());
   }
 }
 
-void MainWindow::OpenChosenFile(const QString& path) {
-  KeepDiscarded();
-  document_.SetCurrentFile(platform::ToFileSystemPath(path));
-  ReadDictionary(path);
+void MainWindow::openChosenFile(const QString& path) {
+  keepDiscarded();
+  document_.setCurrentFile(platform::toFileSystemPath(path));
+  readDictionary(path);
 }
 
 void MainWindow::onSaveTriggered() {
-  if (document_.SaveNeedsName()) {
+  if (document_.saveNeedsName()) {
     onSaveAsTriggered();
   } else {
-    SaveTo(platform::FromFileSystemPath(document_.CurrentFile()));
+    saveTo(platform::fromFileSystemPath(document_.currentFile()));
   }
 }
 
 void MainWindow::onSaveAsTriggered() {
-  if (saveDialog.FileName.isEmpty()) saveDialog.FileName = kOfferedName;
-  if (saveDialog.Execute()) SaveTo(saveDialog.FileName);
+  if (saveDialog_.fileName.isEmpty()) saveDialog_.fileName = kOfferedName;
+  if (saveDialog_.exec()) saveTo(saveDialog_.fileName);
 }
 
-void MainWindow::SaveTo(const QString& path) {
-  if (CalcFileChecksum()) {
-    PadFile(path);
+void MainWindow::saveTo(const QString& path) {
+  if (calcFileChecksum()) {
+    padFile(path);
   } else {
-    SetStatusText(QCoreApplication::translate("Status", "Saving cancelled, checksum error"));
+    setStatusText(QCoreApplication::translate("Status", "Saving cancelled, checksum error"));
   }
 }
 
-void MainWindow::KeepDiscarded() {
-  if (!document_.Unsaved()) return;
-  std::vector<std::uint8_t> image = document_.StampedImage();
+void MainWindow::keepDiscarded() {
+  if (!document_.unsaved()) return;
+  std::vector<std::uint8_t> image = document_.stampedImage();
   // A command that keeps a copy before it loads meets the same image again in the load.
   if (image == keptImage_) return;
-  discardUnkept_ = unsaved::Keep(document_.CurrentFile(), image).isEmpty();
+  discardUnkept_ = unsaved::keep(document_.currentFile(), image).isEmpty();
   keptImage_ = std::move(image);
 }
 
-void MainWindow::ShowUnkeptDiscard() {
+void MainWindow::showUnkeptDiscard() {
   if (std::exchange(discardUnkept_, false))
-    SetStatusText(QCoreApplication::translate("Status", "Unsaved changes discarded, no copy kept"));
+    setStatusText(QCoreApplication::translate("Status", "Unsaved changes discarded, no copy kept"));
 }
 
 void MainWindow::onFilesDropped(const QStringList& files) {
@@ -85,6 +85,6 @@ void MainWindow::onFilesDropped(const QStringList& files) {
   // "udb" holds no dot and no separator, that is the case exactly when the name ends so.
   const QString dropped = files.value(0);
   if (!dropped.endsWith(QLatin1String(".udb"), Qt::CaseInsensitive)) return;
-  saveDialog.FileName = dropped;
-  OpenChosenFile(dropped);  // keeps a copy of what it discards
+  saveDialog_.fileName = dropped;
+  openChosenFile(dropped);  // keeps a copy of what it discards
 }

@@ -17,7 +17,7 @@ namespace {
 // recover from running out of memory half-way through making rows, so a load asks first.
 constexpr std::size_t kRowBytes = 1024;
 
-void EnsureMemoryForRows(std::size_t rows) {
+void ensureMemoryForRows(std::size_t rows) {
   const std::unique_ptr<char[]> room(new char[rows * kRowBytes]);
   volatile char* touched = room.get();  // keeps the request from being optimised away
   *touched = 0;
@@ -25,40 +25,40 @@ void EnsureMemoryForRows(std::size_t rows) {
 
 }  // namespace
 
-void MainWindow::ReadDictionary(const QString& path) {
-  ShowLoad([&] { return document_.Load(platform::ToFileSystemPath(path)); });
+void MainWindow::readDictionary(const QString& path) {
+  showLoad([&] { return document_.load(platform::toFileSystemPath(path)); });
 }
 
-void MainWindow::ReadReceivedDictionary(const QByteArray& image) {
+void MainWindow::readReceivedDictionary(const QByteArray& image) {
   const std::span bytes(reinterpret_cast<const std::uint8_t*>(image.constData()),
                         static_cast<std::size_t>(image.size()));
-  ShowLoad([&] { return document_.LoadImage(bytes, "mst9.udb"); });
+  showLoad([&] { return document_.loadImage(bytes, "mst9.udb"); });
 }
 
-void MainWindow::ShowLoad(const std::function<DictionaryDocument::FileOutcome()>& load) {
+void MainWindow::showLoad(const std::function<DictionaryDocument::FileOutcome()>& load) {
   // The phone's dictionary arrives a while after its command; what was typed meanwhile goes.
-  KeepDiscarded();
-  MarkUnsaved();
+  keepDiscarded();
+  markUnsaved();
   DictionaryDocument::FileOutcome failure = load();
-  if (!failure) failure = ShowLoadedRows();
+  if (!failure) failure = showLoadedRows();
   // Whatever failed, the window shows what a file that cannot be opened leaves: no words,
   // no rows and the header it had.
-  if (failure) RefreshWordList();
-  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Loaded %n words"), document_.Header().WordCount);
-  ShowUnkeptDiscard();
-  if (failure) ShowFileError(*failure);
+  if (failure) refreshWordList();
+  showWordCount(QT_TRANSLATE_N_NOOP("Status", "Loaded %n words"), document_.header().wordCount);
+  showUnkeptDiscard();
+  if (failure) showFileError(*failure);
 }
 
-void MainWindow::ShowFileError(const storage::FileError& error) {
-  platform::ShowError(ErrorText(error));
+void MainWindow::showFileError(const storage::FileError& error) {
+  platform::showError(errorText(error));
 }
 
-DictionaryDocument::FileOutcome MainWindow::ShowLoadedRows() {
+DictionaryDocument::FileOutcome MainWindow::showLoadedRows() {
   try {
-    EnsureMemoryForRows(document_.Words().Count());
-    RefreshWordList();
+    ensureMemoryForRows(document_.words().count());
+    refreshWordList();
   } catch (const std::bad_alloc&) {
-    return document_.DropLoaded();
+    return document_.dropLoaded();
   }
   return std::nullopt;
 }

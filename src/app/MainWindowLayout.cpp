@@ -27,19 +27,19 @@ const char* const kImageNames[] = {"open",       "new",    "save", "phone_open",
 
 }  // namespace
 
-void MainWindow::BuildImageList() {
+void MainWindow::buildImageList() {
   for (const char* name : kImageNames)
-    imageList.push_back(platform::DrawnIcon(QString::fromLatin1(name)));
+    imageList_.push_back(platform::drawnIcon(QString::fromLatin1(name)));
 }
 
-void MainWindow::BuildControls() {
+void MainWindow::buildControls() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("ClientArea"));
   client->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(client);
 
   rows_ = new WordListModel(this);
-  rows_->Reset(&document_.Words(), Collator());  // no words yet, but the rows know the list
+  rows_->reset(&document_.words(), collator());  // no words yet, but the rows know the list
   wordListView = new QTreeView(client);
   wordListView->setObjectName(QStringLiteral("ListView1"));
   // Screen readers name each control by the caption or hint it shows.
@@ -98,8 +98,8 @@ void MainWindow::BuildControls() {
   setTabOrder(wordListView, deleteCheckedButton);
 }
 
-QAction* MainWindow::AddToolButton(const char* name, const char* hint, int image) {
-  QAction* action = toolBar->addAction(imageList[image], QString());
+QAction* MainWindow::addToolButton(const char* name, const char* hint, int image) {
+  QAction* action = toolBar->addAction(imageList_[image], QString());
   action->setObjectName(QLatin1String(name));
   action->setToolTip(tr(hint));
   QWidget* button = toolBar->widgetForAction(action);
@@ -108,77 +108,77 @@ QAction* MainWindow::AddToolButton(const char* name, const char* hint, int image
   return action;
 }
 
-QAction* MainWindow::AddToolSeparator(const char* name) {
+QAction* MainWindow::addToolSeparator(const char* name) {
   QAction* separator = toolBar->addSeparator();
   separator->setObjectName(QLatin1String(name));
   toolBar->widgetForAction(separator)->setObjectName(QLatin1String(name));
   return separator;
 }
 
-void MainWindow::BuildToolBar() {
+void MainWindow::buildToolBar() {
   toolBar = new QToolBar(centralWidget());
   toolBar->setObjectName(QStringLiteral("ToolBar1"));
   toolBar->setGeometry(0, 0, kClientWidth, 29);
   toolBar->setIconSize(QSize(16, 16));
   toolBar->setMovable(false);
   toolBar->setFloatable(false);
-  newButton = AddToolButton("ToolButton1", QT_TR_NOOP("New Dictionary"), 1);
-  toolSeparator1 = AddToolSeparator("ToolButton2");
-  openButton = AddToolButton("ToolButton3", QT_TR_NOOP("Open Dictionary"), 0);
-  openFromPhoneButton = AddToolButton("ToolButton4", QT_TR_NOOP("Open From Phone"), 3);
-  toolSeparator2 = AddToolSeparator("ToolButton6");
-  saveButton = AddToolButton("ToolButton7", QT_TR_NOOP("Save"), 2);
-  saveAsButton = AddToolButton("ToolButton8", QT_TR_NOOP("Save As"), 5);
-  saveToPhoneButton = AddToolButton("ToolButton5", QT_TR_NOOP("Save to Phone"), 4);
-  toolSeparator3 = AddToolSeparator("ToolButton10");
-  resetPrioritiesButton = AddToolButton("ToolButton9", QT_TR_NOOP("Reset Priority (All)"), 7);
+  newButton = addToolButton("ToolButton1", QT_TR_NOOP("New Dictionary"), 1);
+  toolSeparator1 = addToolSeparator("ToolButton2");
+  openButton = addToolButton("ToolButton3", QT_TR_NOOP("Open Dictionary"), 0);
+  openFromPhoneButton = addToolButton("ToolButton4", QT_TR_NOOP("Open From Phone"), 3);
+  toolSeparator2 = addToolSeparator("ToolButton6");
+  saveButton = addToolButton("ToolButton7", QT_TR_NOOP("Save"), 2);
+  saveAsButton = addToolButton("ToolButton8", QT_TR_NOOP("Save As"), 5);
+  saveToPhoneButton = addToolButton("ToolButton5", QT_TR_NOOP("Save to Phone"), 4);
+  toolSeparator3 = addToolSeparator("ToolButton10");
+  resetPrioritiesButton = addToolButton("ToolButton9", QT_TR_NOOP("Reset Priority (All)"), 7);
 }
 
-QAction* MainWindow::AddMenuItem(QMenu* menu, const char* name, const QString& caption, int image) {
+QAction* MainWindow::addMenuItem(QMenu* menu, const char* name, const QString& caption, int image) {
   QAction* action = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
   action->setObjectName(QLatin1String(name));
-  if (image >= 0) action->setIcon(imageList[image]);
+  if (image >= 0) action->setIcon(imageList_[image]);
   return action;
 }
 
-void MainWindow::BuildMenus() {
+void MainWindow::buildMenus() {
   menuBar()->setObjectName(QStringLiteral("MainMenu1"));
   fileMenu = menuBar()->addMenu(tr("File"));
   fileMenu->setObjectName(QStringLiteral("File1"));
-  newAction = AddMenuItem(fileMenu, "New1", tr("New"), 1);
-  openAction = AddMenuItem(fileMenu, "Open1", tr("Open..."), 0);
-  openFromPhoneAction = AddMenuItem(fileMenu, "OpenfromPhone1", tr("Open from Phone..."), 3);
-  fileSeparator1 = AddMenuItem(fileMenu, "N1", QStringLiteral("-"));
-  saveAction = AddMenuItem(fileMenu, "Save1", tr("Save"), 2);
-  saveAsAction = AddMenuItem(fileMenu, "SaveAs1", tr("Save As..."), 5);
-  saveToPhoneAction = AddMenuItem(fileMenu, "SaveonPhone1", tr("Save to Phone..."), 4);
-  fileSeparator2 = AddMenuItem(fileMenu, "N2", QStringLiteral("-"));
-  exitAction = AddMenuItem(fileMenu, "Exit1", tr("Exit"), 6);
+  newAction = addMenuItem(fileMenu, "New1", tr("New"), 1);
+  openAction = addMenuItem(fileMenu, "Open1", tr("Open..."), 0);
+  openFromPhoneAction = addMenuItem(fileMenu, "OpenfromPhone1", tr("Open from Phone..."), 3);
+  fileSeparator1 = addMenuItem(fileMenu, "N1", QStringLiteral("-"));
+  saveAction = addMenuItem(fileMenu, "Save1", tr("Save"), 2);
+  saveAsAction = addMenuItem(fileMenu, "SaveAs1", tr("Save As..."), 5);
+  saveToPhoneAction = addMenuItem(fileMenu, "SaveonPhone1", tr("Save to Phone..."), 4);
+  fileSeparator2 = addMenuItem(fileMenu, "N2", QStringLiteral("-"));
+  exitAction = addMenuItem(fileMenu, "Exit1", tr("Exit"), 6);
 
   optionsMenu = menuBar()->addMenu(tr("Help"));
   optionsMenu->setObjectName(QStringLiteral("Options1"));
-  helpAction = AddMenuItem(optionsMenu, "QuillixHelp1", tr("Quillix Help"));
+  helpAction = addMenuItem(optionsMenu, "QuillixHelp1", tr("Quillix Help"));
   helpAction->setShortcut(QKeySequence(Qt::Key_F1));
   helpAction->setShortcutContext(Qt::ApplicationShortcut);
-  optionsSeparator = AddMenuItem(optionsMenu, "N3", QStringLiteral("-"));
-  aboutAction = AddMenuItem(optionsMenu, "About1", tr("About.."));
+  optionsSeparator = addMenuItem(optionsMenu, "N3", QStringLiteral("-"));
+  aboutAction = addMenuItem(optionsMenu, "About1", tr("About.."));
 }
 
-void MainWindow::BuildPopupMenu() {
+void MainWindow::buildPopupMenu() {
   popupMenu = new QMenu(this);
   popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
   // Other commands address these by position, so the order is fixed.
-  editWordAction = AddMenuItem(popupMenu, "Edit2", tr("Edit"));
-  deleteWordAction = AddMenuItem(popupMenu, "Delete1", tr("Delete"));
-  resetPrioritiesAction = AddMenuItem(popupMenu, "RestPriorityall1", tr("Reset Priority (All)"));
-  selectAllAction = AddMenuItem(popupMenu, "SelectAll1", tr("(De)Select All"));
+  editWordAction = addMenuItem(popupMenu, "Edit2", tr("Edit"));
+  deleteWordAction = addMenuItem(popupMenu, "Delete1", tr("Delete"));
+  resetPrioritiesAction = addMenuItem(popupMenu, "RestPriorityall1", tr("Reset Priority (All)"));
+  selectAllAction = addMenuItem(popupMenu, "SelectAll1", tr("(De)Select All"));
 }
 
-void MainWindow::BuildDialogs() {
+void MainWindow::buildDialogs() {
   // Only the names are the user's language; the patterns stay as they are.
   const QString filter = tr("MS T9 Dictionary (*.udb)") + QStringLiteral("|*.udb|") +
                          tr("All Files (*.*)") + QStringLiteral("|*");
-  openDialog.Filter = filter;
-  saveDialog.Filter = filter;
-  saveDialog.Title = tr("Save T9 Dictionary....");
+  openDialog_.filter = filter;
+  saveDialog_.filter = filter;
+  saveDialog_.title = tr("Save T9 Dictionary....");
 }

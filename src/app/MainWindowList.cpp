@@ -10,13 +10,13 @@
 #include "app/WordListModel.h"
 
 void MainWindow::onHeaderClicked(int column) {
-  SortDescending = !SortDescending;
-  SortRows(column);  // the direction lives in the comparison
+  sortDescending = !sortDescending;
+  sortRows(column);  // the direction lives in the comparison
 }
 
 void MainWindow::onPopupMenuAboutToShow() {
-  const bool rowSelected = SelectedPosition().has_value();
-  const bool hasWords = !document_.Words().Empty();
+  const bool rowSelected = selectedPosition().has_value();
+  const bool hasWords = !document_.words().empty();
   editWordAction->setEnabled(rowSelected);
   deleteWordAction->setEnabled(rowSelected);
   resetPrioritiesAction->setEnabled(hasWords);
@@ -24,49 +24,49 @@ void MainWindow::onPopupMenuAboutToShow() {
 }
 
 void MainWindow::onEditWordTriggered() {
-  const std::optional<std::size_t> selected = SelectedPosition();
+  const std::optional<std::size_t> selected = selectedPosition();
   if (!selected) return;
   const std::size_t position = *selected;
-  document_.PickCurrent(position);
+  document_.pickCurrent(position);
   const WordEditHost host([this](std::size_t at, const std::u16string& text, int priority) {
-    return ShowReplacement(at, document_.Replace(at, text, priority));
+    return showReplacement(at, document_.replace(at, text, priority));
   });
   EditWordDialog dialog(this, host);
-  dialog.LoadWord(*document_.CurrentWord(), position);
+  dialog.loadWord(*document_.currentWord(), position);
   dialog.exec();
 }
 
 void MainWindow::onDeleteWordTriggered() {
-  if (const std::optional<std::size_t> position = SelectedPosition()) {
-    rows_->Remove({*position}, [&] { document_.RemoveAt(*position); });
+  if (const std::optional<std::size_t> position = selectedPosition()) {
+    rows_->remove({*position}, [&] { document_.removeAt(*position); });
     // This command names the file of the save dialog, with no blank after the star.
-    SetTitle(QStringLiteral("Quillix - *") + NamePart(saveDialog.FileName));
-    ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
-                  document_.Words().Count());
+    setTitle(QStringLiteral("Quillix - *") + namePart(saveDialog_.fileName));
+    showWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
+                  document_.words().count());
   }
-  ShowRowsAsRebuilt();
+  showRowsAsRebuilt();
 }
 
-void MainWindow::onResetPrioritiesTriggered() { ResetAllToBase(); }
+void MainWindow::onResetPrioritiesTriggered() { resetAllToBase(); }
 
-void MainWindow::onResetPrioritiesClicked() { ResetAllToBase(); }
+void MainWindow::onResetPrioritiesClicked() { resetAllToBase(); }
 
 void MainWindow::onSelectAllTriggered() {
-  rows_->SetAllChecked(SelectAllPending);
-  if (SelectAllPending) {
-    SelectAllPending = false;
+  rows_->setAllChecked(selectAllPending);
+  if (selectAllPending) {
+    selectAllPending = false;
     selectAllAction->setText(tr("Deselect All"));
   } else {
-    SetSelectAllPending();
+    setSelectAllPending();
   }
 }
 
-void MainWindow::onDeleteCheckedClicked() { DeleteWordFromList(); }
+void MainWindow::onDeleteCheckedClicked() { deleteWordFromList(); }
 
-void MainWindow::PopUpAtCurrentRow() {
+void MainWindow::popUpAtCurrentRow() {
   QModelIndex current = wordListView->currentIndex();
   if (!current.isValid() && rows_->rowCount() > 0) current = rows_->index(0, 0);
-  if (current.isValid() && !SelectedPosition()) {
+  if (current.isValid() && !selectedPosition()) {
     wordListView->selectionModel()->setCurrentIndex(
         current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   }

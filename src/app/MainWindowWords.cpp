@@ -17,46 +17,46 @@ using ReplaceOutcome = DictionaryDocument::ReplaceOutcome;
 
 // ---- the named operations ----------------------------------------------------------------
 
-bool MainWindow::AddWordToList(const QString& text, unsigned usage) {
-  return ShowAdded(document_.Add(WordFromQString(text), static_cast<std::uint16_t>(usage)));
+bool MainWindow::addWordToList(const QString& text, unsigned usage) {
+  return showAdded(document_.add(wordFromQString(text), static_cast<std::uint16_t>(usage)));
 }
 
-void MainWindow::DeleteWordFromList() {
-  const std::vector<std::size_t> checked = rows_->CheckedPositions();
-  rows_->Remove(checked, [&] { document_.RemoveEach(checked); });
-  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
-                document_.Words().Count());
-  MarkUnsaved();
-  ShowRowsAsRebuilt();
-  SetSelectAllPending();
+void MainWindow::deleteWordFromList() {
+  const std::vector<std::size_t> checked = rows_->checkedPositions();
+  rows_->remove(checked, [&] { document_.removeEach(checked); });
+  showWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
+                document_.words().count());
+  markUnsaved();
+  showRowsAsRebuilt();
+  setSelectAllPending();
 }
 
-void MainWindow::ResetAllToBase() {
-  document_.ResetPriorities();
-  rows_->RefreshPriorities();
-  ShowRowsAsRebuilt();
+void MainWindow::resetAllToBase() {
+  document_.resetPriorities();
+  rows_->refreshPriorities();
+  showRowsAsRebuilt();
 }
 
-void MainWindow::ClearList() { document_.Clear(); }
+void MainWindow::clearList() { document_.clear(); }
 
-bool MainWindow::CalcFileChecksum() {
-  if (document_.StampChecksums()) return true;
-  ShowChecksumsRefused();
+bool MainWindow::calcFileChecksum() {
+  if (document_.stampChecksums()) return true;
+  showChecksumsRefused();
   return false;
 }
 
-void MainWindow::PadFile(const QString& path) {
-  if (auto failure = document_.Save(platform::ToFileSystemPath(path))) {
-    ShowFileError(*failure);
+void MainWindow::padFile(const QString& path) {
+  if (auto failure = document_.save(platform::toFileSystemPath(path))) {
+    showFileError(*failure);
     return;
   }
-  ShowSavedTitle(NamePart(path));
-  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "File Saved, %n words"), document_.Words().Count());
+  showSavedTitle(namePart(path));
+  showWordCount(QT_TRANSLATE_N_NOOP("Status", "File Saved, %n words"), document_.words().count());
 }
 
 // ---- what the window shows -----------------------------------------------------------------
 
-bool MainWindow::ShowAdded(AddOutcome outcome) {
+bool MainWindow::showAdded(AddOutcome outcome) {
   switch (outcome) {
     case AddOutcome::kEmptyText:
       return false;
@@ -64,53 +64,53 @@ bool MainWindow::ShowAdded(AddOutcome outcome) {
       newWordEdit->clear();
       return false;
     case AddOutcome::kNoRoom:
-      platform::ShowInformation(
+      platform::showInformation(
           QCoreApplication::translate("Message",
                                       "Not enough space in Dictionary to add word!\r\nPlease "
                                       "delete one or more words and try again"));
       break;
     case AddOutcome::kAdded:
-      rows_->AddLast(SortDescending);
-      ShowAppended();
+      rows_->addLast(sortDescending);
+      showAppended();
       break;
     case AddOutcome::kDuplicate:
       break;
   }
-  ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
-                document_.Words().Count());
+  showWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
+                document_.words().count());
   newWordEdit->clear();
   return outcome == AddOutcome::kAdded;
 }
 
-void MainWindow::ShowAppended() {
-  MarkUnsaved();
-  ShowRowsAsRebuilt();
+void MainWindow::showAppended() {
+  markUnsaved();
+  showRowsAsRebuilt();
   newWordEdit->clear();
-  SetSelectAllPending();
+  setSelectAllPending();
 }
 
-DictionaryDocument::Replacement MainWindow::ShowReplacement(
+DictionaryDocument::Replacement MainWindow::showReplacement(
     std::size_t position, const DictionaryDocument::Replacement& replacement) {
   // The document has changed the list already: the rows learn of it in one reset.
   if (replacement.outcome == ReplaceOutcome::kNoRoom) {
-    rows_->ResetAround([&] {
-      rows_->MoveToEnd(position);  // the old word, back at the end
-      ShowAppended();
-      ShowWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
-                    document_.Words().Count());
+    rows_->resetAround([&] {
+      rows_->moveToEnd(position);  // the old word, back at the end
+      showAppended();
+      showWordCount(QT_TRANSLATE_N_NOOP("Status", "Unsaved Changes... %n words"),
+                    document_.words().count());
     });
   } else if (replacement.outcome == ReplaceOutcome::kReplaced) {
-    rows_->ResetAround([&] {
+    rows_->resetAround([&] {
       // The old word is gone either way; an added word has shown the rows already.
-      rows_->Remove({position}, [] {});
-      if (!ShowAdded(replacement.added)) ShowRowsAsRebuilt();
+      rows_->remove({position}, [] {});
+      if (!showAdded(replacement.added)) showRowsAsRebuilt();
     });
   }
   return replacement;
 }
 
-void MainWindow::ShowChecksumsRefused() {
-  platform::ShowMessage(QCoreApplication::translate(
+void MainWindow::showChecksumsRefused() {
+  platform::showMessage(QCoreApplication::translate(
       "Message",
       "Unable to calculate Priority Checksum\r\nPlease try deleting one or more words from the "
       "dictionary, if this fails please send a copy of the dictionary and details of this error "

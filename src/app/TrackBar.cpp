@@ -13,12 +13,12 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
   setTickPosition(QSlider::NoTicks);  // the style's own ticks would be evenly spaced
 }
 
-void TrackBar::SetTick(int value) {
+void TrackBar::setTick(int value) {
   ticks_.insert(value);
   update();
 }
 
-std::set<int> TrackBar::Ticks() const {
+std::set<int> TrackBar::ticks() const {
   std::set<int> all;
   for (int value : ticks_)
     if (value >= minimum() && value <= maximum()) all.insert(value);
@@ -28,7 +28,7 @@ std::set<int> TrackBar::Ticks() const {
 }
 
 // The x of the handle's centre when the slider stands at `value`.
-int TrackBar::TickX(int value) const {
+int TrackBar::tickX(int value) const {
   QStyleOptionSlider option;
   initStyleOption(&option);
   const QRect handle =
@@ -43,8 +43,8 @@ void TrackBar::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
   const int bottom = height() - 1;
-  for (int value : Ticks()) {
-    const int x = TickX(value);
+  for (int value : ticks()) {
+    const int x = tickX(value);
     painter.drawLine(x, bottom - kTickLength, x, bottom);
   }
 }

@@ -12,15 +12,15 @@ class TrackBar : public QSlider {
  public:
   explicit TrackBar(QWidget* parent = nullptr);
 
-  void SetTick(int value);
+  void setTick(int value);
   // Every marked position, ascending: the placed ticks and both ends.
-  std::set<int> Ticks() const;
+  std::set<int> ticks() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  int TickX(int value) const;
+  int tickX(int value) const;
 
   std::set<int> ticks_;
 };

@@ -8,7 +8,7 @@ class QLocale;
 // Puts the program's texts and Qt's own (its dialogs, buttons and command-line answers) in the
 // first of the locale's languages that the program speaks, English among them; English, with
 // its singular counts, where it speaks none. A second call replaces what the first installed.
-void InstallTranslations(const QLocale& locale);
+void installTranslations(const QLocale& locale);
 
 // The language the program's texts are in now, as "de_DE" or "pt_BR"; empty for English.
-QString ProgramLanguage();
+QString programLanguage();

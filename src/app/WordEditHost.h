@@ -20,7 +20,7 @@ class WordEditHost {
 
   // Replaces the word as DictionaryDocument::Replace does and shows the outcome in the
   // window's list, title and status panel.
-  DictionaryDocument::Replacement ReplaceWord(std::size_t position, const std::u16string& text,
+  DictionaryDocument::Replacement replaceWord(std::size_t position, const std::u16string& text,
                                               int priority) const {
     return replace_(position, text, priority);
   }

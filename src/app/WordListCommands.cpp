@@ -23,7 +23,7 @@
 #include "platform/files/FilePaths.h"
 #include "platform/system/InputFile.h"
 #include "platform/system/ProcessStart.h"
-#include "platform/system/ReadFile.h"
+#include "platform/system/RegularFileReader.h"
 #include "platform/system/SaveFile.h"
 #include "storage/FileError.h"
 
@@ -41,65 +41,65 @@ const QString kDryRun = QStringLiteral("dry-run");
 // A dictionary is a few kilobytes; one kept as the version an import replaces is no longer.
 constexpr std::size_t kLongestKeptFile = std::size_t{1} << 20;
 
-void Say(const QString& line) {
-  platform::WriteTerminalText(stderr, (line + QLatin1Char('\n')).toStdString());
+void say(const QString& line) {
+  platform::writeTerminalText(stderr, (line + QLatin1Char('\n')).toStdString());
 }
 
 // A window message on one line.
-QString OneLine(const char* text) {
+QString oneLine(const char* text) {
   return QCoreApplication::translate("Message", text)
       .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
 }
 
-int Failed(const QString& why) {
-  Say(why);
-  Say(QCoreApplication::translate("CommandLine", "Nothing was written."));
+int failed(const QString& why) {
+  say(why);
+  say(QCoreApplication::translate("CommandLine", "Nothing was written."));
   return kNothingWritten;
 }
 
-int FailedWith(const storage::FileError& error) { return Failed(ErrorText(error)); }
+int failedWith(const storage::FileError& error) { return failed(errorText(error)); }
 
-std::filesystem::path PathOf(const QString& name) { return platform::ToFileSystemPath(name); }
+std::filesystem::path pathOf(const QString& name) { return platform::toFileSystemPath(name); }
 
-bool Exists(const std::filesystem::path& path) {
+bool nameTaken(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::symlink_status(path, error).type() !=
          std::filesystem::file_type::not_found;
 }
 
-bool SameFile(const QString& first, const QString& second) {
+bool sameFile(const QString& first, const QString& second) {
   std::error_code error;
-  return std::filesystem::equivalent(PathOf(first), PathOf(second), error);
+  return std::filesystem::equivalent(pathOf(first), pathOf(second), error);
 }
 
 // ---- export --------------------------------------------------------------------------------
 
 // The positions of the words in the order the window's list shows them when it opens.
-std::vector<std::size_t> WindowOrder(const t9::WordList& words) {
+std::vector<std::size_t> windowOrder(const t9::WordList& words) {
   const QCollator collator{QLocale()};
   WordListModel rows;
-  rows.Reset(&words, collator);
+  rows.reset(&words, collator);
   std::vector<std::size_t> order;
-  order.reserve(words.Count());
-  for (int row = 0; row < rows.rowCount(); ++row) order.push_back(rows.Position(row));
+  order.reserve(words.count());
+  for (int row = 0; row < rows.rowCount(); ++row) order.push_back(rows.positionOf(row));
   return order;
 }
 
-bool WriteToStandardOutput(const std::string& text) {
+bool writeToStandardOutput(const std::string& text) {
   errno = 0;
   const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
   return std::fflush(stdout) == 0 && written;
 }
 
 // The lines of the words in the window's order; a word that no line can hold is told of.
-std::string ListOfWords(const QString& file, const t9::WordList& words, bool& leftOut) {
+std::string listOfWords(const QString& file, const t9::WordList& words, bool& leftOut) {
   std::string list;
-  for (std::size_t position : WindowOrder(words)) {
-    if (auto line = wordlist::ListLineOf(words.At(position))) {
+  for (std::size_t position : windowOrder(words)) {
+    if (auto line = wordlist::listLineOf(words.at(position))) {
       list += *line;
       continue;
     }
-    Say(QCoreApplication::translate(
+    say(QCoreApplication::translate(
             "CommandLine",
             "%1: word %2 cannot be a line of text (it holds a line break, a zero or half of a "
             "surrogate pair) and is left out.")
@@ -111,39 +111,39 @@ std::string ListOfWords(const QString& file, const t9::WordList& words, bool& le
 }
 
 // Answers the exit status of a failure; nothing once the list is written whole.
-std::optional<int> WriteList(const QString& output, const std::string& list) {
+std::optional<int> writeList(const QString& output, const std::string& list) {
   if (output.isEmpty()) {
-    if (WriteToStandardOutput(list)) return std::nullopt;
-    return Failed(
+    if (writeToStandardOutput(list)) return std::nullopt;
+    return failed(
         QCoreApplication::translate("CommandLine", "Cannot write the list to standard output. %1")
-            .arg(ReasonText(platform::SystemFailure(errno ? errno : EIO))));
+            .arg(reasonText(platform::systemFailure(errno ? errno : EIO))));
   }
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(list.data());
-  if (auto failure = platform::SaveFileContents(PathOf(output), {bytes, list.size()}))
-    return FailedWith(storage::FileFailure(storage::FileAction::Save, PathOf(output),
-                                           platform::OwnFailure(*failure)));
+  if (auto failure = platform::saveFileContents(pathOf(output), {bytes, list.size()}))
+    return failedWith(storage::fileFailure(storage::FileAction::kSave, pathOf(output),
+                                           platform::ownFailure(*failure)));
   return std::nullopt;
 }
 
-int Export(const QString& file, const QString& output) {
+int exportTo(const QString& file, const QString& output) {
   DictionaryDocument document;
-  if (auto failure = document.Load(PathOf(file))) return FailedWith(*failure);
+  if (auto failure = document.load(pathOf(file))) return failedWith(*failure);
   bool leftOut = false;
-  const std::string list = ListOfWords(file, document.Words(), leftOut);
-  if (const std::optional<int> failed = WriteList(output, list)) return *failed;
+  const std::string list = listOfWords(file, document.words(), leftOut);
+  if (const std::optional<int> failed = writeList(output, list)) return *failed;
   return leftOut ? kSomeRefused : EXIT_SUCCESS;
 }
 
 // ---- import --------------------------------------------------------------------------------
 
-QString RefusalText(WordImport::Refusal refusal) {
+QString refusalText(WordImport::Refusal refusal) {
   switch (refusal) {
     case WordImport::Refusal::kNoWord:
       return QCoreApplication::translate(
           "CommandLine",
           "Nothing is left of the word once spaces and { } \u00AC | ~ are taken out.");
     case WordImport::Refusal::kNoRoom:
-      return OneLine(
+      return oneLine(
           "Not enough space in Dictionary to add word!\r\nPlease delete one or more words and "
           "try again");
     case WordImport::Refusal::kPriority:
@@ -168,10 +168,10 @@ class RefusalReport {
         kind == InputKind::kList
             ? QStringLiteral("%1:%2").arg(list_).arg(number)
             : QCoreApplication::translate("CommandLine", "%1, word %2").arg(list_).arg(number);
-    Say(QStringLiteral("%1: %2").arg(place, RefusalText(refusal)));
-    if (forRoom && import_.Full()) {
+    say(QStringLiteral("%1: %2").arg(place, refusalText(refusal)));
+    if (forRoom && import_.full()) {
       toldFull_ = true;
-      Say(QCoreApplication::translate(
+      say(QCoreApplication::translate(
               "CommandLine",
               "%1: The dictionary is full: the words after this one that it does not hold "
               "already are refused without a message.")
@@ -185,7 +185,7 @@ class RefusalReport {
   bool toldFull_ = false;
 };
 
-QString FaultText(const QString& list, const InputFault& fault) {
+QString faultText(const QString& list, const InputFault& fault) {
   switch (fault.kind) {
     case InputFault::Kind::kZeroByte:
       return QCoreApplication::translate(
@@ -202,7 +202,7 @@ QString FaultText(const QString& list, const InputFault& fault) {
   return {};
 }
 
-QString Summary(const WordImport::Counts& counts, bool update, bool dryRun) {
+QString summary(const WordImport::Counts& counts, bool update, bool dryRun) {
   QString summary =
       update ? QCoreApplication::translate(
                    "CommandLine",
@@ -223,8 +223,8 @@ QString Summary(const WordImport::Counts& counts, bool update, bool dryRun) {
 
 // What another program wrote to the dictionary meanwhile, and the version an import
 // replaces, go where the window keeps what it discards.
-bool KeepCopy(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-  return !unsaved::Keep(file, bytes).isEmpty();
+bool keepCopy(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+  return !unsaved::keep(file, bytes).isEmpty();
 }
 
 struct ImportOptions {
@@ -235,58 +235,58 @@ struct ImportOptions {
 };
 
 // Reads the list (or the other dictionary) into `import`; answers the exit status of a failure.
-std::optional<int> ReadInput(const QString& list, WordImport& import) {
-  platform::InputFile input(PathOf(list));
-  if (input.OpenFailure())
-    return FailedWith(
-        storage::FileFailure(storage::FileAction::Open, PathOf(list), *input.OpenFailure()));
+std::optional<int> readInput(const QString& list, WordImport& import) {
+  platform::InputFile input(pathOf(list));
+  if (input.openFailure())
+    return failedWith(
+        storage::fileFailure(storage::FileAction::kOpen, pathOf(list), *input.openFailure()));
   std::istream in(&input);
-  const std::optional<InputFault> fault = ImportInput(in, import, RefusalReport(list, import));
-  if (input.ReadFailure())
-    return FailedWith(
-        storage::FileFailure(storage::FileAction::Read, PathOf(list), *input.ReadFailure()));
-  if (fault) return Failed(FaultText(list, *fault));
+  const std::optional<InputFault> fault = importInput(in, import, RefusalReport(list, import));
+  if (input.readFailure())
+    return failedWith(
+        storage::fileFailure(storage::FileAction::kRead, pathOf(list), *input.readFailure()));
+  if (fault) return failed(faultText(list, *fault));
   return std::nullopt;
 }
 
 // Saves as the window's Save does, the replaced version kept first; answers the exit status
 // of a failure.
-std::optional<int> Write(DictionaryDocument& document, const std::filesystem::path& file,
+std::optional<int> write(DictionaryDocument& document, const std::filesystem::path& file,
                          const std::optional<std::vector<std::uint8_t>>& replaced) {
-  if (!document.StampChecksums())
-    return Failed(OneLine(
+  if (!document.stampChecksums())
+    return failed(oneLine(
         "Unable to calculate Priority Checksum\r\nPlease try deleting one or more words from "
         "the dictionary, if this fails please send a copy of the dictionary and details of "
         "this error to the contact address in the help file"));
-  if (replaced) KeepCopy(file, *replaced);
-  if (auto failure = document.Save(file)) return FailedWith(*failure);
+  if (replaced) keepCopy(file, *replaced);
+  if (auto failure = document.save(file)) return failedWith(*failure);
   return std::nullopt;
 }
 
-int Import(const ImportOptions& options) {
-  const std::filesystem::path file = PathOf(options.into);
-  const bool existed = Exists(file);
+int import(const ImportOptions& options) {
+  const std::filesystem::path file = pathOf(options.into);
+  const bool existed = nameTaken(file);
   const std::optional<std::vector<std::uint8_t>> replaced =
-      platform::RegularFileReader(file, kLongestKeptFile).WholeContent();
+      platform::RegularFileReader(file, kLongestKeptFile).wholeContent();
   DictionaryDocument document;
-  document.KeepOtherVersionsWith(KeepCopy);
+  document.keepOtherVersionsWith(keepCopy);
   // A file that is not there yet is made; the load still marks it as known to be missing.
-  if (auto failure = document.Load(file); failure && existed) return FailedWith(*failure);
+  if (auto failure = document.load(file); failure && existed) return failedWith(*failure);
   WordImport import(document, options.update);
-  if (const std::optional<int> failed = ReadInput(options.list, import)) return *failed;
+  if (const std::optional<int> failed = readInput(options.list, import)) return *failed;
 
-  const WordImport::Counts& counts = import.Tally();
+  const WordImport::Counts& counts = import.tally();
   const bool changed = counts.added + counts.updated > 0;
   if (!options.dryRun && (changed || !existed)) {
-    if (const std::optional<int> failed = Write(document, file, replaced)) return *failed;
+    if (const std::optional<int> failed = write(document, file, replaced)) return *failed;
   }
-  Say(Summary(counts, options.update, options.dryRun));
+  say(summary(counts, options.update, options.dryRun));
   return counts.refused > 0 ? kSomeRefused : EXIT_SUCCESS;
 }
 
 }  // namespace
 
-void DescribeOptions(QCommandLineParser& parser) {
+void describeOptions(QCommandLineParser& parser) {
   const QString file = QStringLiteral("FILE");
   const QString list = QStringLiteral("LIST");
   parser.addOption(QCommandLineOption(
@@ -323,7 +323,7 @@ void DescribeOptions(QCommandLineParser& parser) {
                                            "Says what --import would do, and writes nothing.")));
 }
 
-QString UsageError(const QCommandLineParser& parser) {
+QString usageError(const QCommandLineParser& parser) {
   const bool exporting = parser.isSet(kExport);
   const bool importing = parser.isSet(kImport);
   if (exporting && importing)
@@ -340,19 +340,19 @@ QString UsageError(const QCommandLineParser& parser) {
                                        "No file to open can be named with --export or --import.");
   if (importing && !parser.isSet(kInto))
     return QCoreApplication::translate("CommandLine", "--import needs --into FILE.");
-  if (importing && SameFile(parser.value(kImport), parser.value(kInto)))
+  if (importing && sameFile(parser.value(kImport), parser.value(kInto)))
     return QCoreApplication::translate("CommandLine",
                                        "The list and the dictionary are the same file.");
-  if (exporting && parser.isSet(kOutput) && SameFile(parser.value(kExport), parser.value(kOutput)))
+  if (exporting && parser.isSet(kOutput) && sameFile(parser.value(kExport), parser.value(kOutput)))
     return QCoreApplication::translate("CommandLine",
                                        "The list would replace the dictionary it is made from.");
   return {};
 }
 
-std::optional<int> Run(const QCommandLineParser& parser) {
-  if (parser.isSet(kExport)) return Export(parser.value(kExport), parser.value(kOutput));
+std::optional<int> run(const QCommandLineParser& parser) {
+  if (parser.isSet(kExport)) return exportTo(parser.value(kExport), parser.value(kOutput));
   if (parser.isSet(kImport))
-    return Import(
+    return import(
         {parser.value(kImport), parser.value(kInto), parser.isSet(kUpdate), parser.isSet(kDryRun)});
   return std::nullopt;
 }

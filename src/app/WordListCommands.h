@@ -15,13 +15,13 @@ namespace wordlists {
 inline constexpr int kSomeRefused = 1;     // done, but some words were refused or left out
 inline constexpr int kNothingWritten = 3;  // failed, and nothing was written
 
-void DescribeOptions(QCommandLineParser& parser);
+void describeOptions(QCommandLineParser& parser);
 
 // Why the options given do not make a command; empty when they do, or name none.
-QString UsageError(const QCommandLineParser& parser);
+QString usageError(const QCommandLineParser& parser);
 
 // Runs the command that the options name and answers its exit status; nothing when they name
 // none. Needs only a core application.
-std::optional<int> Run(const QCommandLineParser& parser);
+std::optional<int> run(const QCommandLineParser& parser);
 
 }  // namespace wordlists

@@ -16,7 +16,7 @@ namespace {
 const QList<int> kCheckRoles{Qt::CheckStateRole, Qt::AccessibleDescriptionRole};
 
 // For each of `count` places, how many of the ascending `removed` stand below it.
-std::vector<std::uint32_t> RemovedBelow(std::size_t count,
+std::vector<std::uint32_t> removedBelow(std::size_t count,
                                         const std::vector<std::size_t>& removed) {
   std::vector<std::uint32_t> below(count);
   std::uint32_t seen = 0;
@@ -33,7 +33,7 @@ std::vector<std::uint32_t> RemovedBelow(std::size_t count,
 
 // Drops the entries at the ascending `removed` places of `values`.
 template <typename Value>
-void EraseEach(std::vector<Value>& values, const std::vector<std::size_t>& removed) {
+void eraseEach(std::vector<Value>& values, const std::vector<std::size_t>& removed) {
   auto next = removed.begin();
   std::size_t kept = 0;
   for (std::size_t place = 0; place < values.size(); ++place) {
@@ -50,7 +50,7 @@ void EraseEach(std::vector<Value>& values, const std::vector<std::size_t>& remov
 
 WordListModel::WordListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void WordListModel::Reset(const t9::WordList* words, const QCollator& collator) {
+void WordListModel::reset(const t9::WordList* words, const QCollator& collator) {
   beginResetModel();
   words_ = words;
   order_.clear();
@@ -58,14 +58,14 @@ void WordListModel::Reset(const t9::WordList* words, const QCollator& collator) 
   ranks_.clear();
   priorities_.clear();
   checked_.clear();
-  keys_.Reset(collator);
+  keys_.reset(collator);
   if (words_) {
-    const std::size_t count = words_->Count();
+    const std::size_t count = words_->count();
     for (std::size_t position = 0; position < count; ++position) {
-      AppendKey(position);
-      priorities_.push_back(PriorityAt(position));
+      appendKey(position);
+      priorities_.push_back(priorityAt(position));
     }
-    byRank_ = SortedByWord();
+    byRank_ = sortedByWord();
     ranks_.resize(count);
     for (std::uint32_t rank = 0; rank < count; ++rank) ranks_[byRank_[rank]] = rank;
     order_ = byRank_;
@@ -76,11 +76,11 @@ void WordListModel::Reset(const t9::WordList* words, const QCollator& collator) 
 
 // The keys' heads put most words in their place by a radix sort, one byte a pass, without a
 // comparison; only words of equal heads are compared in full.
-std::vector<std::uint32_t> WordListModel::SortedByWord() const {
-  const std::size_t count = keys_.Count();
+std::vector<std::uint32_t> WordListModel::sortedByWord() const {
+  const std::size_t count = keys_.count();
   std::vector<HeadEntry> entries(count);
   for (std::uint32_t position = 0; position < count; ++position)
-    entries[position] = {keys_.Head(position), position};
+    entries[position] = {keys_.head(position), position};
   std::vector<HeadEntry> spare(count);
   for (int shift = 0; shift < 64; shift += 8) {
     std::array<std::uint32_t, 257> starts{};
@@ -91,7 +91,7 @@ std::vector<std::uint32_t> WordListModel::SortedByWord() const {
     entries.swap(spare);
   }
   const auto before = [this](const HeadEntry& a, const HeadEntry& b) {
-    return WordBefore(a.position, b.position);
+    return wordBefore(a.position, b.position);
   };
   for (auto run = entries.begin(); run != entries.end();) {
     const auto end = std::find_if(
@@ -106,34 +106,34 @@ std::vector<std::uint32_t> WordListModel::SortedByWord() const {
 
 // Case-folded text by the collator, so letter case never decides the order (in the C locale
 // the collator compares code points and ignores its case setting).
-void WordListModel::AppendKey(std::size_t position) {
-  const std::u16string& text = words_->At(position).Text;
+void WordListModel::appendKey(std::size_t position) {
+  const std::u16string& text = words_->at(position).text;
   folded_.setUnicode(reinterpret_cast<const QChar*>(text.data()),
                      static_cast<qsizetype>(text.size()));
   folded_ = std::move(folded_).toCaseFolded();
-  keys_.Append(folded_);
+  keys_.append(folded_);
 }
 
-std::int16_t WordListModel::PriorityAt(std::size_t position) const {
-  return static_cast<std::int16_t>(t9::PriorityOfUsage(words_->At(position).Usage));
+std::int16_t WordListModel::priorityAt(std::size_t position) const {
+  return static_cast<std::int16_t>(t9::priorityOfUsage(words_->at(position).usage));
 }
 
 // Then the text itself and the position, so that equal words keep one order.
-bool WordListModel::WordBefore(std::uint32_t first, std::uint32_t second) const {
-  if (const int byKey = keys_.Compare(first, second)) return byKey < 0;
-  if (const int byText = words_->At(first).Text.compare(words_->At(second).Text)) return byText < 0;
+bool WordListModel::wordBefore(std::uint32_t first, std::uint32_t second) const {
+  if (const int byKey = keys_.compare(first, second)) return byKey < 0;
+  if (const int byText = words_->at(first).text.compare(words_->at(second).text)) return byText < 0;
   return first < second;
 }
 
-void WordListModel::AddLast(bool descending) {
-  const bool inWordOrder = order_ == WordOrder(descending);
+void WordListModel::addLast(bool descending) {
+  const bool inWordOrder = order_ == wordOrder(descending);
   const auto position = static_cast<std::uint32_t>(order_.size());
-  AppendKey(position);
-  priorities_.push_back(PriorityAt(position));
+  appendKey(position);
+  priorities_.push_back(priorityAt(position));
   checked_.push_back(0);
   const auto at = std::lower_bound(
       byRank_.begin(), byRank_.end(), position,
-      [this](std::uint32_t word, std::uint32_t added) { return WordBefore(word, added); });
+      [this](std::uint32_t word, std::uint32_t added) { return wordBefore(word, added); });
   const auto rank = static_cast<std::uint32_t>(at - byRank_.begin());
   for (std::uint32_t& later : ranks_)
     if (later >= rank) ++later;
@@ -147,7 +147,7 @@ void WordListModel::AddLast(bool descending) {
   if (!resetting_) endInsertRows();
 }
 
-void WordListModel::ResetAround(const std::function<void()>& change) {
+void WordListModel::resetAround(const std::function<void()>& change) {
   beginResetModel();
   resetting_ = true;
   change();
@@ -155,26 +155,26 @@ void WordListModel::ResetAround(const std::function<void()>& change) {
   endResetModel();
 }
 
-void WordListModel::Remove(const std::vector<std::size_t>& positions,
+void WordListModel::remove(const std::vector<std::size_t>& positions,
                            const std::function<void()>& removeWords) {
   if (positions.empty()) {
     removeWords();
     return;
   }
-  const std::size_t firstGone = GatherRows(positions);
+  const std::size_t firstGone = gatherRows(positions);
   if (!resetting_)
     beginRemoveRows({}, static_cast<int>(firstGone),
                     static_cast<int>(firstGone + positions.size() - 1));
   removeWords();
   order_.erase(order_.begin() + static_cast<std::ptrdiff_t>(firstGone),
                order_.begin() + static_cast<std::ptrdiff_t>(firstGone + positions.size()));
-  Forget(positions);
+  forget(positions);
   if (!resetting_) endRemoveRows();
 }
 
 // The rows of `positions` as one block, which it answers the first row of: where they stand
 // apart, they first move behind the others, which keep their order.
-std::size_t WordListModel::GatherRows(const std::vector<std::size_t>& positions) {
+std::size_t WordListModel::gatherRows(const std::vector<std::size_t>& positions) {
   std::vector<std::uint8_t> gone(order_.size(), 0);
   for (std::size_t position : positions) gone[position] = 1;
   const auto isGone = [&gone](std::uint32_t position) { return gone[position] != 0; };
@@ -184,31 +184,31 @@ std::size_t WordListModel::GatherRows(const std::vector<std::size_t>& positions)
   std::vector<std::uint32_t> goneLast = order_;
   std::stable_partition(goneLast.begin(), goneLast.end(),
                         [&isGone](std::uint32_t position) { return !isGone(position); });
-  Reorder(std::move(goneLast));
+  reorder(std::move(goneLast));
   return order_.size() - positions.size();
 }
 
 // Drops what is kept for the words at `positions` and closes up the positions and places of
 // the others.
-void WordListModel::Forget(const std::vector<std::size_t>& positions) {
+void WordListModel::forget(const std::vector<std::size_t>& positions) {
   const std::size_t count = ranks_.size();
   std::vector<std::size_t> goneRanks;
   goneRanks.reserve(positions.size());
   for (std::size_t position : positions) goneRanks.push_back(ranks_[position]);
   std::sort(goneRanks.begin(), goneRanks.end());
-  const std::vector<std::uint32_t> positionsBelow = RemovedBelow(count, positions);
-  const std::vector<std::uint32_t> ranksBelow = RemovedBelow(count, goneRanks);
+  const std::vector<std::uint32_t> positionsBelow = removedBelow(count, positions);
+  const std::vector<std::uint32_t> ranksBelow = removedBelow(count, goneRanks);
   for (std::uint32_t& position : order_) position -= positionsBelow[position];
-  EraseEach(byRank_, goneRanks);
+  eraseEach(byRank_, goneRanks);
   for (std::uint32_t& position : byRank_) position -= positionsBelow[position];
-  EraseEach(ranks_, positions);
+  eraseEach(ranks_, positions);
   for (std::uint32_t& rank : ranks_) rank -= ranksBelow[rank];
-  EraseEach(priorities_, positions);
-  EraseEach(checked_, positions);
-  keys_.RemoveEach(positions);
+  eraseEach(priorities_, positions);
+  eraseEach(checked_, positions);
+  keys_.removeEach(positions);
 }
 
-void WordListModel::MoveToEnd(std::size_t position) {
+void WordListModel::moveToEnd(std::size_t position) {
   const auto moved = static_cast<std::uint32_t>(position);
   const auto last = static_cast<std::uint32_t>(order_.size() - 1);
   const auto renumber = [moved, last](std::uint32_t& at) {
@@ -224,30 +224,30 @@ void WordListModel::MoveToEnd(std::size_t position) {
   std::rotate(ranks_.begin() + from, ranks_.begin() + from + 1, ranks_.end());
   std::rotate(priorities_.begin() + from, priorities_.begin() + from + 1, priorities_.end());
   std::rotate(checked_.begin() + from, checked_.begin() + from + 1, checked_.end());
-  keys_.MoveToEnd(position);
+  keys_.moveToEnd(position);
   if (!order_.empty() && !resetting_)
     emit dataChanged(index(0, kWordColumn), index(rowCount() - 1, kWordColumn), {kPositionRole});
 }
 
-void WordListModel::RefreshPriorities() {
+void WordListModel::refreshPriorities() {
   for (std::size_t position = 0; position < priorities_.size(); ++position)
-    priorities_[position] = PriorityAt(position);
+    priorities_[position] = priorityAt(position);
   if (!order_.empty() && !resetting_)
     emit dataChanged(index(0, kPriorityColumn), index(rowCount() - 1, kPriorityColumn),
                      {Qt::DisplayRole});
 }
 
-std::vector<std::uint32_t> WordListModel::WordOrder(bool descending) const {
+std::vector<std::uint32_t> WordListModel::wordOrder(bool descending) const {
   std::vector<std::uint32_t> order = byRank_;
   if (descending) std::reverse(order.begin(), order.end());
   return order;
 }
 
-void WordListModel::ShowInWordOrder(bool descending) { Reorder(WordOrder(descending)); }
+void WordListModel::showInWordOrder(bool descending) { reorder(wordOrder(descending)); }
 
 // One pass into a bucket per priority, as the priorities are few; a bucket keeps the order
 // its rows had.
-void WordListModel::SortByPriority(bool descending) {
+void WordListModel::sortByPriority(bool descending) {
   if (order_.empty()) return;
   const auto [lowest, highest] = std::minmax_element(priorities_.begin(), priorities_.end());
   std::vector<std::uint32_t> starts(static_cast<std::size_t>(*highest - *lowest) + 2, 0);
@@ -259,10 +259,10 @@ void WordListModel::SortByPriority(bool descending) {
   std::partial_sum(starts.begin(), starts.end(), starts.begin());
   std::vector<std::uint32_t> sorted(order_.size());
   for (std::uint32_t position : order_) sorted[starts[bucket(position)]++] = position;
-  Reorder(std::move(sorted));
+  reorder(std::move(sorted));
 }
 
-void WordListModel::Reorder(std::vector<std::uint32_t> order) {
+void WordListModel::reorder(std::vector<std::uint32_t> order) {
   if (order == order_) return;  // nothing moves
   if (resetting_) {
     order_ = std::move(order);
@@ -286,7 +286,7 @@ void WordListModel::Reorder(std::vector<std::uint32_t> order) {
 
 // Only the rows from the first to the last box that changes are told of it: a view goes
 // through every row it is told of.
-void WordListModel::SetAllChecked(bool checked) {
+void WordListModel::setAllChecked(bool checked) {
   const std::uint8_t value = checked ? 1 : 0;
   std::size_t first = order_.size();
   std::size_t last = 0;
@@ -301,7 +301,7 @@ void WordListModel::SetAllChecked(bool checked) {
                      index(static_cast<int>(last), kWordColumn), kCheckRoles);
 }
 
-std::vector<std::size_t> WordListModel::CheckedPositions() const {
+std::vector<std::size_t> WordListModel::checkedPositions() const {
   std::vector<std::size_t> positions;
   for (std::size_t position = 0; position < checked_.size(); ++position)
     if (checked_[position]) positions.push_back(position);
@@ -318,16 +318,16 @@ int WordListModel::columnCount(const QModelIndex& parent) const {
 
 // Nothing between a change of the list and the call that tells the rows of it may read past
 // its end.
-const t9::T9Word* WordListModel::WordAt(int row) const {
+const t9::T9Word* WordListModel::wordAt(int row) const {
   if (!words_ || row < 0 || static_cast<std::size_t>(row) >= order_.size()) return nullptr;
   const std::size_t position = order_[static_cast<std::size_t>(row)];
-  return position < words_->Count() ? &words_->At(position) : nullptr;
+  return position < words_->count() ? &words_->at(position) : nullptr;
 }
 
 QVariant WordListModel::data(const QModelIndex& index, int role) const {
-  const t9::T9Word* word = WordAt(index.row());
+  const t9::T9Word* word = wordAt(index.row());
   if (!word) return {};
-  const std::size_t position = Position(index.row());
+  const std::size_t position = positionOf(index.row());
   if (role == kPositionRole) return QString::number(position);
   if (index.column() == kWordColumn) {
     if (role == Qt::CheckStateRole) return checked_[position] ? Qt::Checked : Qt::Unchecked;
@@ -337,14 +337,14 @@ QVariant WordListModel::data(const QModelIndex& index, int role) const {
       return checked_[position] ? tr("checked") : tr("not checked");
   }
   if (role != Qt::DisplayRole) return {};
-  if (index.column() == kWordColumn) return WordToQString(word->Text);
-  return QString::number(Priority(position));
+  if (index.column() == kWordColumn) return wordToQString(word->text);
+  return QString::number(priority(position));
 }
 
 bool WordListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::CheckStateRole || index.column() != kWordColumn || !WordAt(index.row()))
+  if (role != Qt::CheckStateRole || index.column() != kWordColumn || !wordAt(index.row()))
     return false;
-  checked_[Position(index.row())] = value.toInt() == Qt::Checked;
+  checked_[positionOf(index.row())] = value.toInt() == Qt::Checked;
   emit dataChanged(index, index, kCheckRoles);
   return true;
 }

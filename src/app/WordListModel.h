@@ -32,33 +32,33 @@ class WordListModel : public QAbstractTableModel {
 
   // One unchecked row per word of `words`, in ascending word order; nullptr leaves no rows.
   // The list must outlive the rows or be replaced by another Reset.
-  void Reset(const t9::WordList* words, const QCollator& collator);
+  void reset(const t9::WordList* words, const QCollator& collator);
 
   // The changes of the list, each told right after the list made it.
   // Its last word is new: one row more, in word order when the rows stand in word order.
-  void AddLast(bool descending);
+  void addLast(bool descending);
   // The word at `position` was taken out and appended again, unchanged: no row changes.
-  void MoveToEnd(std::size_t position);
+  void moveToEnd(std::size_t position);
   // Every word's usage may have changed: the priority column shows them again.
-  void RefreshPriorities();
+  void refreshPriorities();
   // Takes out the rows of the words at `positions` (ascending), which `removeWords` removes
   // from the list while the rows still show them; the other rows keep their order.
-  void Remove(const std::vector<std::size_t>& positions, const std::function<void()>& removeWords);
+  void remove(const std::vector<std::size_t>& positions, const std::function<void()>& removeWords);
   // Runs `change`, which changes the list and tells the rows of it, as one reset of the rows:
   // for changes made before the rows could be told, as the Edit Word dialog makes them.
-  void ResetAround(const std::function<void()>& change);
+  void resetAround(const std::function<void()>& change);
 
   // Rows in word order, descending or ascending; nothing moves when they stand so already.
-  void ShowInWordOrder(bool descending);
+  void showInWordOrder(bool descending);
   // Rows by priority, highest first when descending; rows of one priority keep their order.
-  void SortByPriority(bool descending);
-  void SetAllChecked(bool checked);
+  void sortByPriority(bool descending);
+  void setAllChecked(bool checked);
   // Positions of the checked words, ascending.
-  std::vector<std::size_t> CheckedPositions() const;
+  std::vector<std::size_t> checkedPositions() const;
 
-  std::size_t Position(int row) const { return order_.at(static_cast<std::size_t>(row)); }
+  std::size_t positionOf(int row) const { return order_.at(static_cast<std::size_t>(row)); }
   // The priority the row shows.
-  int Priority(std::size_t position) const { return priorities_.at(position); }
+  int priority(std::size_t position) const { return priorities_.at(position); }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -68,23 +68,23 @@ class WordListModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
-  const t9::T9Word* WordAt(int row) const;
-  void AppendKey(std::size_t position);
-  std::int16_t PriorityAt(std::size_t position) const;
+  const t9::T9Word* wordAt(int row) const;
+  void appendKey(std::size_t position);
+  std::int16_t priorityAt(std::size_t position) const;
   // Ascending word order: collation key, then the text itself, then the position.
-  bool WordBefore(std::uint32_t first, std::uint32_t second) const;
+  bool wordBefore(std::uint32_t first, std::uint32_t second) const;
   struct HeadEntry {
     std::uint64_t head;  // the first bytes of the word's key
     std::uint32_t position;
   };
   // Every position in ascending word order, from the keys alone.
-  std::vector<std::uint32_t> SortedByWord() const;
+  std::vector<std::uint32_t> sortedByWord() const;
   // The rows of word order in one direction.
-  std::vector<std::uint32_t> WordOrder(bool descending) const;
-  std::size_t GatherRows(const std::vector<std::size_t>& positions);
-  void Forget(const std::vector<std::size_t>& positions);
+  std::vector<std::uint32_t> wordOrder(bool descending) const;
+  std::size_t gatherRows(const std::vector<std::size_t>& positions);
+  void forget(const std::vector<std::size_t>& positions);
   // Shows the rows in `order`, a permutation of the rows shown, moving what refers to them.
-  void Reorder(std::vector<std::uint32_t> order);
+  void reorder(std::vector<std::uint32_t> order);
 
   const t9::WordList* words_ = nullptr;
   std::vector<std::uint32_t> order_;   // row -> position

@@ -9,12 +9,12 @@
 #include "platform/system/ProcessStart.h"
 
 int main(int argc, char* argv[]) {
-  platform::PrepareProcess();
-  AnswerTerminalOptions(argc, argv);
+  platform::prepareProcess();
+  answerTerminalOptions(argc, argv);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillix"));
   QApplication::setDesktopFileName(QStringLiteral("quillix"));
-  InstallTranslations(QLocale::system());
-  const auto form = StartMainWindow(platform::ProgramArguments(argc, argv));
+  installTranslations(QLocale::system());
+  const auto form = startMainWindow(platform::programArguments(argc, argv));
   return QApplication::exec();
 }

@@ -20,23 +20,23 @@ struct ChecksumTotals {
   bool fits() const { return checksum <= 0xFFFF && priorityChecksum >= 0; }
 };
 
-ChecksumTotals ComputeChecksums(const DictionaryHeader& header, const WordList& words);
+ChecksumTotals computeChecksums(const DictionaryHeader& header, const WordList& words);
 
 // Sets the header's count and both checksums from `words`, as a save does, and answers the
 // exact totals. Checksums that do not fit keep their low 16 bits; a save checks fits() first.
-ChecksumTotals StampTotals(DictionaryHeader& header, const WordList& words);
+ChecksumTotals stampTotals(DictionaryHeader& header, const WordList& words);
 
 // The image as written: header as held, entries in list order, zero fill up to 4096 bytes
 // (a longer dictionary gives a longer image without fill).
-std::vector<std::uint8_t> EncodeImage(const DictionaryHeader& header, const WordList& words);
+std::vector<std::uint8_t> encodeImage(const DictionaryHeader& header, const WordList& words);
 
 // Reads a header and its entries from `in`, appending each entry read in full whose text is
 // new, with its usage rounded. A header cut short replaces nothing; a short or broken entry
 // ends the reading. Memory grows with the bytes actually read, never with what the file
 // claims. The stream is read ahead in blocks, so it may stand past the last entry afterwards.
-void LoadDictionary(std::istream& in, DictionaryHeader& header, WordList& words);
+void loadDictionary(std::istream& in, DictionaryHeader& header, WordList& words);
 
 // True when `bytes` begin with a header and hold every entry it declares in full.
-bool HoldsAllItsEntries(std::string_view bytes);
+bool holdsAllItsEntries(std::string_view bytes);
 
 }  // namespace t9

@@ -8,11 +8,11 @@ namespace t9 {
 
 // The five values that head every dictionary image, in file order.
 struct DictionaryHeader {
-  std::uint16_t LeadValue = 4096;
-  std::uint16_t Checksum = 0;
-  std::uint16_t PriorityChecksum = 0;
-  std::uint16_t MidValue = 15;
-  std::uint16_t WordCount = 0;
+  std::uint16_t leadValue = 4096;
+  std::uint16_t checksum = 0;
+  std::uint16_t priorityChecksum = 0;
+  std::uint16_t midValue = 15;
+  std::uint16_t wordCount = 0;
 };
 
 inline constexpr std::size_t kHeaderBytes = 10;

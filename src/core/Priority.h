@@ -11,14 +11,14 @@ inline constexpr std::uint16_t kTopUsage = 248;
 inline constexpr int kLowestPriority = 1;
 inline constexpr int kHighestPriority = 29;
 
-constexpr int PriorityOfUsage(std::uint16_t usage) { return usage / 8 - 2; }
+constexpr int priorityOfUsage(std::uint16_t usage) { return usage / 8 - 2; }
 
-constexpr std::uint16_t UsageOfPriority(int priority) {
+constexpr std::uint16_t usageOfPriority(int priority) {
   return static_cast<std::uint16_t>(priority * 8 + 16);
 }
 
 // Brings any stored weight onto the priority scale.
-constexpr std::uint16_t RoundUsage(std::uint16_t usage) {
+constexpr std::uint16_t roundUsage(std::uint16_t usage) {
   const unsigned steps = usage / 8u;
   if (steps <= 2) return kBaseUsage;
   if (steps >= 32) return kTopUsage;

@@ -18,31 +18,31 @@ namespace t9 {
 // pointer to one stays valid until that record itself is removed.
 class WordList {
  public:
-  const T9Word& Append(std::uint16_t usage, std::u16string text);
+  const T9Word& append(std::uint16_t usage, std::u16string text);
   // Appends unless a record holds the same text: the duplicate test and the append in one
   // look-up. Returns the new record, or nullptr for a duplicate.
-  const T9Word* AppendIfNew(std::uint16_t usage, std::u16string text);
-  void RemoveAt(std::size_t index);
+  const T9Word* appendIfNew(std::uint16_t usage, std::u16string text);
+  void removeAt(std::size_t index);
   // Removes the records at `positions` (ascending) in one pass; the others keep their order.
-  void RemoveEach(const std::vector<std::size_t>& positions);
-  void Clear();
+  void removeEach(const std::vector<std::size_t>& positions);
+  void clear();
   // Makes room for `count` records in all, so that appending them grows nothing.
-  void Reserve(std::size_t count);
+  void reserve(std::size_t count);
 
-  const T9Word& At(std::size_t index) const { return *records_.at(index); }
-  std::size_t Count() const { return records_.size(); }
-  bool Empty() const { return records_.empty(); }
+  const T9Word& at(std::size_t index) const { return *records_.at(index); }
+  std::size_t count() const { return records_.size(); }
+  bool empty() const { return records_.empty(); }
 
   // Exact code-unit equality with any record.
-  bool Contains(std::u16string_view text) const;
+  bool contains(std::u16string_view text) const;
   // Where the record of exactly this text stands; nothing when none holds it.
-  std::optional<std::size_t> PositionOf(std::u16string_view text) const;
-  void SetUsageAt(std::size_t index, std::uint16_t usage) { records_.at(index)->Usage = usage; }
+  std::optional<std::size_t> positionOf(std::u16string_view text) const;
+  void setUsageAt(std::size_t index, std::uint16_t usage) { records_.at(index)->usage = usage; }
 
-  void SetAllUsages(std::uint16_t usage);
+  void setAllUsages(std::uint16_t usage);
 
   // Header plus entries, in bytes.
-  std::size_t ImageBytes() const { return imageBytes_; }
+  std::size_t imageBytes() const { return imageBytes_; }
 
  private:
   // The text index: open addressing with linear probing, at most half full, so that a
@@ -57,13 +57,13 @@ class WordList {
     bool found;
   };
 
-  Probe Find(std::u16string_view text, std::uint64_t hash) const;
-  std::size_t EmptySlot(std::uint64_t hash) const;
-  const T9Word& Insert(std::size_t slot, std::uint64_t hash, std::uint16_t usage,
+  Probe find(std::u16string_view text, std::uint64_t hash) const;
+  std::size_t emptySlot(std::uint64_t hash) const;
+  const T9Word& insert(std::size_t slot, std::uint64_t hash, std::uint16_t usage,
                        std::u16string text);
-  void Unindex(std::size_t position);
-  void Reindex(std::size_t slots);
-  std::size_t Mask() const { return slots_.size() - 1; }
+  void unindex(std::size_t position);
+  void reindex(std::size_t slots);
+  std::size_t mask() const { return slots_.size() - 1; }
 
   std::vector<std::unique_ptr<T9Word>> records_;
   std::vector<Slot> slots_;

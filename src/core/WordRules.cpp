@@ -8,19 +8,19 @@
 
 namespace t9 {
 
-bool IsReservedCharacter(char16_t c) {
+bool isReservedCharacter(char16_t c) {
   return c == u'{' || c == u'}' || c == u'\u00AC' || c == u'|' || c == u'~';
 }
 
-std::u16string CleanWord(std::u16string_view text) {
+std::u16string cleanWord(std::u16string_view text) {
   std::u16string cleaned;
   cleaned.reserve(text.size());
   std::copy_if(text.begin(), text.end(), std::back_inserter(cleaned),
-               [](char16_t c) { return c != u' ' && !IsReservedCharacter(c); });
+               [](char16_t c) { return c != u' ' && !isReservedCharacter(c); });
   return cleaned;
 }
 
-std::u16string LowerWord(std::u16string_view text) {
+std::u16string lowerWord(std::u16string_view text) {
   std::u16string lowered(text);
   for (char16_t& c : lowered) {
     if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
@@ -28,8 +28,8 @@ std::u16string LowerWord(std::u16string_view text) {
   return lowered;
 }
 
-bool FitsInDictionary(const WordList& words, std::u16string_view candidate) {
-  return words.ImageBytes() + EntryBytes(candidate.size()) < kImageBytes;
+bool fitsInDictionary(const WordList& words, std::u16string_view candidate) {
+  return words.imageBytes() + entryBytes(candidate.size()) < kImageBytes;
 }
 
 }  // namespace t9

@@ -21,17 +21,17 @@ constexpr std::size_t kTellingBytes = 4096;
 // zero bytes is neither.
 constexpr std::size_t kLongestDictionary = std::size_t{16} << 20;
 
-std::string ReadUpTo(std::istream& in, std::size_t count) {
+std::string readUpTo(std::istream& in, std::size_t count) {
   std::string bytes(count, '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(count));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
 }
 
-std::optional<InputFault> ImportDictionary(std::istream& in, std::string bytes, WordImport& import,
+std::optional<InputFault> importDictionary(std::istream& in, std::string bytes, WordImport& import,
                                            const RefusalHandler& onRefused) {
-  bytes += ReadUpTo(in, kLongestDictionary + 1 - bytes.size());
-  if (bytes.size() > kLongestDictionary || !t9::HoldsAllItsEntries(bytes)) {
+  bytes += readUpTo(in, kLongestDictionary + 1 - bytes.size());
+  if (bytes.size() > kLongestDictionary || !t9::holdsAllItsEntries(bytes)) {
     const auto before = bytes.begin() + static_cast<std::ptrdiff_t>(bytes.find('\0'));
     return InputFault{InputFault::Kind::kZeroByte,
                       1 + static_cast<std::size_t>(std::count(bytes.begin(), before, '\n'))};
@@ -39,52 +39,52 @@ std::optional<InputFault> ImportDictionary(std::istream& in, std::string bytes, 
   std::istringstream image(std::move(bytes));
   t9::DictionaryHeader header;
   t9::WordList words;
-  t9::LoadDictionary(image, header, words);
-  for (std::size_t i = 0; i < words.Count(); ++i) {
-    if (auto refusal = import.TakeWord(words.At(i)))
+  t9::loadDictionary(image, header, words);
+  for (std::size_t i = 0; i < words.count(); ++i) {
+    if (auto refusal = import.takeWord(words.at(i)))
       onRefused(InputKind::kDictionary, i + 1, *refusal);
   }
   return std::nullopt;
 }
 
-std::optional<InputFault> ImportList(std::istream& in, const std::string& start, WordImport& import,
+std::optional<InputFault> importList(std::istream& in, const std::string& start, WordImport& import,
                                      const RefusalHandler& onRefused) {
   wordlist::ListParser parser([&](const wordlist::Line& line) {
-    if (auto refusal = import.TakeLine(line)) onRefused(InputKind::kList, line.number, *refusal);
+    if (auto refusal = import.takeLine(line)) onRefused(InputKind::kList, line.number, *refusal);
   });
   std::array<char, 65536> block{};
-  bool fed = parser.Feed(start);
+  bool fed = parser.feed(start);
   while (fed && in) {
     in.read(block.data(), block.size());
-    fed = parser.Feed({block.data(), static_cast<std::size_t>(in.gcount())});
+    fed = parser.feed({block.data(), static_cast<std::size_t>(in.gcount())});
   }
-  if (fed && parser.Finish()) return std::nullopt;
-  const bool zero = parser.FaultMet() == wordlist::Fault::kZeroByte;
+  if (fed && parser.finish()) return std::nullopt;
+  const bool zero = parser.faultMet() == wordlist::Fault::kZeroByte;
   return InputFault{zero ? InputFault::Kind::kZeroByte : InputFault::Kind::kInvalidText,
-                    parser.LineNumber()};
+                    parser.lineNumber()};
 }
 
 }  // namespace
 
-std::optional<Refusal> WordImport::TakeLine(const wordlist::Line& line) {
+std::optional<Refusal> WordImport::takeLine(const wordlist::Line& line) {
   std::optional<std::uint16_t> usage;
   if (line.priority) {
-    const std::optional<int> priority = wordlist::PriorityOf(*line.priority);
-    if (!priority) return Refuse(Refusal::kPriority);
-    usage = t9::UsageOfPriority(*priority);
+    const std::optional<int> priority = wordlist::priorityOf(*line.priority);
+    if (!priority) return refuse(Refusal::kPriority);
+    usage = t9::usageOfPriority(*priority);
   }
-  if (line.tooLong) return Refuse(Refusal::kTooLong);
-  const AddOutcome outcome = document_.Add(line.word, usage.value_or(t9::kBaseUsage));
-  return Count(outcome, DictionaryDocument::AddedForm(line.word), usage);
+  if (line.tooLong) return refuse(Refusal::kTooLong);
+  const AddOutcome outcome = document_.add(line.word, usage.value_or(t9::kBaseUsage));
+  return count(outcome, DictionaryDocument::addedForm(line.word), usage);
 }
 
-std::optional<Refusal> WordImport::TakeWord(const t9::T9Word& word) {
-  return Count(document_.AddAsIs(word.Text, word.Usage), word.Text, word.Usage);
+std::optional<Refusal> WordImport::takeWord(const t9::T9Word& word) {
+  return count(document_.addAsIs(word.text, word.usage), word.text, word.usage);
 }
 
-bool WordImport::Full() const { return !document_.Fits(u"a"); }
+bool WordImport::full() const { return !document_.fits(u"a"); }
 
-std::optional<Refusal> WordImport::Count(AddOutcome outcome, std::u16string_view word,
+std::optional<Refusal> WordImport::count(AddOutcome outcome, std::u16string_view word,
                                          std::optional<std::uint16_t> usage) {
   switch (outcome) {
     case AddOutcome::kAdded:
@@ -92,26 +92,26 @@ std::optional<Refusal> WordImport::Count(AddOutcome outcome, std::u16string_view
       return std::nullopt;
     case AddOutcome::kDuplicate:
       ++counts_.alreadyThere;
-      if (update_ && usage && document_.SetUsageOf(word, *usage)) ++counts_.updated;
+      if (update_ && usage && document_.setUsageOf(word, *usage)) ++counts_.updated;
       return std::nullopt;
     case AddOutcome::kNoRoom:
-      return Refuse(Refusal::kNoRoom);
+      return refuse(Refusal::kNoRoom);
     case AddOutcome::kEmptyText:
     case AddOutcome::kNothingLeft:
       break;
   }
-  return Refuse(Refusal::kNoWord);
+  return refuse(Refusal::kNoWord);
 }
 
-std::optional<Refusal> WordImport::Refuse(Refusal refusal) {
+std::optional<Refusal> WordImport::refuse(Refusal refusal) {
   ++counts_.refused;
   return refusal;
 }
 
-std::optional<InputFault> ImportInput(std::istream& in, WordImport& import,
+std::optional<InputFault> importInput(std::istream& in, WordImport& import,
                                       const RefusalHandler& onRefused) {
-  std::string start = ReadUpTo(in, kTellingBytes);
+  std::string start = readUpTo(in, kTellingBytes);
   if (start.find('\0') != std::string::npos)
-    return ImportDictionary(in, std::move(start), import, onRefused);
-  return ImportList(in, start, import, onRefused);
+    return importDictionary(in, std::move(start), import, onRefused);
+  return importList(in, start, import, onRefused);
 }

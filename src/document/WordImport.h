@@ -32,18 +32,18 @@ class WordImport {
 
   // A line of a list, added as the window adds a typed word; a line without a priority gives
   // the window's usage for a new word.
-  std::optional<Refusal> TakeLine(const wordlist::Line& line);
+  std::optional<Refusal> takeLine(const wordlist::Line& line);
   // A word of another dictionary, as loading takes it: neither cleaned nor lowered.
-  std::optional<Refusal> TakeWord(const t9::T9Word& word);
+  std::optional<Refusal> takeWord(const t9::T9Word& word);
 
-  const Counts& Tally() const { return counts_; }
+  const Counts& tally() const { return counts_; }
   // True once not even a word of one letter fits.
-  bool Full() const;
+  bool full() const;
 
  private:
-  std::optional<Refusal> Count(DictionaryDocument::AddOutcome outcome, std::u16string_view word,
+  std::optional<Refusal> count(DictionaryDocument::AddOutcome outcome, std::u16string_view word,
                                std::optional<std::uint16_t> usage);
-  std::optional<Refusal> Refuse(Refusal refusal);
+  std::optional<Refusal> refuse(Refusal refusal);
 
   DictionaryDocument& document_;
   bool update_;
@@ -62,5 +62,5 @@ struct InputFault {
 // `onRefused` hears of every refusal with its line (or, in a dictionary, its word's place,
 // counted from 1), as it happens. Answers the first fault, after which nothing more is read.
 using RefusalHandler = std::function<void(InputKind, std::size_t, WordImport::Refusal)>;
-std::optional<InputFault> ImportInput(std::istream& in, WordImport& import,
+std::optional<InputFault> importInput(std::istream& in, WordImport& import,
                                       const RefusalHandler& onRefused);

@@ -11,12 +11,12 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsBlank(std::string_view line) {
+bool isBlank(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 // `bytes` are valid UTF-8.
-std::u16string Decoded(std::string_view bytes) {
+std::u16string decoded(std::string_view bytes) {
   std::u16string text;
   text.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {
@@ -35,7 +35,7 @@ std::u16string Decoded(std::string_view bytes) {
   return text;
 }
 
-void Encode(char32_t c, std::string& out) {
+void encode(char32_t c, std::string& out) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
     return;
@@ -47,36 +47,36 @@ void Encode(char32_t c, std::string& out) {
     out.push_back(static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F)));
 }
 
-bool IsHigh(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLow(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool isHigh(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLow(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 }  // namespace
 
-bool ListParser::Feed(std::string_view bytes) {
+bool ListParser::feed(std::string_view bytes) {
   if (fault_) return false;
   for (char byte : bytes) {
-    if (!Take(static_cast<unsigned char>(byte))) return false;
+    if (!take(static_cast<unsigned char>(byte))) return false;
   }
   return true;
 }
 
-bool ListParser::Finish() {
+bool ListParser::finish() {
   if (fault_) return false;
   if (owed_ != 0) {
     fault_ = Fault::kInvalidText;
     return false;
   }
-  if (!kept_.empty() || tooLong_) EndLine();
+  if (!kept_.empty() || tooLong_) endLine();
   return true;
 }
 
-bool ListParser::Take(unsigned char byte) {
+bool ListParser::take(unsigned char byte) {
   if (byte == 0) {
     fault_ = Fault::kZeroByte;
-  } else if (!Continues(byte)) {
+  } else if (!continues(byte)) {
     fault_ = Fault::kInvalidText;
   } else if (byte == '\n') {
-    EndLine();
+    endLine();
   } else if (kept_.size() < kLongestLine) {
     kept_.push_back(static_cast<char>(byte));
   } else {
@@ -86,7 +86,7 @@ bool ListParser::Take(unsigned char byte) {
 }
 
 // Refuses overlong forms, surrogates and anything beyond U+10FFFF, as UTF-8 does.
-bool ListParser::Continues(unsigned char byte) {
+bool ListParser::continues(unsigned char byte) {
   if (owed_ > 0) {
     if (byte < lowest_ || byte > highest_) return false;
     --owed_;
@@ -111,12 +111,12 @@ bool ListParser::Continues(unsigned char byte) {
   return true;
 }
 
-void ListParser::EndLine() {
+void ListParser::endLine() {
   std::string_view line = kept_;
   if (!tooLong_ && line.ends_with('\r')) line.remove_suffix(1);
   if (number_ == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
-  if (tooLong_ || !IsBlank(line)) {
-    Line read{number_, Decoded(line), std::nullopt, tooLong_};
+  if (tooLong_ || !isBlank(line)) {
+    Line read{number_, decoded(line), std::nullopt, tooLong_};
     const std::size_t tab = read.word.rfind(u'\t');
     if (tab != std::u16string::npos) {
       read.priority = read.word.substr(tab + 1);
@@ -129,7 +129,7 @@ void ListParser::EndLine() {
   ++number_;
 }
 
-std::optional<int> PriorityOf(std::u16string_view text) {
+std::optional<int> priorityOf(std::u16string_view text) {
   const std::size_t first = text.find_first_not_of(u' ');
   if (first == std::u16string_view::npos) return std::nullopt;
   text = text.substr(first, text.find_last_not_of(u' ') + 1 - first);
@@ -142,21 +142,21 @@ std::optional<int> PriorityOf(std::u16string_view text) {
   return priority;
 }
 
-std::optional<std::string> ListLineOf(const t9::T9Word& word) {
+std::optional<std::string> listLineOf(const t9::T9Word& word) {
   std::string line;
-  const std::u16string& text = word.Text;
+  const std::u16string& text = word.text;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i];
-    if (unit == 0 || unit == u'\n' || unit == u'\r' || IsLow(unit)) return std::nullopt;
-    if (!IsHigh(unit)) {
-      Encode(unit, line);
-    } else if (i + 1 < text.size() && IsLow(text[i + 1])) {
-      Encode(0x10000 + ((char32_t{unit} - 0xD800) << 10) + (text[++i] - 0xDC00), line);
+    if (unit == 0 || unit == u'\n' || unit == u'\r' || isLow(unit)) return std::nullopt;
+    if (!isHigh(unit)) {
+      encode(unit, line);
+    } else if (i + 1 < text.size() && isLow(text[i + 1])) {
+      encode(0x10000 + ((char32_t{unit} - 0xD800) << 10) + (text[++i] - 0xDC00), line);
     } else {
       return std::nullopt;
     }
   }
-  return line + '\t' + std::to_string(t9::PriorityOfUsage(word.Usage)) + '\n';
+  return line + '\t' + std::to_string(t9::priorityOfUsage(word.usage)) + '\n';
 }
 
 }  // namespace wordlist

@@ -33,18 +33,18 @@ class ListParser {
   explicit ListParser(LineHandler onLine) : onLine_(std::move(onLine)) {}
 
   // Takes the next bytes; false at the first fault, after which it takes nothing more.
-  bool Feed(std::string_view bytes);
+  bool feed(std::string_view bytes);
   // Ends the list, with its last line where that has no line end; false on a fault.
-  bool Finish();
+  bool finish();
 
-  const std::optional<Fault>& FaultMet() const { return fault_; }
+  const std::optional<Fault>& faultMet() const { return fault_; }
   // The line of the fault, or the line at hand.
-  std::size_t LineNumber() const { return number_; }
+  std::size_t lineNumber() const { return number_; }
 
  private:
-  bool Take(unsigned char byte);
-  bool Continues(unsigned char byte);  // one more byte of valid UTF-8
-  void EndLine();
+  bool take(unsigned char byte);
+  bool continues(unsigned char byte);  // one more byte of valid UTF-8
+  void endLine();
 
   LineHandler onLine_;
   std::optional<Fault> fault_;
@@ -59,10 +59,10 @@ class ListParser {
 
 // A line's priority, 1 to 29, from its decimal digits with spaces around them allowed;
 // nothing when it is no such number.
-std::optional<int> PriorityOf(std::u16string_view text);
+std::optional<int> priorityOf(std::u16string_view text);
 
 // The word as a line of a list (its text, a tab, its priority and a line end) in UTF-8;
 // nothing where no line can hold it: a zero, a line break or half of a surrogate pair.
-std::optional<std::string> ListLineOf(const t9::T9Word& word);
+std::optional<std::string> listLineOf(const t9::T9Word& word);
 
 }  // namespace wordlist

@@ -5,15 +5,15 @@ namespace storage {
 
 namespace {
 
-const char* Verb(FileAction action) {
+const char* verb(FileAction action) {
   switch (action) {
-    case FileAction::Open:
+    case FileAction::kOpen:
       return "open";
-    case FileAction::Read:
+    case FileAction::kRead:
       return "read";
-    case FileAction::Load:
+    case FileAction::kLoad:
       return "load";
-    case FileAction::Save:
+    case FileAction::kSave:
       return "save";
   }
   return "use";
@@ -21,12 +21,12 @@ const char* Verb(FileAction action) {
 
 }  // namespace
 
-std::string FileError::Message() const {
-  return std::string("Cannot ") + Verb(action) + " file \"" + path.string() + "\". " +
-         platform::EnglishText(reason);
+std::string FileError::message() const {
+  return std::string("Cannot ") + verb(action) + " file \"" + path.string() + "\". " +
+         platform::englishText(reason);
 }
 
-FileError FileFailure(FileAction action, const std::filesystem::path& path,
+FileError fileFailure(FileAction action, const std::filesystem::path& path,
                       platform::FailureReason reason) {
   return {action, std::filesystem::path(path).make_preferred(), std::move(reason)};
 }

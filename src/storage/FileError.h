@@ -12,7 +12,7 @@
 namespace storage {
 
 // What failed with a file, as the first words of its message.
-enum class FileAction { Open, Read, Load, Save };
+enum class FileAction { kOpen, kRead, kLoad, kSave };
 
 // A file that could not be opened, read or written: what failed, with which file, and why.
 // The window words it in the user's language.
@@ -22,12 +22,12 @@ struct FileError {
   platform::FailureReason reason;
 
   // The message in English: "Cannot open file "path". reason".
-  std::string Message() const;
+  std::string message() const;
 };
 
 // The one way every file error is made: the path shown with the system's separators, whatever
 // spelling it came in.
-FileError FileFailure(FileAction action, const std::filesystem::path& path,
+FileError fileFailure(FileAction action, const std::filesystem::path& path,
                       platform::FailureReason reason);
 
 // What a file operation that has a result answers: the result, or the error.
@@ -40,11 +40,11 @@ class FileResult {
   explicit operator bool() const { return outcome_.index() == 0; }
   T& operator*() { return std::get<0>(outcome_); }
   const T& operator*() const { return std::get<0>(outcome_); }
-  const FileError& Error() const { return std::get<1>(outcome_); }
+  const FileError& error() const { return std::get<1>(outcome_); }
   // The error, or nothing where there is the result.
-  std::optional<FileError> Failure() const {
+  std::optional<FileError> failure() const {
     if (*this) return std::nullopt;
-    return Error();
+    return error();
   }
 
  private:

@@ -15,21 +15,21 @@ class AccessibilityTest : public WindowTest {
  protected:
   // The list as a screen reader reads it, once the view has laid out the rows it was given:
   // before that it tells of none.
-  QAccessibleTableInterface* Table() const {
+  QAccessibleTableInterface* listTable() const {
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(wordListView());
     QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
     if (table) {
-      EXPECT_TRUE(QTest::qWaitFor([&] { return table->rowCount() == RowCount(); }));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return table->rowCount() == rowCount(); }));
     }
     return table;
   }
 };
 
 TEST_F(AccessibilityTest, EveryControlIsNamed) {
-  LoadWords({{u"hello", 1}, {u"world", 3}});
-  ASSERT_NE(Table(), nullptr);
-  EXPECT_EQ(UnnamedControls(form.get()), std::vector<QString>{});
-  EXPECT_EQ(UnnamedControls(popupMenu()), std::vector<QString>{});
+  loadWords({{u"hello", 1}, {u"world", 3}});
+  ASSERT_NE(listTable(), nullptr);
+  EXPECT_EQ(unnamedControls(form.get()), std::vector<QString>{});
+  EXPECT_EQ(unnamedControls(popupMenu()), std::vector<QString>{});
 }
 
 TEST_F(AccessibilityTest, ControlsAreNamedByTheirCaptionsAndHints) {
@@ -41,7 +41,7 @@ TEST_F(AccessibilityTest, ControlsAreNamedByTheirCaptionsAndHints) {
                                                          {"ToolButton5", "Save to Phone"},
                                                          {"ToolButton9", "Reset Priority (All)"}};
   for (const auto& [name, hint] : buttons) {
-    auto* button = Find<QToolButton>(name);
+    auto* button = find<QToolButton>(name);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), hint);
     EXPECT_TRUE(button->text().isEmpty()) << name << ": the button shows its image only";
@@ -53,12 +53,12 @@ TEST_F(AccessibilityTest, ControlsAreNamedByTheirCaptionsAndHints) {
 }
 
 TEST_F(AccessibilityTest, RowsHoldTheWordAndItsPriorityAndTellTheirCheckBox) {
-  LoadWords({{u"hello", 1}, {u"world", 3}});
-  QAccessibleTableInterface* table = Table();
+  loadWords({{u"hello", 1}, {u"world", 3}});
+  QAccessibleTableInterface* table = listTable();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->columnCount(), 2);  // the word position is no cell
   EXPECT_EQ(table->rowCount(), 2);
-  CheckRow(QStringLiteral("world"));
+  checkRow(QStringLiteral("world"));
 
   const std::vector<std::tuple<QString, QString, bool, QString>> rows = {
       {"hello", "1", false, "not checked"}, {"world", "3", true, "checked"}};

@@ -36,13 +36,13 @@ class CommandLineTest : public WindowTest {
     // A name typed in a terminal is relative to the terminal's folder.
     previousFolder_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    WriteFile(TempPath("mine.udb"), Image({{u"hello", 24}, {u"world", 24}}));
-    WriteFile(TempPath("other.udb"), Image({{u"other", 24}}));
-    WriteFile(TempPath("notes.txt"), Image({{u"notes", 24}}));
-    WriteFile(TempPath("MST9.UDB"), Image({{u"shouted", 24}}));
+    writeFile(tempPath("mine.udb"), savedImage({{u"hello", 24}, {u"world", 24}}));
+    writeFile(tempPath("other.udb"), savedImage({{u"other", 24}}));
+    writeFile(tempPath("notes.txt"), savedImage({{u"notes", 24}}));
+    writeFile(tempPath("MST9.UDB"), savedImage({{u"shouted", 24}}));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.udb")));
     // Cut short: the header claims three words, the file holds one.
-    WriteFile(TempPath("cut.udb"), udb::Header(4096, 15, 3) + udb::Entry(24, "hi"));
+    writeFile(tempPath("cut.udb"), udb::header(4096, 15, 3) + udb::entry(24, "hi"));
   }
 
   void TearDown() override {
@@ -51,27 +51,27 @@ class CommandLineTest : public WindowTest {
   }
 
   // Starts the window as the program does, with these arguments after the program's name.
-  Outcome Started(const QStringList& arguments) {
+  Outcome startedWith(const QStringList& arguments) {
     form.reset();
-    form = StartMainWindow(QStringList{QStringLiteral("quillix")} + arguments);
-    return Seen();
+    form = startMainWindow(QStringList{QStringLiteral("quillix")} + arguments);
+    return seen();
   }
 
   // A fresh window in which File > Open chooses the first of these files of the test's folder.
-  Outcome OpenedByMenu(const QStringList& names) {
+  Outcome openedByMenu(const QStringList& names) {
     form = std::make_unique<MainWindow>();
     form->show();
     if (!names.isEmpty()) {
-      dialogAnswers.push_back(TempPath(names.first()));
-      Action("Open1")->trigger();
+      dialogAnswers.push_back(tempPath(names.first()));
+      action("Open1")->trigger();
     }
-    return Seen();
+    return seen();
   }
 
  private:
-  Outcome Seen() {
-    Outcome outcome{Title(),        Status(),      Captions(), std::move(messages),
-                    OpenFileName(), SaveFileName()};
+  Outcome seen() {
+    Outcome outcome{shownTitle(),        shownStatus(),  shownCaptions(),
+                    std::move(messages), openFileName(), saveFileName()};
     messages.clear();
     return outcome;
   }
@@ -94,7 +94,7 @@ class StartTest : public CommandLineTest, public ::testing::WithParamInterface<S
 
 TEST_P(StartTest, TheWindowOpensTheNamedFileExactlyAsFileOpenDoes) {
   const StartCase& start = GetParam();
-  const Outcome started = Started(start.arguments);
+  const Outcome started = startedWith(start.arguments);
 
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(started.title, start.title);
@@ -102,12 +102,12 @@ TEST_P(StartTest, TheWindowOpensTheNamedFileExactlyAsFileOpenDoes) {
   EXPECT_EQ(started.captions, start.captions);
   if (start.fileError) {
     ASSERT_EQ(started.messages.size(), 1u);
-    EXPECT_EQ(started.messages[0].first, platform::MessageKind::Error);
+    EXPECT_EQ(started.messages[0].first, platform::MessageKind::kError);
     EXPECT_TRUE(started.messages[0].second.contains(start.arguments[0]));
   } else {
     EXPECT_TRUE(started.messages.empty());
   }
-  EXPECT_EQ(started, OpenedByMenu(start.arguments));
+  EXPECT_EQ(started, openedByMenu(start.arguments));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -27,10 +27,10 @@ class EditWordTest : public WindowTest {
  protected:
   // Selects the word's row, opens the dialog with "Edit" and runs `steps` in it. Returns true
   // when the steps left the dialog closed; a dialog still open is then cancelled.
-  bool Edit(const QString& caption, const std::function<void(EditWordDialog&)>& steps) {
-    EXPECT_GE(RowOf(caption), 0) << caption.toStdString();
-    if (RowOf(caption) < 0) return false;
-    ClickRow(caption);
+  bool editWord(const QString& caption, const std::function<void(EditWordDialog&)>& steps) {
+    EXPECT_GE(rowOf(caption), 0) << caption.toStdString();
+    if (rowOf(caption) < 0) return false;
+    clickRow(caption);
     bool ran = false;
     bool closed = false;
     QTimer::singleShot(0, [&] {
@@ -43,32 +43,32 @@ class EditWordTest : public WindowTest {
       closed = !dialog->isVisible();
       if (!closed) dialog->close();
     });
-    Action("Edit2")->trigger();
+    action("Edit2")->trigger();
     EXPECT_TRUE(ran) << "the dialog did not open";
     return closed;
   }
 
-  static void ReplaceText(EditWordDialog& dialog, const QString& text) {
-    QTest::keyClick(FindIn<QLineEdit>(dialog, "Edit1"), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(FindIn<QLineEdit>(dialog, "Edit1"), Qt::Key_Backspace);
-    QTest::keyClicks(FindIn<QLineEdit>(dialog, "Edit1"), text);
+  static void replaceText(EditWordDialog& dialog, const QString& text) {
+    QTest::keyClick(findIn<QLineEdit>(dialog, "Edit1"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(findIn<QLineEdit>(dialog, "Edit1"), Qt::Key_Backspace);
+    QTest::keyClicks(findIn<QLineEdit>(dialog, "Edit1"), text);
   }
 
-  static void Save(EditWordDialog& dialog) {
-    QTest::mouseClick(FindIn<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+  static void save(EditWordDialog& dialog) {
+    QTest::mouseClick(findIn<QPushButton>(dialog, "Button1"), Qt::LeftButton);
   }
 
-  std::vector<std::uint16_t> Usages() const {
+  std::vector<std::uint16_t> storedUsages() const {
     std::vector<std::uint16_t> usages;
-    for (std::size_t i = 0; i < form->Document().Words().Count(); ++i)
-      usages.push_back(form->Document().Words().At(i).Usage);
+    for (std::size_t i = 0; i < form->document().words().count(); ++i)
+      usages.push_back(form->document().words().at(i).usage);
     return usages;
   }
 };
 
 TEST_F(EditWordTest, OpensAsAFixedToolWindowCentredOnTheMainWindow) {
-  Type("alpha");
-  Edit("alpha", [&](EditWordDialog& dialog) {
+  typeText("alpha");
+  editWord("alpha", [&](EditWordDialog& dialog) {
     EXPECT_EQ(dialog.objectName(), "Form2");
     EXPECT_EQ(dialog.windowTitle(), " Edit word");
     EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::Tool));
@@ -76,23 +76,23 @@ TEST_F(EditWordTest, OpensAsAFixedToolWindowCentredOnTheMainWindow) {
     EXPECT_EQ(dialog.maximumSize(), QSize(138, 125));
     EXPECT_LE((dialog.frameGeometry().center() - form->frameGeometry().center()).manhattanLength(),
               2);
-    EXPECT_EQ(QApplication::focusWidget(), FindIn<QLineEdit>(dialog, "Edit1"));
-    EXPECT_TRUE(FindIn<QLineEdit>(dialog, "Edit2")->isReadOnly());
-    EXPECT_FALSE(FindIn<QLineEdit>(dialog, "Edit3")->isVisible());
-    EXPECT_FALSE(FindIn<QLabel>(dialog, "Label5")->isVisible());
-    EXPECT_EQ(FindIn<TrackBar>(dialog, "TrackBar1")->Ticks(), (std::set<int>{1, 8, 29}));
+    EXPECT_EQ(QApplication::focusWidget(), findIn<QLineEdit>(dialog, "Edit1"));
+    EXPECT_TRUE(findIn<QLineEdit>(dialog, "Edit2")->isReadOnly());
+    EXPECT_FALSE(findIn<QLineEdit>(dialog, "Edit3")->isVisible());
+    EXPECT_FALSE(findIn<QLabel>(dialog, "Label5")->isVisible());
+    EXPECT_EQ(findIn<TrackBar>(dialog, "TrackBar1")->ticks(), (std::set<int>{1, 8, 29}));
     EXPECT_EQ(dialog.findChild<QLabel*>("Label3")->text(), "Low");
-    EXPECT_EQ(UnnamedControls(&dialog), std::vector<QString>{});
+    EXPECT_EQ(unnamedControls(&dialog), std::vector<QString>{});
     EXPECT_EQ(dialog.findChild<QLabel*>("Label4")->text(), "High");
   });
 }
 
 TEST_F(EditWordTest, TabOrderRunsFromTheWordBoxToCancel) {
-  Type("alpha");
-  Edit("alpha", [&](EditWordDialog& dialog) {
+  typeText("alpha");
+  editWord("alpha", [&](EditWordDialog& dialog) {
     for (QWidget* next : std::initializer_list<QWidget*>{
-             FindIn<QLineEdit>(dialog, "Edit2"), FindIn<TrackBar>(dialog, "TrackBar1"),
-             FindIn<QPushButton>(dialog, "Button1"), FindIn<QPushButton>(dialog, "Button2")}) {
+             findIn<QLineEdit>(dialog, "Edit2"), findIn<TrackBar>(dialog, "TrackBar1"),
+             findIn<QPushButton>(dialog, "Button1"), findIn<QPushButton>(dialog, "Button2")}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
@@ -100,139 +100,141 @@ TEST_F(EditWordTest, TabOrderRunsFromTheWordBoxToCancel) {
 }
 
 TEST_F(EditWordTest, OpensWithTheWordsPriorityOnBoxAndSlider) {
-  LoadWords({{u"low", 1}, {u"top", 29}});
+  loadWords({{u"low", 1}, {u"top", 29}});
   for (const auto& [word, priority] : {std::pair{"low", 1}, std::pair{"top", 29}}) {
     // Init-captures: clang 14 (clang-tidy's) cannot capture a structured binding itself.
-    Edit(word, [&, word = word, priority = priority](EditWordDialog& dialog) {
-      EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit1")->text(), word);
-      EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit2")->text(), QString::number(priority));
-      EXPECT_EQ(FindIn<TrackBar>(dialog, "TrackBar1")->value(), priority);
+    editWord(word, [&, word = word, priority = priority](EditWordDialog& dialog) {
+      EXPECT_EQ(findIn<QLineEdit>(dialog, "Edit1")->text(), word);
+      EXPECT_EQ(findIn<QLineEdit>(dialog, "Edit2")->text(), QString::number(priority));
+      EXPECT_EQ(findIn<TrackBar>(dialog, "TrackBar1")->value(), priority);
     });
   }
 }
 
 TEST_F(EditWordTest, WarningShowsExactlyAboveFifteen) {
-  LoadWords({{u"fifteen", 15}, {u"sixteen", 16}});
-  Edit("fifteen", [&](EditWordDialog& dialog) {
-    EXPECT_FALSE(FindIn<QLabel>(dialog, "Label5")->isVisible());
+  loadWords({{u"fifteen", 15}, {u"sixteen", 16}});
+  editWord("fifteen", [&](EditWordDialog& dialog) {
+    EXPECT_FALSE(findIn<QLabel>(dialog, "Label5")->isVisible());
   });
-  Edit("sixteen", [&](EditWordDialog& dialog) {
-    EXPECT_TRUE(FindIn<QLabel>(dialog, "Label5")->isVisible());
-    EXPECT_EQ(FindIn<QLabel>(dialog, "Label5")->text(), "WARNING!");
-    QTest::keyClick(FindIn<TrackBar>(dialog, "TrackBar1"), Qt::Key_Left);
-    EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit2")->text(), "15");
-    EXPECT_FALSE(FindIn<QLabel>(dialog, "Label5")->isVisible());
-    QTest::keyClick(FindIn<TrackBar>(dialog, "TrackBar1"), Qt::Key_Right);
-    EXPECT_TRUE(FindIn<QLabel>(dialog, "Label5")->isVisible());
+  editWord("sixteen", [&](EditWordDialog& dialog) {
+    EXPECT_TRUE(findIn<QLabel>(dialog, "Label5")->isVisible());
+    EXPECT_EQ(findIn<QLabel>(dialog, "Label5")->text(), "WARNING!");
+    QTest::keyClick(findIn<TrackBar>(dialog, "TrackBar1"), Qt::Key_Left);
+    EXPECT_EQ(findIn<QLineEdit>(dialog, "Edit2")->text(), "15");
+    EXPECT_FALSE(findIn<QLabel>(dialog, "Label5")->isVisible());
+    QTest::keyClick(findIn<TrackBar>(dialog, "TrackBar1"), Qt::Key_Right);
+    EXPECT_TRUE(findIn<QLabel>(dialog, "Label5")->isVisible());
   });
 }
 
 TEST_F(EditWordTest, SaveWithoutEditsLeavesEverythingAsItWas) {
   // A capital and characters beyond any 8-bit code page must not count as edits.
-  LoadWords({{u"Hello", 3}, {u"\u65E5\u672C\u8A9E", 7}, {u"world", 5}});
-  const std::vector<QString> words = Words();
-  const std::vector<std::uint16_t> usages = Usages();
-  const QString title = Title();
-  const QString status = Status();
+  loadWords({{u"Hello", 3}, {u"\u65E5\u672C\u8A9E", 7}, {u"world", 5}});
+  const std::vector<QString> words = listedWords();
+  const std::vector<std::uint16_t> usages = storedUsages();
+  const QString title = shownTitle();
+  const QString status = shownStatus();
   for (const QString& caption : {QString("Hello"), QString::fromUtf16(u"\u65E5\u672C\u8A9E")}) {
-    EXPECT_TRUE(Edit(caption, [&](EditWordDialog& dialog) { Save(dialog); }))
+    EXPECT_TRUE(editWord(caption, [&](EditWordDialog& dialog) { save(dialog); }))
         << caption.toStdString();
-    EXPECT_EQ(Words(), words);
-    EXPECT_EQ(Usages(), usages);
-    EXPECT_EQ(Title(), title);
-    EXPECT_EQ(Status(), status);
+    EXPECT_EQ(listedWords(), words);
+    EXPECT_EQ(storedUsages(), usages);
+    EXPECT_EQ(shownTitle(), title);
+    EXPECT_EQ(shownStatus(), status);
   }
 }
 
 TEST_F(EditWordTest, ChangingOnlyThePriorityMovesTheCleanedWordToTheEnd) {
-  LoadWords({{u"Hello", 3}, {u"world", 5}});
-  EXPECT_TRUE(Edit("Hello", [&](EditWordDialog& dialog) {
-    QTest::keyClick(FindIn<TrackBar>(dialog, "TrackBar1"), Qt::Key_Right);
-    Save(dialog);
+  loadWords({{u"Hello", 3}, {u"world", 5}});
+  EXPECT_TRUE(editWord("Hello", [&](EditWordDialog& dialog) {
+    QTest::keyClick(findIn<TrackBar>(dialog, "TrackBar1"), Qt::Key_Right);
+    save(dialog);
   }));
-  EXPECT_EQ(Words(), (std::vector<QString>{"world", "hello"}));
-  EXPECT_EQ(Usages(), (std::vector<std::uint16_t>{t9::UsageOfPriority(5), t9::UsageOfPriority(4)}));
-  EXPECT_EQ(Status(), "Unsaved Changes... 2 words");
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"world", "hello"}));
+  EXPECT_EQ(storedUsages(),
+            (std::vector<std::uint16_t>{t9::usageOfPriority(5), t9::usageOfPriority(4)}));
+  EXPECT_EQ(shownStatus(), "Unsaved Changes... 2 words");
 }
 
 TEST_F(EditWordTest, APriorityChangeOfAWordWhoseCleanFormExistsDropsIt) {
-  LoadWords({{u"Hello", 3}, {u"hello", 7}, {u"world", 5}});
-  EXPECT_TRUE(Edit("Hello", [&](EditWordDialog& dialog) {
-    QTest::keyClick(FindIn<TrackBar>(dialog, "TrackBar1"), Qt::Key_Right);
-    Save(dialog);
+  loadWords({{u"Hello", 3}, {u"hello", 7}, {u"world", 5}});
+  EXPECT_TRUE(editWord("Hello", [&](EditWordDialog& dialog) {
+    QTest::keyClick(findIn<TrackBar>(dialog, "TrackBar1"), Qt::Key_Right);
+    save(dialog);
   }));
-  EXPECT_EQ(Words(), (std::vector<QString>{"hello", "world"}));
-  EXPECT_EQ(Usages(), (std::vector<std::uint16_t>{t9::UsageOfPriority(7), t9::UsageOfPriority(5)}));
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"hello", "world"}));
+  EXPECT_EQ(storedUsages(),
+            (std::vector<std::uint16_t>{t9::usageOfPriority(7), t9::usageOfPriority(5)}));
   EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(EditWordTest, TextOfAnotherWordIsRefusedAndTheDialogStaysOpen) {
-  Type("alpha");
-  Type("beta");
-  EXPECT_FALSE(Edit("alpha", [&](EditWordDialog& dialog) {
-    ReplaceText(dialog, "beta");
-    Save(dialog);
+  typeText("alpha");
+  typeText("beta");
+  EXPECT_FALSE(editWord("alpha", [&](EditWordDialog& dialog) {
+    replaceText(dialog, "beta");
+    save(dialog);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit1")->text(), "beta");
+    EXPECT_EQ(findIn<QLineEdit>(dialog, "Edit1")->text(), "beta");
   }));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].first, platform::MessageKind::Plain);
+  EXPECT_EQ(messages[0].first, platform::MessageKind::kPlain);
   EXPECT_EQ(messages[0].second, "Word already exists!");
-  EXPECT_EQ(Words(), (std::vector<QString>{"alpha", "beta"}));
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"alpha", "beta"}));
 }
 
 TEST_F(EditWordTest, ACaseVariantPassesTheDialogAndTheWordRulesDecide) {
-  Type("alpha");
-  Type("beta");
-  EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
-    ReplaceText(dialog, "Beta");
-    Save(dialog);
+  typeText("alpha");
+  typeText("beta");
+  EXPECT_TRUE(editWord("alpha", [&](EditWordDialog& dialog) {
+    replaceText(dialog, "Beta");
+    save(dialog);
   }));
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(Words(), (std::vector<QString>{"beta"}));
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"beta"}));
 }
 
 TEST_F(EditWordTest, AnEmptiedWordBoxRemovesTheWordAndKeepsTheWindowTexts) {
-  LoadWords({{u"alpha", 3}, {u"beta", 4}});
-  const QString title = Title();
-  const QString status = Status();
-  EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
-    ReplaceText(dialog, "");
-    Save(dialog);
+  loadWords({{u"alpha", 3}, {u"beta", 4}});
+  const QString title = shownTitle();
+  const QString status = shownStatus();
+  EXPECT_TRUE(editWord("alpha", [&](EditWordDialog& dialog) {
+    replaceText(dialog, "");
+    save(dialog);
   }));
-  EXPECT_EQ(Words(), (std::vector<QString>{"beta"}));
-  EXPECT_EQ(Title(), title);
-  EXPECT_EQ(Status(), status);
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"beta"}));
+  EXPECT_EQ(shownTitle(), title);
+  EXPECT_EQ(shownStatus(), status);
 }
 
 TEST_F(EditWordTest, WordBoxSwallowsReservedKeysAndEnterOrEscapePressNothing) {
-  Type("alpha");
-  EXPECT_FALSE(Edit("alpha", [&](EditWordDialog& dialog) {
-    ReplaceText(dialog, QString::fromUtf16(u"a{b|c}d~e\u00ACf"));
-    EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit1")->text(), "abcdef");
-    QTest::keyClick(FindIn<QLineEdit>(dialog, "Edit1"), Qt::Key_Return);
-    QTest::keyClick(FindIn<QLineEdit>(dialog, "Edit1"), Qt::Key_Escape);
-    QTest::keyClick(FindIn<QPushButton>(dialog, "Button1"), Qt::Key_Return);
-    QTest::keyClick(FindIn<QPushButton>(dialog, "Button2"), Qt::Key_Escape);
+  typeText("alpha");
+  EXPECT_FALSE(editWord("alpha", [&](EditWordDialog& dialog) {
+    replaceText(dialog, QString::fromUtf16(u"a{b|c}d~e\u00ACf"));
+    EXPECT_EQ(findIn<QLineEdit>(dialog, "Edit1")->text(), "abcdef");
+    QTest::keyClick(findIn<QLineEdit>(dialog, "Edit1"), Qt::Key_Return);
+    QTest::keyClick(findIn<QLineEdit>(dialog, "Edit1"), Qt::Key_Escape);
+    QTest::keyClick(findIn<QPushButton>(dialog, "Button1"), Qt::Key_Return);
+    QTest::keyClick(findIn<QPushButton>(dialog, "Button2"), Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
   }));
-  EXPECT_EQ(Words(), (std::vector<QString>{"alpha"}));
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"alpha"}));
   EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(EditWordTest, CancelAndTheCloseBoxChangeNothing) {
-  Type("alpha");
-  Type("beta");
-  EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
-    ReplaceText(dialog, "gamma");
-    QTest::mouseClick(FindIn<QPushButton>(dialog, "Button2"), Qt::LeftButton);
+  typeText("alpha");
+  typeText("beta");
+  EXPECT_TRUE(editWord("alpha", [&](EditWordDialog& dialog) {
+    replaceText(dialog, "gamma");
+    QTest::mouseClick(findIn<QPushButton>(dialog, "Button2"), Qt::LeftButton);
   }));
-  EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
-    QTest::keyClick(FindIn<TrackBar>(dialog, "TrackBar1"), Qt::Key_End);
+  EXPECT_TRUE(editWord("alpha", [&](EditWordDialog& dialog) {
+    QTest::keyClick(findIn<TrackBar>(dialog, "TrackBar1"), Qt::Key_End);
     dialog.close();  // what the close box does
   }));
-  EXPECT_EQ(Words(), (std::vector<QString>{"alpha", "beta"}));
-  EXPECT_EQ(Usages(), (std::vector<std::uint16_t>{t9::kBaseUsage, t9::kBaseUsage}));
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"alpha", "beta"}));
+  EXPECT_EQ(storedUsages(), (std::vector<std::uint16_t>{t9::kBaseUsage, t9::kBaseUsage}));
 }
 
 // A dictionary of beta, alpha, gamma and a long filler, 4054 bytes: alpha may grow to 25
@@ -241,28 +243,28 @@ class EditWordCapacityTest : public EditWordTest {
  protected:
   void SetUp() override {
     EditWordTest::SetUp();
-    LoadWords({{u"beta", 2}, {u"alpha", 6}, {u"gamma", 3}, {std::u16string(2000, u'x'), 1}});
+    loadWords({{u"beta", 2}, {u"alpha", 6}, {u"gamma", 3}, {std::u16string(2000, u'x'), 1}});
   }
 
   const QString filler = QString(2000, QLatin1Char('x'));
   const QString tooLong = QString(26, QLatin1Char('a'));
 
-  void ExpectCapacityMessages(std::size_t count) const {
+  void expectCapacityMessages(std::size_t count) const {
     ASSERT_EQ(messages.size(), count);
     for (const auto& [kind, text] : messages) {
-      EXPECT_EQ(kind, platform::MessageKind::Information);
+      EXPECT_EQ(kind, platform::MessageKind::kInformation);
       EXPECT_EQ(text, kCapacityMessage);
     }
   }
 };
 
 TEST_F(EditWordCapacityTest, TheLongestFittingTextIsSaved) {
-  EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
-    ReplaceText(dialog, QString(25, QLatin1Char('a')));
-    Save(dialog);
+  EXPECT_TRUE(editWord("alpha", [&](EditWordDialog& dialog) {
+    replaceText(dialog, QString(25, QLatin1Char('a')));
+    save(dialog);
   }));
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(Words(), (std::vector<QString>{"beta", "gamma", filler, QString(25, 'a')}));
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"beta", "gamma", filler, QString(25, 'a')}));
 }
 
 // A Save that changes the list rebuilds the rows once, whatever it ends in; one that changes
@@ -273,11 +275,11 @@ TEST_F(EditWordCapacityTest, EachSaveRebuildsTheRowsAtMostOnce) {
     int resets;
   } cases[] = {{"alphabet", 1}, {"{}", 1}, {"beta", 0}, {"alpha", 0}, {tooLong, 1}};
   for (const Case& edit : cases) {
-    LoadWords({{u"beta", 2}, {u"alpha", 6}, {u"gamma", 3}, {std::u16string(2000, u'x'), 1}});
+    loadWords({{u"beta", 2}, {u"alpha", 6}, {u"gamma", 3}, {std::u16string(2000, u'x'), 1}});
     QSignalSpy resets(wordListView()->model(), &QAbstractItemModel::modelReset);
-    Edit("alpha", [&](EditWordDialog& dialog) {
-      Paste(FindIn<QLineEdit>(dialog, "Edit1"), edit.pasted);
-      Save(dialog);
+    editWord("alpha", [&](EditWordDialog& dialog) {
+      paste(findIn<QLineEdit>(dialog, "Edit1"), edit.pasted);
+      save(dialog);
     });
     EXPECT_EQ(resets.count(), edit.resets) << edit.pasted.toStdString();
   }
@@ -286,31 +288,31 @@ TEST_F(EditWordCapacityTest, EachSaveRebuildsTheRowsAtMostOnce) {
 TEST_F(EditWordCapacityTest, TooLongTextPutsTheOldWordBackAtTheEndAndCancelKeepsIt) {
   // Longer than a line edit takes by default: the box keeps all of it.
   const QString pasted(40000, QLatin1Char('a'));
-  EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
-    Paste(FindIn<QLineEdit>(dialog, "Edit1"), pasted);
-    Save(dialog);
+  EXPECT_TRUE(editWord("alpha", [&](EditWordDialog& dialog) {
+    paste(findIn<QLineEdit>(dialog, "Edit1"), pasted);
+    save(dialog);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit1")->text(), pasted);
-    QTest::mouseClick(FindIn<QPushButton>(dialog, "Button2"), Qt::LeftButton);
+    EXPECT_EQ(findIn<QLineEdit>(dialog, "Edit1")->text(), pasted);
+    QTest::mouseClick(findIn<QPushButton>(dialog, "Button2"), Qt::LeftButton);
   }));
-  ExpectCapacityMessages(1);
-  EXPECT_EQ(Words(), (std::vector<QString>{"beta", "gamma", filler, "alpha"}));
-  EXPECT_EQ(form->Document().Words().At(3).Usage, t9::UsageOfPriority(6));
-  EXPECT_EQ(Captions().size(), 4u);
+  expectCapacityMessages(1);
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"beta", "gamma", filler, "alpha"}));
+  EXPECT_EQ(form->document().words().at(3).usage, t9::usageOfPriority(6));
+  EXPECT_EQ(shownCaptions().size(), 4u);
 }
 
 TEST_F(EditWordCapacityTest, AFurtherSaveTakesOutOnlyTheReAddedOldWord) {
-  EXPECT_TRUE(Edit("alpha", [&](EditWordDialog& dialog) {
-    ReplaceText(dialog, tooLong);
-    Save(dialog);
-    Save(dialog);
-    EXPECT_EQ(Words(), (std::vector<QString>{"beta", "gamma", filler, "alpha"}));
-    ReplaceText(dialog, "alphabet");
-    Save(dialog);
+  EXPECT_TRUE(editWord("alpha", [&](EditWordDialog& dialog) {
+    replaceText(dialog, tooLong);
+    save(dialog);
+    save(dialog);
+    EXPECT_EQ(listedWords(), (std::vector<QString>{"beta", "gamma", filler, "alpha"}));
+    replaceText(dialog, "alphabet");
+    save(dialog);
   }));
-  ExpectCapacityMessages(2);
-  EXPECT_EQ(Words(), (std::vector<QString>{"beta", "gamma", filler, "alphabet"}));
-  EXPECT_EQ(form->Document().Words().At(3).Usage, t9::UsageOfPriority(6));
+  expectCapacityMessages(2);
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"beta", "gamma", filler, "alphabet"}));
+  EXPECT_EQ(form->document().words().at(3).usage, t9::usageOfPriority(6));
 }
 
 // The old word was in the list a moment before a refused Save, so it always comes back as it
@@ -338,49 +340,49 @@ TEST_F(EditWordTest, ARefusedSaveNeverLosesTheOldWord) {
   };
   // Long fillers show as their length, so a failure stays readable.
   const auto shortWords = [this] {
-    std::vector<QString> words = Words();
+    std::vector<QString> words = listedWords();
     for (QString& word : words)
       if (word.size() > 100) word = QStringLiteral("%1 units").arg(word.size());
     return words;
   };
   for (const auto& [label, loaded, edited, after] : cases) {
     SCOPED_TRACE(label);
-    LoadWords(loaded);
+    loadWords(loaded);
     messages.clear();
     // Two refused Saves: the second takes out the word put back by the first, and no other.
-    EXPECT_TRUE(Edit(WordToQString(edited), [&, &after = after](EditWordDialog& dialog) {
-      ReplaceText(dialog, QString(40, QLatin1Char('h')));
-      Save(dialog);
+    EXPECT_TRUE(editWord(wordToQString(edited), [&, &after = after](EditWordDialog& dialog) {
+      replaceText(dialog, QString(40, QLatin1Char('h')));
+      save(dialog);
       EXPECT_EQ(shortWords(), after);
-      Save(dialog);
-      QTest::mouseClick(FindIn<QPushButton>(dialog, "Button2"), Qt::LeftButton);
+      save(dialog);
+      QTest::mouseClick(findIn<QPushButton>(dialog, "Button2"), Qt::LeftButton);
     }));
     EXPECT_EQ(messages.size(), 2u);
     EXPECT_EQ(shortWords(), after);
-    EXPECT_EQ(Usages().back(), t9::UsageOfPriority(6));
-    EXPECT_EQ(Title(), "Quillix - * words.udb");
-    EXPECT_EQ(Status(), QStringLiteral("Unsaved Changes... %1 words").arg(after.size()));
+    EXPECT_EQ(storedUsages().back(), t9::usageOfPriority(6));
+    EXPECT_EQ(shownTitle(), "Quillix - * words.udb");
+    EXPECT_EQ(shownStatus(), QStringLiteral("Unsaved Changes... %1 words").arg(after.size()));
   }
 }
 
 // Qt's own conversion would take the first unit of these words for a byte-order mark.
 TEST_F(EditWordTest, WordsThatStartWithAByteOrderMarkKeepEveryCodeUnit) {
-  const QString marked = WordToQString(u"\uFEFFab");
-  const QString swapped = WordToQString(u"\uFFFEcd");
-  LoadWords({{u"\uFEFFab", 1}, {u"\uFFFEcd", 1}});
-  const QByteArray loaded = ReadFile(TempPath("words.udb"));
-  std::vector<QString> captions = Captions();
+  const QString marked = wordToQString(u"\uFEFFab");
+  const QString swapped = wordToQString(u"\uFFFEcd");
+  loadWords({{u"\uFEFFab", 1}, {u"\uFFFEcd", 1}});
+  const QByteArray loaded = readFile(tempPath("words.udb"));
+  std::vector<QString> captions = shownCaptions();
   std::sort(captions.begin(), captions.end());
   EXPECT_EQ(captions, (std::vector<QString>{marked, swapped}));
 
-  EXPECT_TRUE(Edit(marked, [&](EditWordDialog& dialog) {
-    EXPECT_EQ(FindIn<QLineEdit>(dialog, "Edit1")->text(), marked);
-    Save(dialog);  // unchanged: nothing to rewrite
+  EXPECT_TRUE(editWord(marked, [&](EditWordDialog& dialog) {
+    EXPECT_EQ(findIn<QLineEdit>(dialog, "Edit1")->text(), marked);
+    save(dialog);  // unchanged: nothing to rewrite
   }));
-  Action("Save1")->trigger();
+  action("Save1")->trigger();
 
-  EXPECT_EQ(Words(), (std::vector<QString>{marked, swapped}));
-  EXPECT_EQ(ReadFile(TempPath("words.udb")), loaded);
+  EXPECT_EQ(listedWords(), (std::vector<QString>{marked, swapped}));
+  EXPECT_EQ(readFile(tempPath("words.udb")), loaded);
 }
 
 // The slider marks only the placed tick and its two ends, not Qt's evenly spaced ticks.
@@ -388,7 +390,7 @@ TEST(TrackBarTest, PaintsOnlyThePlacedTicksAndTheEnds) {
   TrackBar slider;
   slider.setRange(1, 29);
   slider.resize(132, 24);
-  slider.SetTick(8);
+  slider.setTick(8);
   slider.setValue(18);
   const QImage image = slider.grab().toImage();
   const QColor background = image.pixelColor(0, image.height() - 1);

@@ -23,7 +23,7 @@
 
 namespace {
 
-using fixtures::RunningAsRoot;
+using fixtures::runningAsRoot;
 
 #ifdef _WIN32
 constexpr char kNoSizeLimit[] = "Windows has no limit on the size of the files a process writes";
@@ -41,28 +41,28 @@ struct ChildReport {
 class FaultTest : public WindowTest {
  protected:
   // Adds the words through the new-word box, as the user does.
-  void AddWords(const QStringList& words) {
-    for (const QString& word : words) Type(word);
+  void addWords(const QStringList& words) {
+    for (const QString& word : words) typeText(word);
   }
 
   // Saves the open dictionary to `path` through Save As.
-  void SaveAs(const QString& path) {
+  void saveAs(const QString& path) {
     dialogAnswers.push_back(path);
-    Action("SaveAs1")->trigger();
+    action("SaveAs1")->trigger();
   }
 
   // Runs Save As to `path` in a child process, as `as`, after `limit` (which may cap the size
   // of its files, as on a disk that is nearly full); this process and its files stay
   // untouched.
-  ChildReport SaveAsInChild(
+  ChildReport saveAsInChild(
       const QString& path, fixtures::RunAs as, const std::function<void()>& limit = [] {}) {
-    const auto answer = fixtures::RunInChild(
+    const auto answer = fixtures::runInChild(
         [&] {
           limit();
-          SaveAs(path);
-          QStringList lines{Title(), Status(), OpenFileName()};
+          saveAs(path);
+          QStringList lines{shownTitle(), shownStatus(), openFileName()};
           for (const auto& [kind, text] : messages) {
-            if (kind == platform::MessageKind::Error) lines << text;
+            if (kind == platform::MessageKind::kError) lines << text;
           }
           return lines.join(QLatin1Char('\n')).toStdString();
         },
@@ -82,28 +82,28 @@ class FaultTest : public WindowTest {
   // Save As in a child whose files may not grow beyond `limit` bytes. Started
   // `likeTheProgram`, the child has the signal of that limit at its default and sets itself up
   // as the program does; otherwise it ignores that signal.
-  ChildReport SaveAsWithSizeLimit(const QString& path, rlim_t limit, bool likeTheProgram) {
-    return SaveAsInChild(path, fixtures::RunAs::ThisUser, [limit, likeTheProgram] {
+  ChildReport saveAsWithSizeLimit(const QString& path, rlim_t limit, bool likeTheProgram) {
+    return saveAsInChild(path, fixtures::RunAs::kThisUser, [limit, likeTheProgram] {
       const rlimit small{limit, limit};
       setrlimit(RLIMIT_FSIZE, &small);
       std::signal(SIGXFSZ, likeTheProgram ? SIG_DFL : SIG_IGN);
-      if (likeTheProgram) platform::PrepareProcess();
+      if (likeTheProgram) platform::prepareProcess();
     });
   }
 
-  ChildReport SaveAsOnFullDisk(const QString& path, rlim_t limit) {
-    return SaveAsWithSizeLimit(path, limit, false);
+  ChildReport saveAsOnFullDisk(const QString& path, rlim_t limit) {
+    return saveAsWithSizeLimit(path, limit, false);
   }
 #endif
 
   // Saves alpha and beta to `path` and answers the bytes written.
-  QByteArray SavedTwoWords(const QString& path) {
-    AddWords({"alpha", "beta"});
-    SaveAs(path);
-    return ReadFile(path);
+  QByteArray savedTwoWords(const QString& path) {
+    addWords({"alpha", "beta"});
+    saveAs(path);
+    return readFile(path);
   }
 
-  QStringList FolderEntries() const {
+  QStringList folderEntries() const {
     return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
   }
 };
@@ -114,18 +114,18 @@ TEST_F(FaultTest, SaveOnAFullDiskKeepsThePreviousFileByteForByteAndSaysSo) {
 #ifdef _WIN32
   GTEST_SKIP() << kNoSizeLimit;
 #else
-  const QString path = TempPath("mine.udb");
-  const QByteArray before = SavedTwoWords(path);
+  const QString path = tempPath("mine.udb");
+  const QByteArray before = savedTwoWords(path);
   ASSERT_EQ(before.size(), 4096);
-  AddWords({"gamma"});
+  addWords({"gamma"});
 
-  const ChildReport report = SaveAsOnFullDisk(path, 1000);
+  const ChildReport report = saveAsOnFullDisk(path, 1000);
 
   ASSERT_TRUE(report.finished);
-  EXPECT_EQ(ReadFile(path), before);
-  EXPECT_EQ(FolderEntries(), QStringList{"mine.udb"});  // no half-written file left behind
+  EXPECT_EQ(readFile(path), before);
+  EXPECT_EQ(folderEntries(), QStringList{"mine.udb"});  // no half-written file left behind
   ASSERT_EQ(report.errors.size(), 1);
-  EXPECT_TRUE(report.errors[0].contains(AsShown(path))) << report.errors[0].toStdString();
+  EXPECT_TRUE(report.errors[0].contains(asShown(path))) << report.errors[0].toStdString();
   EXPECT_TRUE(report.errors[0].contains("of 4096 bytes could be written"))
       << report.errors[0].toStdString();
   // Nothing claims the save succeeded.
@@ -138,15 +138,15 @@ TEST_F(FaultTest, SaveOnAFullDiskToANewNameLeavesNoFileAndSaysSo) {
 #ifdef _WIN32
   GTEST_SKIP() << kNoSizeLimit;
 #else
-  AddWords({"alpha"});
-  const QString path = TempPath("new.udb");
+  addWords({"alpha"});
+  const QString path = tempPath("new.udb");
 
-  const ChildReport report = SaveAsOnFullDisk(path, 100);
+  const ChildReport report = saveAsOnFullDisk(path, 100);
 
   ASSERT_TRUE(report.finished);
-  EXPECT_TRUE(FolderEntries().isEmpty()) << FolderEntries().join(' ').toStdString();
+  EXPECT_TRUE(folderEntries().isEmpty()) << folderEntries().join(' ').toStdString();
   ASSERT_EQ(report.errors.size(), 1);
-  EXPECT_TRUE(report.errors[0].contains(AsShown(path))) << report.errors[0].toStdString();
+  EXPECT_TRUE(report.errors[0].contains(asShown(path))) << report.errors[0].toStdString();
   EXPECT_NE(report.status.left(11), "File Saved,");
 #endif
 }
@@ -156,15 +156,15 @@ TEST_F(FaultTest, SaveThatJustFitsTheDiskSucceeds) {
   GTEST_SKIP() << kNoSizeLimit;
 #else
   // The limit itself is no fault: a 4096-byte image fits exactly.
-  AddWords({"alpha"});
-  const QString path = TempPath("exact.udb");
+  addWords({"alpha"});
+  const QString path = tempPath("exact.udb");
 
-  const ChildReport report = SaveAsOnFullDisk(path, 4096);
+  const ChildReport report = saveAsOnFullDisk(path, 4096);
 
   ASSERT_TRUE(report.finished);
   EXPECT_TRUE(report.errors.isEmpty()) << report.errors.join('\n').toStdString();
   EXPECT_EQ(report.status, "File Saved, 1 word");
-  EXPECT_EQ(ReadFile(path).size(), 4096);
+  EXPECT_EQ(readFile(path).size(), 4096);
 #endif
 }
 
@@ -177,24 +177,24 @@ TEST_P(FaultSizeLimitTest, ASaveOverTheLimitFailsAndKeepsTheFileWhole) {
   GTEST_SKIP() << kNoSizeLimit;
 #else
   const bool secondLink = GetParam();
-  const QString path = TempPath("mine.udb");
-  const QByteArray before = SavedTwoWords(path);
+  const QString path = tempPath("mine.udb");
+  const QByteArray before = savedTwoWords(path);
   if (secondLink) {
-    ASSERT_EQ(::link(QFile::encodeName(path), QFile::encodeName(TempPath("backup.udb"))), 0);
+    ASSERT_EQ(::link(QFile::encodeName(path), QFile::encodeName(tempPath("backup.udb"))), 0);
   }
-  AddWords({"gamma"});
+  addWords({"gamma"});
 
-  const ChildReport report = SaveAsWithSizeLimit(path, 1024, true);
+  const ChildReport report = saveAsWithSizeLimit(path, 1024, true);
 
   ASSERT_TRUE(report.finished) << "the size limit killed the program";
   EXPECT_EQ(report.errors, QStringList{"Cannot save file \"" + path +
                                        "\". Only 1024 of 4096 bytes could be written; the disk "
                                        "may be full."});
   EXPECT_EQ(report.status, "Unsaved Changes... 3 words");
-  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_EQ(readFile(path), before);
   const QStringList left =
       secondLink ? QStringList{"backup.udb", "mine.udb"} : QStringList{"mine.udb"};
-  EXPECT_EQ(FolderEntries(), left);
+  EXPECT_EQ(folderEntries(), left);
 #endif
 }
 
@@ -211,14 +211,14 @@ struct VanishCase {
 
 void PrintTo(const VanishCase& c, std::ostream* out) { *out << c.name; }
 
-void RemoveFile(const QString& path) { QFile::remove(path); }
+void removeFile(const QString& path) { QFile::remove(path); }
 
-void ReplaceWithFolder(const QString& path) {
+void replaceWithFolder(const QString& path) {
   QFile::remove(path);
   QDir().mkdir(path);
 }
 
-void TakeAwayReading(const QString& path) { QFile::setPermissions(path, QFileDevice::WriteOwner); }
+void takeAwayReading(const QString& path) { QFile::setPermissions(path, QFileDevice::WriteOwner); }
 
 class FaultVanishingFileTest : public FaultTest,
                                public ::testing::WithParamInterface<VanishCase> {};
@@ -228,40 +228,40 @@ TEST_P(FaultVanishingFileTest, OpenEmptiesTheListKeepsTheCountAndNamesTheFile) {
   if (GetParam().needsPermissions)
     GTEST_SKIP() << "Windows has no mode bit that takes reading away";
 #endif
-  if (GetParam().needsPermissions && RunningAsRoot()) {
+  if (GetParam().needsPermissions && runningAsRoot()) {
     GTEST_SKIP() << "root reads files whatever their permissions; the folder case covers an "
                     "unreadable path for root";
   }
-  const QString first = TempPath("first.udb");
-  AddWords({"alpha", "beta"});
-  SaveAs(first);
+  const QString first = tempPath("first.udb");
+  addWords({"alpha", "beta"});
+  saveAs(first);
   dialogAnswers.push_back(first);
-  Action("Open1")->trigger();
-  ASSERT_EQ(Status(), "Loaded 2 words");
+  action("Open1")->trigger();
+  ASSERT_EQ(shownStatus(), "Loaded 2 words");
 
-  const QString path = TempPath("spoilt.udb");
+  const QString path = tempPath("spoilt.udb");
   QFile::copy(first, path);
-  platform::SetFileChooser([&](const platform::FileDialogRequest&) -> std::optional<QString> {
+  platform::setFileChooser([&](const platform::FileDialogRequest&) -> std::optional<QString> {
     GetParam().spoil(path);
     return path;
   });
-  Action("Open1")->trigger();
+  action("Open1")->trigger();
 
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].first, platform::MessageKind::Error);
-  EXPECT_TRUE(messages[0].second.contains(AsShown(path))) << messages[0].second.toStdString();
-  EXPECT_TRUE(Words().empty());
-  EXPECT_EQ(RowCount(), 0);
-  EXPECT_EQ(Status(), "Loaded 2 words");
-  EXPECT_EQ(Title(), "Quillix - * spoilt.udb");
-  EXPECT_EQ(ReadFile(first).size(), 4096);  // the file loaded before is untouched
+  EXPECT_EQ(messages[0].first, platform::MessageKind::kError);
+  EXPECT_TRUE(messages[0].second.contains(asShown(path))) << messages[0].second.toStdString();
+  EXPECT_TRUE(listedWords().empty());
+  EXPECT_EQ(rowCount(), 0);
+  EXPECT_EQ(shownStatus(), "Loaded 2 words");
+  EXPECT_EQ(shownTitle(), "Quillix - * spoilt.udb");
+  EXPECT_EQ(readFile(first).size(), 4096);  // the file loaded before is untouched
 }
 
 INSTANTIATE_TEST_SUITE_P(Spoilt, FaultVanishingFileTest,
-                         ::testing::Values(VanishCase{"Removed", false, RemoveFile},
+                         ::testing::Values(VanishCase{"Removed", false, removeFile},
                                            VanishCase{"ReplacedByAFolder", false,
-                                                      ReplaceWithFolder},
-                                           VanishCase{"NoReadPermission", true, TakeAwayReading}),
+                                                      replaceWithFolder},
+                                           VanishCase{"NoReadPermission", true, takeAwayReading}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- a destination that cannot be written ------------------------------------------------
@@ -274,20 +274,20 @@ struct DestinationCase {
 
 void PrintTo(const DestinationCase& c, std::ostream* out) { *out << c.name; }
 
-QString UnderAPlainFile(const QString& folder) {
+QString underAPlainFile(const QString& folder) {
   QFile file(folder + "/plain.txt");
   file.open(QIODevice::WriteOnly);
   return folder + "/plain.txt/mst9.udb";
 }
 
-QString UnderAMissingFolder(const QString& folder) { return folder + "/missing/mst9.udb"; }
+QString underAMissingFolder(const QString& folder) { return folder + "/missing/mst9.udb"; }
 
-QString AFolderOfThatName(const QString& folder) {
+QString aFolderOfThatName(const QString& folder) {
   QDir(folder).mkdir("mst9.udb");
   return folder + "/mst9.udb";
 }
 
-QString AReadOnlyFile(const QString& folder) {
+QString aReadOnlyFile(const QString& folder) {
   const QString path = folder + "/mst9.udb";
   QFile file(path);
   file.open(QIODevice::WriteOnly);
@@ -297,7 +297,7 @@ QString AReadOnlyFile(const QString& folder) {
   return path;
 }
 
-QString UnderAReadOnlyFolder(const QString& folder) {
+QString underAReadOnlyFolder(const QString& folder) {
   QDir(folder).mkdir("locked");
   QFile::setPermissions(folder + "/locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                 QFileDevice::ReadOther | QFileDevice::ExeOther);
@@ -313,37 +313,37 @@ TEST_P(FaultUnwritableDestinationTest, SaveAsWritesNothingKeepsTheWindowTextsAnd
   if (GetParam().needsModeBits)
     GTEST_SKIP() << "Windows lets anyone add files to a read-only folder";
 #endif
-  const QString current = TempPath("current.udb");
-  AddWords({"alpha"});
-  SaveAs(current);
-  const QByteArray before = ReadFile(current);
-  AddWords({"beta"});
-  const QString title = Title();
-  const QString status = Status();
+  const QString current = tempPath("current.udb");
+  addWords({"alpha"});
+  saveAs(current);
+  const QByteArray before = readFile(current);
+  addWords({"beta"});
+  const QString title = shownTitle();
+  const QString status = shownStatus();
 
   const QString path = GetParam().prepare(dir.path());
-  fixtures::OpenToEveryone(platform::ToFileSystemPath(dir.path()));
+  fixtures::openToEveryone(platform::toFileSystemPath(dir.path()));
   const bool existed = QFileInfo::exists(path);
-  const QByteArray existing = ReadFile(path);
-  const ChildReport report = SaveAsInChild(path, fixtures::RunAs::Unprivileged);
+  const QByteArray existing = readFile(path);
+  const ChildReport report = saveAsInChild(path, fixtures::RunAs::kUnprivileged);
 
   ASSERT_TRUE(report.finished);
   ASSERT_EQ(report.errors.size(), 1);
-  EXPECT_TRUE(report.errors[0].contains(AsShown(path))) << report.errors[0].toStdString();
+  EXPECT_TRUE(report.errors[0].contains(asShown(path))) << report.errors[0].toStdString();
   EXPECT_EQ(QFileInfo::exists(path), existed);
-  EXPECT_EQ(ReadFile(path), existing);
+  EXPECT_EQ(readFile(path), existing);
   EXPECT_EQ(report.title, title);
   EXPECT_EQ(report.status, status);
   EXPECT_EQ(report.openFileName, current);  // a later Save still goes to the old file
-  EXPECT_EQ(ReadFile(current), before);
+  EXPECT_EQ(readFile(current), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Unwritable, FaultUnwritableDestinationTest,
-                         ::testing::Values(DestinationCase{"ParentIsAPlainFile", UnderAPlainFile},
-                                           DestinationCase{"ParentIsMissing", UnderAMissingFolder},
-                                           DestinationCase{"IsAFolder", AFolderOfThatName},
-                                           DestinationCase{"IsAReadOnlyFile", AReadOnlyFile},
-                                           DestinationCase{"ParentIsReadOnly", UnderAReadOnlyFolder,
+                         ::testing::Values(DestinationCase{"ParentIsAPlainFile", underAPlainFile},
+                                           DestinationCase{"ParentIsMissing", underAMissingFolder},
+                                           DestinationCase{"IsAFolder", aFolderOfThatName},
+                                           DestinationCase{"IsAReadOnlyFile", aReadOnlyFile},
+                                           DestinationCase{"ParentIsReadOnly", underAReadOnlyFolder,
                                                            true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -29,9 +29,9 @@ const QStringList kFilterChoices = {"MS T9 Dictionary (*.udb) (*.udb)", "All Fil
 class FileCommandsTest : public WindowTest {
  protected:
   // Writes a dictionary into the test's folder and answers its full path.
-  QString WriteUdb(const QString& name, const std::vector<std::u16string>& words) {
-    const QString path = TempPath(name);
-    WriteFile(path, udb::OracleImage(words));
+  QString writeUdb(const QString& name, const std::vector<std::u16string>& words) {
+    const QString path = tempPath(name);
+    writeFile(path, udb::oracleImage(words));
     return path;
   }
 };
@@ -39,20 +39,20 @@ class FileCommandsTest : public WindowTest {
 // Wherever on the window the file lands, the window opens it; the new-word box never takes
 // the file's name as text.
 TEST_F(FileCommandsTest, DroppedDictionaryIsLoadedAndBecomesTheCurrentFile) {
-  const QString path = WriteUdb("mine.udb", {u"hello", u"world"});
+  const QString path = writeUdb("mine.udb", {u"hello", u"world"});
   const std::pair<const char*, QWidget*> targets[] = {{"the list", wordListView()->viewport()},
                                                       {"the new-word box", newWordEdit()}};
   for (const auto& [label, over] : targets) {
     SCOPED_TRACE(label);
-    Action("New1")->trigger();
-    EXPECT_TRUE(Drop({path}, over));
+    action("New1")->trigger();
+    EXPECT_TRUE(dropFiles({path}, over));
 
-    EXPECT_EQ(Words(), (std::vector<QString>{"hello", "world"}));
-    EXPECT_EQ(Captions(), (std::vector<QString>{"hello", "world"}));
-    EXPECT_EQ(Title(), "Quillix - * mine.udb");
-    EXPECT_EQ(Status(), "Loaded 2 words");
-    EXPECT_EQ(OpenFileName(), path);
-    EXPECT_EQ(SaveFileName(), path);
+    EXPECT_EQ(listedWords(), (std::vector<QString>{"hello", "world"}));
+    EXPECT_EQ(shownCaptions(), (std::vector<QString>{"hello", "world"}));
+    EXPECT_EQ(shownTitle(), "Quillix - * mine.udb");
+    EXPECT_EQ(shownStatus(), "Loaded 2 words");
+    EXPECT_EQ(openFileName(), path);
+    EXPECT_EQ(saveFileName(), path);
     EXPECT_TRUE(newWordEdit()->text().isEmpty());
   }
   EXPECT_TRUE(dialogRequests.empty());
@@ -74,21 +74,21 @@ TEST_P(DropChoiceTest, OnlyTheFirstFileCountsAndOnlyByItsExtension) {
   ASSERT_TRUE(QDir(dir.path()).mkpath("folder.udb"));
   QStringList paths;
   for (qsizetype i = 0; i < drop.names.size(); ++i)
-    paths << WriteUdb(drop.names[i], {u"word" + std::u16string(1, u'a' + char16_t(i))});
-  Type("kept");
-  const QString title = Title();
+    paths << writeUdb(drop.names[i], {u"word" + std::u16string(1, u'a' + char16_t(i))});
+  typeText("kept");
+  const QString title = shownTitle();
 
-  Drop(paths);
+  dropFiles(paths);
 
   if (drop.loadsFirst) {
-    EXPECT_EQ(Words(), std::vector<QString>{"worda"});
-    EXPECT_EQ(OpenFileName(), paths[0]);
-    EXPECT_EQ(SaveFileName(), paths[0]);
+    EXPECT_EQ(listedWords(), std::vector<QString>{"worda"});
+    EXPECT_EQ(openFileName(), paths[0]);
+    EXPECT_EQ(saveFileName(), paths[0]);
   } else {
-    EXPECT_EQ(Words(), std::vector<QString>{"kept"});
-    EXPECT_EQ(Title(), title);
-    EXPECT_TRUE(OpenFileName().isEmpty());
-    EXPECT_TRUE(SaveFileName().isEmpty());
+    EXPECT_EQ(listedWords(), std::vector<QString>{"kept"});
+    EXPECT_EQ(shownTitle(), title);
+    EXPECT_TRUE(openFileName().isEmpty());
+    EXPECT_TRUE(saveFileName().isEmpty());
   }
   EXPECT_TRUE(messages.empty());
 }
@@ -107,210 +107,210 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A drag that carries no local file is not the window's: text, or a link to a file elsewhere.
 TEST_F(FileCommandsTest, DragsWithoutALocalFileAreNotTaken) {
-  Type("kept");
+  typeText("kept");
   QMimeData text;
-  text.setText(WriteUdb("mst9.udb", {u"hello"}));
+  text.setText(writeUdb("mst9.udb", {u"hello"}));
   QMimeData remote;
   remote.setUrls({QUrl(QStringLiteral("https://example.org/mst9.udb"))});
-  for (const QMimeData* data : {&text, &remote}) EXPECT_FALSE(DropData(*data));
-  EXPECT_EQ(Words(), std::vector<QString>{"kept"});
-  EXPECT_TRUE(OpenFileName().isEmpty());
+  for (const QMimeData* data : {&text, &remote}) EXPECT_FALSE(dropData(*data));
+  EXPECT_EQ(listedWords(), std::vector<QString>{"kept"});
+  EXPECT_TRUE(openFileName().isEmpty());
   EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(FileCommandsTest, SecondDropReplacesTheFirst) {
-  Drop({WriteUdb("first.udb", {u"hello", u"there"})});
-  const QString second = WriteUdb("second.udb", {u"world"});
-  Drop({second});
+  dropFiles({writeUdb("first.udb", {u"hello", u"there"})});
+  const QString second = writeUdb("second.udb", {u"world"});
+  dropFiles({second});
 
-  EXPECT_EQ(Words(), std::vector<QString>{"world"});
-  EXPECT_EQ(Title(), "Quillix - * second.udb");
-  EXPECT_EQ(Status(), "Loaded 1 word");
-  EXPECT_EQ(OpenFileName(), second);
-  EXPECT_EQ(SaveFileName(), second);
+  EXPECT_EQ(listedWords(), std::vector<QString>{"world"});
+  EXPECT_EQ(shownTitle(), "Quillix - * second.udb");
+  EXPECT_EQ(shownStatus(), "Loaded 1 word");
+  EXPECT_EQ(openFileName(), second);
+  EXPECT_EQ(saveFileName(), second);
 }
 
 TEST_F(FileCommandsTest, OpenAlwaysOffersMst9AndLoadsTheChosenFile) {
-  const QString dropped = WriteUdb("dropped.udb", {u"hello"});
-  const QString chosen = WriteUdb("chosen.udb", {u"alpha", u"beta", u"gamma"});
-  Drop({dropped});
+  const QString dropped = writeUdb("dropped.udb", {u"hello"});
+  const QString chosen = writeUdb("chosen.udb", {u"alpha", u"beta", u"gamma"});
+  dropFiles({dropped});
   dialogAnswers.push_back(chosen);
 
-  Action("ToolButton3")->trigger();
+  action("ToolButton3")->trigger();
 
   ASSERT_EQ(dialogRequests.size(), 1u);
-  EXPECT_EQ(dialogRequests[0].kind, platform::FileDialogKind::Open);
+  EXPECT_EQ(dialogRequests[0].kind, platform::FileDialogKind::kOpen);
   EXPECT_EQ(dialogRequests[0].fileName, "mst9.udb");
   EXPECT_EQ(dialogRequests[0].filters, kFilterChoices);
-  EXPECT_EQ(Words(), (std::vector<QString>{"alpha", "beta", "gamma"}));
-  EXPECT_EQ(Title(), "Quillix - * chosen.udb");
-  EXPECT_EQ(Status(), "Loaded 3 words");
-  EXPECT_EQ(OpenFileName(), chosen);
-  EXPECT_EQ(SaveFileName(), dropped);  // Open leaves the name Save As offers alone
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"alpha", "beta", "gamma"}));
+  EXPECT_EQ(shownTitle(), "Quillix - * chosen.udb");
+  EXPECT_EQ(shownStatus(), "Loaded 3 words");
+  EXPECT_EQ(openFileName(), chosen);
+  EXPECT_EQ(saveFileName(), dropped);  // Open leaves the name Save As offers alone
 }
 
 TEST_F(FileCommandsTest, CancelledOpenKeepsTheCurrentFileAndSaveStillWritesToIt) {
-  const QString path = WriteUdb("current.udb", {u"hello"});
-  Drop({path});
-  Type("added");
+  const QString path = writeUdb("current.udb", {u"hello"});
+  dropFiles({path});
+  typeText("added");
 
-  Action("Open1")->trigger();  // no answer: the dialog is cancelled
+  action("Open1")->trigger();  // no answer: the dialog is cancelled
   ASSERT_EQ(dialogRequests.size(), 1u);
   EXPECT_EQ(dialogRequests[0].fileName, "mst9.udb");
-  EXPECT_EQ(OpenFileName(), path);
-  EXPECT_EQ(Words(), (std::vector<QString>{"hello", "added"}));
+  EXPECT_EQ(openFileName(), path);
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"hello", "added"}));
 
-  Action("Save1")->trigger();
+  action("Save1")->trigger();
   EXPECT_EQ(dialogRequests.size(), 1u);  // Save asked nothing
-  EXPECT_EQ(Title(), "Quillix - current.udb");
-  EXPECT_EQ(Status(), "File Saved, 2 words");
-  EXPECT_EQ(ReadFile(path), udb::OracleImage({u"hello", u"added"}));
+  EXPECT_EQ(shownTitle(), "Quillix - current.udb");
+  EXPECT_EQ(shownStatus(), "File Saved, 2 words");
+  EXPECT_EQ(readFile(path), udb::oracleImage({u"hello", u"added"}));
 }
 
 TEST_F(FileCommandsTest, SaveAtStartOffersMst9ThenSaveWritesThereWithoutAsking) {
-  const QString target = TempPath("saved.udb");
+  const QString target = tempPath("saved.udb");
   dialogAnswers.push_back(target);
-  Type("hello");
+  typeText("hello");
 
-  Action("ToolButton7")->trigger();
+  action("ToolButton7")->trigger();
 
   ASSERT_EQ(dialogRequests.size(), 1u);
-  EXPECT_EQ(dialogRequests[0].kind, platform::FileDialogKind::Save);
+  EXPECT_EQ(dialogRequests[0].kind, platform::FileDialogKind::kSave);
   EXPECT_EQ(dialogRequests[0].title, "Save T9 Dictionary....");
   EXPECT_EQ(dialogRequests[0].fileName, "mst9.udb");
   EXPECT_EQ(dialogRequests[0].filters, kFilterChoices);
-  EXPECT_EQ(ReadFile(target), udb::OracleImage({u"hello"}));
-  EXPECT_EQ(Title(), "Quillix - saved.udb");
-  EXPECT_EQ(OpenFileName(), target);
-  EXPECT_EQ(SaveFileName(), target);
+  EXPECT_EQ(readFile(target), udb::oracleImage({u"hello"}));
+  EXPECT_EQ(shownTitle(), "Quillix - saved.udb");
+  EXPECT_EQ(openFileName(), target);
+  EXPECT_EQ(saveFileName(), target);
 
-  Type("world");
-  Action("Save1")->trigger();
+  typeText("world");
+  action("Save1")->trigger();
   EXPECT_EQ(dialogRequests.size(), 1u);
-  EXPECT_EQ(Status(), "File Saved, 2 words");
-  EXPECT_EQ(ReadFile(target), udb::OracleImage({u"hello", u"world"}));
+  EXPECT_EQ(shownStatus(), "File Saved, 2 words");
+  EXPECT_EQ(readFile(target), udb::oracleImage({u"hello", u"world"}));
 }
 
 TEST_F(FileCommandsTest, AfterADropSaveWritesThatFileAndSaveAsOffersItsFullPath) {
-  const QString path = WriteUdb("phone.udb", {u"hello"});
-  Drop({path});
-  Type("more");
+  const QString path = writeUdb("phone.udb", {u"hello"});
+  dropFiles({path});
+  typeText("more");
 
-  Action("ToolButton7")->trigger();
+  action("ToolButton7")->trigger();
   EXPECT_TRUE(dialogRequests.empty());
-  EXPECT_EQ(Title(), "Quillix - phone.udb");
-  EXPECT_EQ(ReadFile(path), udb::OracleImage({u"hello", u"more"}));
+  EXPECT_EQ(shownTitle(), "Quillix - phone.udb");
+  EXPECT_EQ(readFile(path), udb::oracleImage({u"hello", u"more"}));
 
-  Action("ToolButton8")->trigger();  // cancelled
+  action("ToolButton8")->trigger();  // cancelled
   ASSERT_EQ(dialogRequests.size(), 1u);
   EXPECT_EQ(dialogRequests[0].fileName, path);
-  EXPECT_EQ(OpenFileName(), path);
-  EXPECT_EQ(SaveFileName(), path);
+  EXPECT_EQ(openFileName(), path);
+  EXPECT_EQ(saveFileName(), path);
 }
 
 TEST_F(FileCommandsTest, SaveAsReplacesAnExistingFileAndTakesANameWithoutExtension) {
-  const QString existing = TempPath("existing.udb");
-  WriteFile(existing, QByteArray(9000, 'x'));
-  const QString plain = TempPath("plain");
+  const QString existing = tempPath("existing.udb");
+  writeFile(existing, QByteArray(9000, 'x'));
+  const QString plain = tempPath("plain");
   dialogAnswers = {existing, plain};
-  Type("hello");
+  typeText("hello");
 
-  Action("SaveAs1")->trigger();
-  EXPECT_EQ(ReadFile(existing), udb::OracleImage({u"hello"}));
+  action("SaveAs1")->trigger();
+  EXPECT_EQ(readFile(existing), udb::oracleImage({u"hello"}));
   EXPECT_TRUE(messages.empty());
 
-  Action("SaveAs1")->trigger();
+  action("SaveAs1")->trigger();
   ASSERT_EQ(dialogRequests.size(), 2u);
   EXPECT_EQ(dialogRequests[1].fileName, existing);  // the file last saved by Save As
-  EXPECT_EQ(ReadFile(plain), ReadFile(existing));
-  EXPECT_EQ(Title(), "Quillix - plain");
-  EXPECT_EQ(OpenFileName(), plain);
+  EXPECT_EQ(readFile(plain), readFile(existing));
+  EXPECT_EQ(shownTitle(), "Quillix - plain");
+  EXPECT_EQ(openFileName(), plain);
 }
 
 TEST_F(FileCommandsTest, NewDiscardsChangesAndForgetsBothFileNames) {
-  Drop({WriteUdb("old.udb", {u"hello", u"world"})});
-  Type("unsaved");
-  Action("SelectAll1")->trigger();
-  ASSERT_EQ(Action("SelectAll1")->text(), "Deselect All");
+  dropFiles({writeUdb("old.udb", {u"hello", u"world"})});
+  typeText("unsaved");
+  action("SelectAll1")->trigger();
+  ASSERT_EQ(action("SelectAll1")->text(), "Deselect All");
 
-  Action("ToolButton1")->trigger();
+  action("ToolButton1")->trigger();
 
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(dialogRequests.empty());
-  EXPECT_TRUE(Words().empty());
-  EXPECT_EQ(RowCount(), 0);
-  EXPECT_EQ(Title(), "Quillix");
-  EXPECT_EQ(Status(), "New Dictionary 0 words");
+  EXPECT_TRUE(listedWords().empty());
+  EXPECT_EQ(rowCount(), 0);
+  EXPECT_EQ(shownTitle(), "Quillix");
+  EXPECT_EQ(shownStatus(), "New Dictionary 0 words");
   EXPECT_EQ(popupMenu()->actions().at(3)->text(), "Select All");
-  EXPECT_TRUE(form->SelectAllPending);
-  EXPECT_TRUE(OpenFileName().isEmpty());
-  EXPECT_TRUE(SaveFileName().isEmpty());
+  EXPECT_TRUE(form->selectAllPending);
+  EXPECT_TRUE(openFileName().isEmpty());
+  EXPECT_TRUE(saveFileName().isEmpty());
 
   // With no file, Save asks again and offers the phone's name.
-  Action("Save1")->trigger();
+  action("Save1")->trigger();
   ASSERT_EQ(dialogRequests.size(), 1u);
   EXPECT_EQ(dialogRequests[0].fileName, "mst9.udb");
 }
 
 TEST_F(FileCommandsTest, OpeningAMissingFileShowsTheErrorAndLeavesAnEmptyList) {
-  Type("hello");
-  const QString missing = TempPath("missing.udb");
+  typeText("hello");
+  const QString missing = tempPath("missing.udb");
   dialogAnswers.push_back(missing);
 
-  Action("Open1")->trigger();
+  action("Open1")->trigger();
 
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].first, platform::MessageKind::Error);
+  EXPECT_EQ(messages[0].first, platform::MessageKind::kError);
   EXPECT_TRUE(messages[0].second.contains("missing.udb")) << messages[0].second.toStdString();
-  EXPECT_TRUE(Words().empty());
-  EXPECT_EQ(RowCount(), 0);
-  EXPECT_EQ(Status(), "Loaded 0 words");
-  EXPECT_EQ(Title(), "Quillix - * missing.udb");
+  EXPECT_TRUE(listedWords().empty());
+  EXPECT_EQ(rowCount(), 0);
+  EXPECT_EQ(shownStatus(), "Loaded 0 words");
+  EXPECT_EQ(shownTitle(), "Quillix - * missing.udb");
 }
 
 // Nothing is lost by writing a file that is not there, so Save writes it without asking.
 TEST_F(FileCommandsTest, SaveAfterOpeningAMissingFileWritesItWithoutADialog) {
-  const QString missing = TempPath("missing.udb");
+  const QString missing = tempPath("missing.udb");
   dialogAnswers.push_back(missing);
-  Action("Open1")->trigger();
-  Type("hello");
+  action("Open1")->trigger();
+  typeText("hello");
   dialogRequests.clear();
 
-  Action("Save1")->trigger();
+  action("Save1")->trigger();
 
   EXPECT_TRUE(dialogRequests.empty());
-  EXPECT_EQ(ReadFile(missing), Image({{u"hello", 24}}));
-  EXPECT_EQ(Title(), "Quillix - missing.udb");
-  EXPECT_EQ(Status(), "File Saved, 1 word");
+  EXPECT_EQ(readFile(missing), savedImage({{u"hello", 24}}));
+  EXPECT_EQ(shownTitle(), "Quillix - missing.udb");
+  EXPECT_EQ(shownStatus(), "File Saved, 1 word");
 }
 
 TEST_F(FileCommandsTest, ChecksumFailureWritesNothingAndSaysSo) {
-  const QString path = WriteUdb("current.udb", {u"hello"});
-  Drop({path});
-  const QByteArray before = ReadFile(path);
+  const QString path = writeUdb("current.udb", {u"hello"});
+  dropFiles({path});
+  const QByteArray before = readFile(path);
   // Eighty words of eight letters push the checksum total past 16 bits.
   for (int i = 0; i < 80; ++i) {
     QString word = QStringLiteral("aaaaaaaa");
     word[6] = QChar('a' + i / 26);
     word[7] = QChar('a' + i % 26);
-    ASSERT_TRUE(form->AddWordToList(word, 24));
+    ASSERT_TRUE(form->addWordToList(word, 24));
   }
-  const QString title = Title();
-  const QString target = TempPath("new.udb");
+  const QString title = shownTitle();
+  const QString target = tempPath("new.udb");
   dialogAnswers.push_back(target);
 
-  for (QAction* save : {Action("Save1"), Action("SaveAs1")}) {
+  for (QAction* save : {action("Save1"), action("SaveAs1")}) {
     messages.clear();
     save->trigger();
-    EXPECT_EQ(Status(), "Saving cancelled, checksum error");
+    EXPECT_EQ(shownStatus(), "Saving cancelled, checksum error");
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].first, platform::MessageKind::Plain);
-    EXPECT_EQ(Title(), title);
+    EXPECT_EQ(messages[0].first, platform::MessageKind::kPlain);
+    EXPECT_EQ(shownTitle(), title);
   }
-  EXPECT_EQ(ReadFile(path), before);
+  EXPECT_EQ(readFile(path), before);
   EXPECT_FALSE(QFile::exists(target));
-  EXPECT_EQ(OpenFileName(), path);
-  EXPECT_EQ(SaveFileName(), target);  // the chosen name stays for the next Save As
+  EXPECT_EQ(openFileName(), path);
+  EXPECT_EQ(saveFileName(), target);  // the chosen name stays for the next Save As
 }
 
 // The real file dialog, answered as a user answers it.
@@ -318,14 +318,14 @@ class RealFileDialogTest : public FileCommandsTest {
  protected:
   void SetUp() override {
     // The dialog keeps its history in the user's settings: keep it in the test's folder.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(TempPath("config")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(tempPath("config")));
     FileCommandsTest::SetUp();
-    platform::SetFileChooser({});
+    platform::setFileChooser({});
   }
 
   // Once the next dialog has the keys: checks what it offers, types the name over the
   // offered one and presses Enter. A dialog left open fails the test instead of hanging it.
-  void AnswerNextDialog(const QString& name, const std::function<void(QFileDialog&)>& check) {
+  void answerNextDialog(const QString& name, const std::function<void(QFileDialog&)>& check) {
     QTimer::singleShot(0, form.get(), [name, check] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
@@ -357,7 +357,7 @@ class RealFileDialogTest : public FileCommandsTest {
   }
 
   // The choices as the dialog shows them, and the one selected.
-  static void ExpectFilterChoices(QFileDialog& dialog) {
+  static void expectFilterChoices(QFileDialog& dialog) {
     EXPECT_EQ(dialog.nameFilters(), kFilterChoices);
     auto* shown = dialog.findChild<QComboBox*>("fileTypeCombo");
     ASSERT_NE(shown, nullptr);
@@ -371,50 +371,50 @@ class RealFileDialogTest : public FileCommandsTest {
 #ifndef _WIN32  // names that keep every byte are this system's
 // The dialog shows a Latin-1 name with a replacement character; typed so, it opens that file.
 TEST_F(RealFileDialogTest, OpenLoadsAFileWhoseNameIsNotUtf8) {
-  const std::filesystem::path bytes = platform::ToFileSystemPath(dir.path()) / "caf\xe9.udb";
-  const QByteArray image = Image({{u"hello", 24}});
+  const std::filesystem::path bytes = platform::toFileSystemPath(dir.path()) / "caf\xe9.udb";
+  const QByteArray image = savedImage({{u"hello", 24}});
   std::ofstream(bytes, std::ios::binary).write(image.constData(), image.size());
-  AnswerNextDialog(QString::fromUtf8(bytes.string()), [](QFileDialog&) {});
+  answerNextDialog(QString::fromUtf8(bytes.string()), [](QFileDialog&) {});
 
-  Action("Open1")->trigger();
+  action("Open1")->trigger();
 
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(Words(), std::vector<QString>{"hello"});
-  EXPECT_EQ(platform::ToFileSystemPath(OpenFileName()), bytes);
+  EXPECT_EQ(listedWords(), std::vector<QString>{"hello"});
+  EXPECT_EQ(platform::toFileSystemPath(openFileName()), bytes);
 }
 #endif
 
 TEST_F(RealFileDialogTest, OpenLoadsTheTypedFile) {
-  const QString path = WriteUdb("typed.udb", {u"alpha", u"beta"});
-  AnswerNextDialog(path, [](QFileDialog& dialog) {
+  const QString path = writeUdb("typed.udb", {u"alpha", u"beta"});
+  answerNextDialog(path, [](QFileDialog& dialog) {
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
-    ExpectFilterChoices(dialog);
+    expectFilterChoices(dialog);
   });
 
-  Action("Open1")->trigger();
+  action("Open1")->trigger();
 
-  EXPECT_EQ(Words(), (std::vector<QString>{"alpha", "beta"}));
-  EXPECT_EQ(Title(), "Quillix - * typed.udb");
-  EXPECT_EQ(OpenFileName(), path);
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"alpha", "beta"}));
+  EXPECT_EQ(shownTitle(), "Quillix - * typed.udb");
+  EXPECT_EQ(openFileName(), path);
   EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(RealFileDialogTest, SaveAsReplacesTheTypedFileWithoutAQuestion) {
-  const QString path = TempPath("existing.udb");
-  WriteFile(path, QByteArray(9000, 'x'));
-  Type("hello");
-  AnswerNextDialog(path, [](QFileDialog& dialog) {
+  const QString path = tempPath("existing.udb");
+  writeFile(path, QByteArray(9000, 'x'));
+  typeText("hello");
+  answerNextDialog(path, [](QFileDialog& dialog) {
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dialog.windowTitle(), "Save T9 Dictionary....");
-    ExpectFilterChoices(dialog);
+    expectFilterChoices(dialog);
   });
 
-  Action("SaveAs1")->trigger();
+  action("SaveAs1")->trigger();
 
-  EXPECT_EQ(ReadFile(path), udb::OracleImage({u"hello"}));
-  EXPECT_EQ(Title(), "Quillix - existing.udb");
-  EXPECT_EQ(OpenFileName(), path);
-  EXPECT_EQ(SaveFileName(), path);
+  EXPECT_EQ(readFile(path), udb::oracleImage({u"hello"}));
+  EXPECT_EQ(shownTitle(), "Quillix - existing.udb");
+  EXPECT_EQ(openFileName(), path);
+  EXPECT_EQ(saveFileName(), path);
   EXPECT_TRUE(messages.empty());
 }
 

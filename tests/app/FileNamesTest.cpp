@@ -30,13 +30,13 @@ class FileNamesTest : public WindowTest {
     GTEST_SKIP() << kTextNames;
 #endif
     WindowTest::SetUp();
-    bytesPath = platform::ToFileSystemPath(dir.path()) / kLatin1Name;
-    const QByteArray image = Image({{u"hello", 24}});
+    bytesPath = platform::toFileSystemPath(dir.path()) / kLatin1Name;
+    const QByteArray image = savedImage({{u"hello", 24}});
     std::ofstream(bytesPath, std::ios::binary).write(image.constData(), image.size());
   }
 
   // The folder's names, byte for byte.
-  std::vector<std::string> Names() const {
+  std::vector<std::string> names() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(bytesPath.parent_path()))
       names.push_back(entry.path().filename().string());
@@ -44,19 +44,19 @@ class FileNamesTest : public WindowTest {
   }
 
  public:
-  void OpenByDrop() { EXPECT_TRUE(Drop({platform::FromFileSystemPath(bytesPath)})); }
+  void openByDrop() { EXPECT_TRUE(dropFiles({platform::fromFileSystemPath(bytesPath)})); }
 
-  void OpenByCommandLine() {
+  void openByCommandLine() {
     std::string program = "quillix", file = bytesPath.string();
     char* argv[] = {program.data(), file.data()};
     form.reset();
-    form = StartMainWindow(platform::ProgramArguments(2, argv));
+    form = startMainWindow(platform::programArguments(2, argv));
   }
 
   // The file dialog lists such a name with a replacement character and answers it so.
-  void OpenByDialog() {
+  void openByDialog() {
     dialogAnswers.push_back(QString::fromUtf8(bytesPath.string()));
-    Action("Open1")->trigger();
+    action("Open1")->trigger();
   }
 
  protected:
@@ -76,37 +76,38 @@ TEST_P(FileNamesWayTest, OpensShowsReadablyAndSavesBackToTheSameBytes) {
   (this->*GetParam().open)();
 
   EXPECT_TRUE(messages.empty()) << messages.front().second.toStdString();
-  EXPECT_EQ(Words(), std::vector<QString>{"hello"});
-  EXPECT_EQ(Title(), "Quillix - * " + kShownName);
+  EXPECT_EQ(listedWords(), std::vector<QString>{"hello"});
+  EXPECT_EQ(shownTitle(), "Quillix - * " + kShownName);
 
-  Type("world");
+  typeText("world");
   dialogRequests.clear();
-  Action("Save1")->trigger();
+  action("Save1")->trigger();
 
   EXPECT_TRUE(messages.empty()) << messages.front().second.toStdString();
   EXPECT_TRUE(dialogRequests.empty());
-  EXPECT_EQ(Title(), "Quillix - " + kShownName);
-  EXPECT_EQ(fixtures::ReadAll(bytesPath), Image({{u"hello", 24}, {u"world", 24}}).toStdString());
-  EXPECT_EQ(Names(), std::vector<std::string>{kLatin1Name});
+  EXPECT_EQ(shownTitle(), "Quillix - " + kShownName);
+  EXPECT_EQ(fixtures::readAll(bytesPath),
+            savedImage({{u"hello", 24}, {u"world", 24}}).toStdString());
+  EXPECT_EQ(names(), std::vector<std::string>{kLatin1Name});
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FileNamesWayTest,
-                         ::testing::Values(WayCase{"Drop", &FileNamesTest::OpenByDrop},
+                         ::testing::Values(WayCase{"Drop", &FileNamesTest::openByDrop},
                                            WayCase{"CommandLine",
-                                                   &FileNamesTest::OpenByCommandLine},
-                                           WayCase{"Dialog", &FileNamesTest::OpenByDialog}),
+                                                   &FileNamesTest::openByCommandLine},
+                                           WayCase{"Dialog", &FileNamesTest::openByDialog}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Save As onto the file as the dialog shows it writes that file, not a new one.
 TEST_F(FileNamesTest, SaveAsOntoTheShownNameReplacesThatFile) {
-  Type("world");
+  typeText("world");
   dialogAnswers.push_back(QString::fromUtf8(bytesPath.string()));
 
-  Action("SaveAs1")->trigger();
+  action("SaveAs1")->trigger();
 
   EXPECT_TRUE(messages.empty()) << messages.front().second.toStdString();
-  EXPECT_EQ(fixtures::ReadAll(bytesPath), Image({{u"world", 24}}).toStdString());
-  EXPECT_EQ(Names(), std::vector<std::string>{kLatin1Name});
+  EXPECT_EQ(fixtures::readAll(bytesPath), savedImage({{u"world", 24}}).toStdString());
+  EXPECT_EQ(names(), std::vector<std::string>{kLatin1Name});
 }
 
 TEST(FilePathsTest, EveryByteOfANameSurvivesTheWayThroughQString) {
@@ -115,12 +116,12 @@ TEST(FilePathsTest, EveryByteOfANameSurvivesTheWayThroughQString) {
 #endif
   for (const std::string name : {"caf\xe9.udb", "plain.udb", "\xc3\xa9t\xc3\xa9.udb",
                                  "\xed\xa0\x80.udb", "\xe9\x80.udb", "\xf0\x9f\x98\x80\xff"}) {
-    const QString text = platform::FromFileSystemPath(name);
-    EXPECT_EQ(platform::ToFileSystemPath(text).string(), name);
+    const QString text = platform::fromFileSystemPath(name);
+    EXPECT_EQ(platform::toFileSystemPath(text).string(), name);
   }
-  EXPECT_EQ(platform::FromFileSystemPath("\xc3\xa9t\xc3\xa9.udb"),
+  EXPECT_EQ(platform::fromFileSystemPath("\xc3\xa9t\xc3\xa9.udb"),
             QStringLiteral("\u00e9t\u00e9.udb"));
-  EXPECT_EQ(platform::Readable(platform::FromFileSystemPath("caf\xe9.udb")), kShownName);
+  EXPECT_EQ(platform::readable(platform::fromFileSystemPath("caf\xe9.udb")), kShownName);
 }
 
 }  // namespace

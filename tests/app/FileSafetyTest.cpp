@@ -37,17 +37,17 @@ constexpr char kNoFaultShim[] =
 constexpr char kNoModeBits[] = "Windows has no mode bit that takes reading away";
 
 // Sixty three-letter words at priority 1: the first 200 bytes of the file hold 19 of them.
-QByteArray SixtyWords() {
+QByteArray sixtyWords() {
   std::vector<udb::Word> words;
   for (int i = 0; i < 60; ++i) {
     words.push_back(
         {{u'w', static_cast<char16_t>(u'0' + i / 10), static_cast<char16_t>(u'0' + i % 10)}, 24});
   }
-  return udb::SavedImage(words);
+  return udb::savedImage(words);
 }
 
-const QByteArray kTwoWords = udb::SavedImage({{u"alpha", 24}, {u"beta", 24}});
-const QByteArray kThreeWords = udb::SavedImage({{u"alpha", 24}, {u"beta", 24}, {u"gamma", 24}});
+const QByteArray kTwoWords = udb::savedImage({{u"alpha", 24}, {u"beta", 24}});
+const QByteArray kThreeWords = udb::savedImage({{u"alpha", 24}, {u"beta", 24}, {u"gamma", 24}});
 
 // What the window showed after a step, as a child process reports it.
 struct Shown {
@@ -68,34 +68,34 @@ class FileSafetyTest : public WindowTest {
     WindowTest::TearDown();
   }
 
-  void Open(const QString& path) {
+  void open(const QString& path) {
     dialogAnswers.push_back(path);
-    Action("Open1")->trigger();
+    action("Open1")->trigger();
   }
 
-  void SaveAs(const QString& path) {
+  void saveAs(const QString& path) {
     dialogAnswers.push_back(path);
-    Action("SaveAs1")->trigger();
+    action("SaveAs1")->trigger();
   }
 
-  Shown Now() const {
-    Shown shown{Title(),
-                Status(),
-                RowCount(),
-                static_cast<int>(form->Document().Words().Count()),
+  Shown now() const {
+    Shown shown{shownTitle(),
+                shownStatus(),
+                rowCount(),
+                static_cast<int>(form->document().words().count()),
                 static_cast<int>(dialogRequests.size()),
                 {}};
     for (const auto& [kind, text] : messages)
-      if (kind == platform::MessageKind::Error) shown.errors << text;
+      if (kind == platform::MessageKind::kError) shown.errors << text;
     return shown;
   }
 
   // Runs `step` in a child process and answers what its window showed afterwards.
-  Shown InChild(const std::function<void()>& step, RunAs as) {
-    const auto report = fixtures::RunInChild(
+  Shown inChild(const std::function<void()>& step, RunAs as) {
+    const auto report = fixtures::runInChild(
         [&] {
           step();
-          const Shown shown = Now();
+          const Shown shown = now();
           return QStringList{shown.title, shown.status, QString::number(shown.rows),
                              QString::number(shown.words), QString::number(shown.dialogs)}
               .join('\n')
@@ -112,7 +112,7 @@ class FileSafetyTest : public WindowTest {
     return shown;
   }
 
-  fs::path FsPath(const QString& path) const { return platform::ToFileSystemPath(path); }
+  fs::path fsPath(const QString& path) const { return platform::toFileSystemPath(path); }
 };
 
 // ---- reading: only the end of the file means "cut short" ------------------------------------
@@ -130,15 +130,15 @@ constexpr const char* kNoAddressLimit = nullptr;
 
 // Grows the stack by a few megabytes; it keeps that size, so a later address-space cap does
 // not stop it from growing.
-[[gnu::noinline]] void GrowStack() {
+[[gnu::noinline]] void growStack() {
   volatile char reserve[4 << 20];
   for (std::size_t i = 0; i < sizeof reserve; i += 4096) reserve[i] = 0;
 }
 
 // Leaves the child about `spare` bytes to allocate: its address space is capped where it is,
 // the free memory already inside it is taken up, and `spare` bytes of that are given back.
-void LeaveMemory(std::size_t spare) {
-  GrowStack();
+void leaveMemory(std::size_t spare) {
+  growStack();
   std::vector<void*> blocks;
   blocks.reserve(std::size_t{1} << 22);
   std::ifstream statm("/proc/self/statm");
@@ -158,7 +158,7 @@ void LeaveMemory(std::size_t spare) {
     std::free(blocks[i]);  // the first blocks taken are the large ones
 }
 #else
-void LeaveMemory(std::size_t) { ADD_FAILURE() << kNoAddressLimit; }
+void leaveMemory(std::size_t) { ADD_FAILURE() << kNoAddressLimit; }
 #endif
 
 struct ReadCase {
@@ -174,20 +174,20 @@ struct ReadCase {
 
 void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 
-void Untouched(const QString&) {}
-void NoFault() {}
+void untouched(const QString&) {}
+void noFault() {}
 
-void CutShortAt200(const QString& path) { QFile::resize(path, 200); }
+void cutShortAt200(const QString& path) { QFile::resize(path, 200); }
 
-void FailReadsAt200() {
+void failReadsAt200() {
   qputenv("FAULTSHIM_PATH", "dict.udb");
   qputenv("FAULTSHIM_READ", "5@200");  // EIO
 }
 
-void TakeAwayReading(const QString& path) { QFile::setPermissions(path, {}); }
+void takeAwayReading(const QString& path) { QFile::setPermissions(path, {}); }
 
 // Far too many words to hold: each of 1024 entries claims 65,536 distinct units (sparse).
-void HungryForWords(const QString& path) {
+void hungryForWords(const QString& path) {
   QFile file(path);
   constexpr qint64 kEntry = 4 + 2 * 65536;
   const char header[10] = {0, 0x10, 0, 0, 0, 0, 15, 0, 0x00, 0x04};
@@ -209,17 +209,17 @@ void HungryForWords(const QString& path) {
 
 // 65,535 distinct two-unit words: a few megabytes as words, ten times that as rows. Their units
 // are CJK ideographs, inside the Basic Multilingual Plane and clear of the surrogates.
-void HungryForRows(const QString& path) {
-  QByteArray file = udb::Header(4096, 15, 65535);
+void hungryForRows(const QString& path) {
+  QByteArray file = udb::header(4096, 15, 65535);
   for (unsigned i = 0; i < 65535; ++i)
-    file += udb::Entry(24, QString(QChar(0x4E00 + i / 256)) + QChar(0x4E00 + i % 256));
+    file += udb::entry(24, QString(QChar(0x4E00 + i / 256)) + QChar(0x4E00 + i % 256));
   QFile out(path);
   ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
   ASSERT_EQ(out.write(file), file.size());
 }
 
-void LeaveMemoryFor64MiB() { LeaveMemory(std::size_t{64} << 20); }
-void LeaveMemoryFor16MiB() { LeaveMemory(std::size_t{16} << 20); }
+void leaveMemoryFor64MiB() { leaveMemory(std::size_t{64} << 20); }
+void leaveMemoryFor16MiB() { leaveMemory(std::size_t{16} << 20); }
 
 class FileSafetyReadTest : public FileSafetyTest, public ::testing::WithParamInterface<ReadCase> {};
 
@@ -231,53 +231,53 @@ TEST_P(FileSafetyReadTest, OnlyTheEndOfTheFileCutsItShort) {
 #ifdef _WIN32
   if (c.notOnWindows) GTEST_SKIP() << c.notOnWindows;
 #endif
-  WriteFile(TempPath("first.udb"), kTwoWords);
-  Open(TempPath("first.udb"));
-  ASSERT_EQ(Status(), "Loaded 2 words");
-  const QString path = TempPath("dict.udb");
-  WriteFile(path, SixtyWords());
+  writeFile(tempPath("first.udb"), kTwoWords);
+  open(tempPath("first.udb"));
+  ASSERT_EQ(shownStatus(), "Loaded 2 words");
+  const QString path = tempPath("dict.udb");
+  writeFile(path, sixtyWords());
   c.prepare(path);
-  fixtures::OpenToEveryone(FsPath(dir.path()));
-  const QByteArray before = ReadFile(path);
+  fixtures::openToEveryone(fsPath(dir.path()));
+  const QByteArray before = readFile(path);
 
-  const Shown shown = InChild(
+  const Shown shown = inChild(
       [&] {
         dialogRequests.clear();
         c.fault();
-        Open(path);
+        open(path);
         qunsetenv("FAULTSHIM_READ");
-        Action("Save1")->trigger();  // a dialog, if one is shown, is cancelled
+        action("Save1")->trigger();  // a dialog, if one is shown, is cancelled
       },
       c.as);
 
   const bool fails = *c.error != '\0';
-  EXPECT_EQ(shown.errors, fails ? QStringList{QString(c.error).arg(AsShown(path))} : QStringList{});
+  EXPECT_EQ(shown.errors, fails ? QStringList{QString(c.error).arg(asShown(path))} : QStringList{});
   EXPECT_EQ(shown.rows, c.rows);
   EXPECT_EQ(shown.words, c.rows);
   EXPECT_EQ(shown.status, fails ? "Loaded 2 words" : "File Saved, 19 words");
   EXPECT_EQ(shown.dialogs, fails ? 2 : 1) << "the Save after a failed load asks for a name";
   if (fails) {
-    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(readFile(path), before);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Read, FileSafetyReadTest,
     ::testing::Values(
-        ReadCase{"CutShortAt200Bytes", RunAs::ThisUser, false, CutShortAt200, NoFault, "", 19},
-        ReadCase{"ReadErrorAt200Bytes", RunAs::ThisUser, false, Untouched, FailReadsAt200,
+        ReadCase{"CutShortAt200Bytes", RunAs::kThisUser, false, cutShortAt200, noFault, "", 19},
+        ReadCase{"ReadErrorAt200Bytes", RunAs::kThisUser, false, untouched, failReadsAt200,
                  "Cannot read file \"%1\". Input/output error", 0, kNoFaultShim},
-        ReadCase{"NoReadPermissionAsNobody", RunAs::Unprivileged, false, TakeAwayReading, NoFault,
+        ReadCase{"NoReadPermissionAsNobody", RunAs::kUnprivileged, false, takeAwayReading, noFault,
                  "Cannot open file \"%1\". Permission denied", 0, kNoModeBits},
-        ReadCase{"TooManyWordsForMemory", RunAs::ThisUser, true, HungryForWords,
-                 LeaveMemoryFor64MiB,
+        ReadCase{"TooManyWordsForMemory", RunAs::kThisUser, true, hungryForWords,
+                 leaveMemoryFor64MiB,
                  "Cannot load file \"%1\". There is not enough memory to hold its words.", 0},
-        ReadCase{"TooManyRowsForMemory", RunAs::ThisUser, true, HungryForRows, LeaveMemoryFor16MiB,
+        ReadCase{"TooManyRowsForMemory", RunAs::kThisUser, true, hungryForRows, leaveMemoryFor16MiB,
                  "Cannot load file \"%1\". There is not enough memory to hold its words.", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A gigabyte that begins with 64 MiB of random bytes, the rest left sparse.
-void WriteRandomGigabyte(const QString& path) {
+void writeRandomGigabyte(const QString& path) {
   std::mt19937_64 random(7);
   std::vector<std::uint64_t> block(std::size_t{1} << 20);
   QFile file(path);
@@ -293,21 +293,21 @@ void WriteRandomGigabyte(const QString& path) {
 // No dictionary is that long: it is refused before it is read, at once and within the memory
 // that a real dictionary takes (where this build can cap it), and named.
 TEST_F(FileSafetyTest, AFileLongerThanAnyDictionaryIsRefusedBeforeItIsRead) {
-  WriteFile(TempPath("first.udb"), kTwoWords);
-  Open(TempPath("first.udb"));
-  const QString path = TempPath("random.udb");
-  WriteRandomGigabyte(path);
+  writeFile(tempPath("first.udb"), kTwoWords);
+  open(tempPath("first.udb"));
+  const QString path = tempPath("random.udb");
+  writeRandomGigabyte(path);
   const auto started = std::chrono::steady_clock::now();
-  const Shown shown = InChild(
+  const Shown shown = inChild(
       [&] {
-        if (!kNoAddressLimit) LeaveMemoryFor16MiB();
-        Open(path);
+        if (!kNoAddressLimit) leaveMemoryFor16MiB();
+        open(path);
       },
-      RunAs::ThisUser);
+      RunAs::kThisUser);
   // Loosely: reading the file would take seconds; the child's own start takes some too.
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
   EXPECT_EQ(shown.errors,
-            QStringList{"Cannot open file \"" + AsShown(path) + "\". It is not a T9 dictionary."});
+            QStringList{"Cannot open file \"" + asShown(path) + "\". It is not a T9 dictionary."});
   EXPECT_EQ(shown.rows, 0);
   EXPECT_EQ(shown.status, "Loaded 2 words");
   EXPECT_EQ(shown.title, "Quillix - * random.udb");
@@ -319,36 +319,36 @@ class FileSafetySpecialTest : public FileSafetyTest,
                               public ::testing::WithParamInterface<fixtures::SpecialFile> {};
 
 TEST_P(FileSafetySpecialTest, OpenAndSaveAsRefuseItAtOnceAndNameIt) {
-  if (GetParam().needsRoot && !fixtures::RunningAsRoot()) GTEST_SKIP() << "only root makes devices";
-  const QString path = TempPath("x.udb");
-  ASSERT_TRUE(GetParam().make(FsPath(path)));
-  const fs::file_type type = fs::status(FsPath(path)).type();
+  if (GetParam().needsRoot && !fixtures::runningAsRoot()) GTEST_SKIP() << "only root makes devices";
+  const QString path = tempPath("x.udb");
+  ASSERT_TRUE(GetParam().make(fsPath(path)));
+  const fs::file_type type = fs::status(fsPath(path)).type();
   const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System);
 #ifndef _WIN32
   alarm(10);  // a command that blocks ends the test as a failure (elsewhere CTest's timeout)
 #endif
 
-  Open(path);
-  EXPECT_EQ(Now().errors,
-            QStringList{"Cannot open file \"" + AsShown(path) + "\". It is not a regular file."});
-  EXPECT_EQ(Now().rows, 0);
+  open(path);
+  EXPECT_EQ(now().errors,
+            QStringList{"Cannot open file \"" + asShown(path) + "\". It is not a regular file."});
+  EXPECT_EQ(now().rows, 0);
 
-  Type("alpha");
-  const QString title = Title();
-  SaveAs(path);
+  typeText("alpha");
+  const QString title = shownTitle();
+  saveAs(path);
 #ifndef _WIN32
   alarm(0);
 #endif
-  EXPECT_EQ(Now().errors.value(1),
-            "Cannot save file \"" + AsShown(path) + "\". It is not a regular file.");
-  EXPECT_EQ(Title(), title);
-  EXPECT_EQ(Status(), "Unsaved Changes... 1 word");
-  EXPECT_EQ(fs::status(FsPath(path)).type(), type);
+  EXPECT_EQ(now().errors.value(1),
+            "Cannot save file \"" + asShown(path) + "\". It is not a regular file.");
+  EXPECT_EQ(shownTitle(), title);
+  EXPECT_EQ(shownStatus(), "Unsaved Changes... 1 word");
+  EXPECT_EQ(fs::status(fsPath(path)).type(), type);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System), entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(Special, FileSafetySpecialTest,
-                         ::testing::ValuesIn(fixtures::SpecialFiles()),
+                         ::testing::ValuesIn(fixtures::specialFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- owner, group and mode survive a save ---------------------------------------------------
@@ -361,31 +361,31 @@ TEST_P(FileSafetyOwnerTest, SaveKeepsOwnerGroupAndEveryModeBit) {
   GTEST_SKIP() << "owners and mode bits are POSIX's";
 #else
   const fixtures::Ownership& c = GetParam();
-  if (c.needsRoot && !fixtures::RunningAsRoot()) GTEST_SKIP() << "needs root to set up";
-  const QString path = TempPath("x.udb");
-  WriteFile(path, kTwoWords);
+  if (c.needsRoot && !fixtures::runningAsRoot()) GTEST_SKIP() << "needs root to set up";
+  const QString path = tempPath("x.udb");
+  writeFile(path, kTwoWords);
   const uid_t user = c.needsRoot ? c.user : geteuid();
   const gid_t group = c.needsRoot ? c.group : getegid();
-  ASSERT_EQ(chown(FsPath(path).c_str(), user, group), 0);
-  ASSERT_EQ(chmod(FsPath(path).c_str(), c.mode), 0);
-  Open(path);
-  Type("gamma");
+  ASSERT_EQ(chown(fsPath(path).c_str(), user, group), 0);
+  ASSERT_EQ(chmod(fsPath(path).c_str(), c.mode), 0);
+  open(path);
+  typeText("gamma");
 
-  Action("Save1")->trigger();
+  action("Save1")->trigger();
 
-  EXPECT_EQ(Now().errors, QStringList{});
-  EXPECT_EQ(Title(), "Quillix - x.udb");
-  EXPECT_EQ(Status(), "File Saved, 3 words");
-  EXPECT_EQ(ReadFile(path), kThreeWords);
+  EXPECT_EQ(now().errors, QStringList{});
+  EXPECT_EQ(shownTitle(), "Quillix - x.udb");
+  EXPECT_EQ(shownStatus(), "File Saved, 3 words");
+  EXPECT_EQ(readFile(path), kThreeWords);
   struct stat after {};
-  ASSERT_EQ(stat(FsPath(path).c_str(), &after), 0);
+  ASSERT_EQ(stat(fsPath(path).c_str(), &after), 0);
   EXPECT_EQ(after.st_uid, user);
   EXPECT_EQ(after.st_gid, group);
   EXPECT_EQ(after.st_mode & 07777, c.mode);
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, FileSafetyOwnerTest, ::testing::ValuesIn(fixtures::Ownerships()),
+INSTANTIATE_TEST_SUITE_P(Owners, FileSafetyOwnerTest, ::testing::ValuesIn(fixtures::ownerships()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- a writable file in a folder the user cannot write --------------------------------------
@@ -412,35 +412,35 @@ TEST_P(FileSafetyInPlaceTest, SaveWritesTheFileItselfOrNothing) {
 #else
   const InPlaceCase& c = GetParam();
   QDir(dir.path()).mkdir("locked");
-  const QString path = TempPath("locked/x.udb");
-  WriteFile(path, kTwoWords);
-  Open(path);
-  Type("gamma");
-  ASSERT_TRUE(fixtures::LockInItsFolder(FsPath(path), c.fileMode));
+  const QString path = tempPath("locked/x.udb");
+  writeFile(path, kTwoWords);
+  open(path);
+  typeText("gamma");
+  ASSERT_TRUE(fixtures::lockInItsFolder(fsPath(path), c.fileMode));
   struct stat before {};
-  ASSERT_EQ(stat(FsPath(path).c_str(), &before), 0);
+  ASSERT_EQ(stat(fsPath(path).c_str(), &before), 0);
 
-  const Shown shown = InChild(
+  const Shown shown = inChild(
       [&] {
         const rlim_t bytes = c.sizeLimit == kUnlimited ? RLIM_INFINITY : c.sizeLimit;
         const rlimit limit{bytes, bytes};
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, SIG_IGN);  // going past the limit then fails with EFBIG
-        Action("Save1")->trigger();
+        action("Save1")->trigger();
       },
-      RunAs::Unprivileged);
+      RunAs::kUnprivileged);
 
   const bool saves = *c.error == '\0';
-  EXPECT_EQ(shown.errors, saves ? QStringList{} : QStringList{QString(c.error).arg(AsShown(path))});
+  EXPECT_EQ(shown.errors, saves ? QStringList{} : QStringList{QString(c.error).arg(asShown(path))});
   EXPECT_EQ(shown.title, saves ? "Quillix - x.udb" : "Quillix - * x.udb");
   EXPECT_EQ(shown.status, saves ? "File Saved, 3 words" : "Unsaved Changes... 3 words");
-  EXPECT_EQ(ReadFile(path), saves ? kThreeWords : kTwoWords);
+  EXPECT_EQ(readFile(path), saves ? kThreeWords : kTwoWords);
   struct stat after {};
-  ASSERT_EQ(stat(FsPath(path).c_str(), &after), 0);
+  ASSERT_EQ(stat(fsPath(path).c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_mode, before.st_mode);
   EXPECT_EQ(
-      QDir(TempPath("locked")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+      QDir(tempPath("locked")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
       QStringList{"x.udb"});
 #endif
 }
@@ -471,23 +471,23 @@ TEST_P(FileSafetyCommitTest, IsReportedAndChangesNothing) {
 #ifdef _WIN32
   GTEST_SKIP() << kNoFaultShim;
 #endif
-  const QString path = TempPath("x.udb");
-  WriteFile(path, kTwoWords);
-  Open(path);
-  Type("gamma");
-  const QString title = Title();
+  const QString path = tempPath("x.udb");
+  writeFile(path, kTwoWords);
+  open(path);
+  typeText("gamma");
+  const QString title = shownTitle();
   // The new content has no name until it is complete, so every file of the folder is hit.
   qputenv("FAULTSHIM_PATH", QFile::encodeName(dir.path()));
   qputenv(GetParam().variable, "5");  // EIO
 
-  Action("Save1")->trigger();
+  action("Save1")->trigger();
 
-  EXPECT_EQ(Now().errors,
-            QStringList{"Cannot save file \"" + AsShown(path) + "\". Input/output error"});
-  EXPECT_EQ(Title(), title);
-  EXPECT_EQ(Status(), "Unsaved Changes... 3 words");
-  EXPECT_EQ(OpenFileName(), path);
-  EXPECT_EQ(ReadFile(path), kTwoWords);
+  EXPECT_EQ(now().errors,
+            QStringList{"Cannot save file \"" + asShown(path) + "\". Input/output error"});
+  EXPECT_EQ(shownTitle(), title);
+  EXPECT_EQ(shownStatus(), "Unsaved Changes... 3 words");
+  EXPECT_EQ(openFileName(), path);
+  EXPECT_EQ(readFile(path), kTwoWords);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList{"x.udb"});
 }

@@ -11,24 +11,24 @@ namespace {
 
 class HelpTest : public WindowTest {
  protected:
-  QTextBrowser* HelpWindow() const { return form->findChild<QTextBrowser*>("HelpWindow"); }
+  QTextBrowser* helpWindow() const { return form->findChild<QTextBrowser*>("HelpWindow"); }
 };
 
 TEST_F(HelpTest, F1ShowsTheHelpFileAndClosingTheWindowClosesIt) {
-  ASSERT_TRUE(Action("QuillixHelp1")->isEnabled());
+  ASSERT_TRUE(action("QuillixHelp1")->isEnabled());
   QTest::keyClick(newWordEdit(), Qt::Key_F1);
-  QTextBrowser* help = HelpWindow();
+  QTextBrowser* help = helpWindow();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
-  EXPECT_EQ(help->source(), QUrl::fromLocalFile(platform::FileBesideExecutable("QUILLIX.HLP")));
+  EXPECT_EQ(help->source(), QUrl::fromLocalFile(platform::fileBesideExecutable("QUILLIX.HLP")));
   EXPECT_TRUE(help->toPlainText().contains("Quillix"));
   form->close();
   EXPECT_FALSE(help->isVisible());
 }
 
 TEST_F(HelpTest, EscapeClosesTheHelpWindow) {
-  RunHelpCommand();
-  QTextBrowser* help = HelpWindow();
+  runHelpCommand();
+  QTextBrowser* help = helpWindow();
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(help->isVisible());
   QTest::keyClick(help, Qt::Key_Escape);

@@ -20,17 +20,17 @@ struct KeyboardPopup {
 
 void PrintTo(const KeyboardPopup& popup, std::ostream* out) { *out << popup.name; }
 
-void PressShiftF10(QTreeView* list) { QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier); }
+void pressShiftF10(QTreeView* list) { QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier); }
 
 // What the system sends for the Menu key: a context-menu event of the keyboard to the focus.
-void PressMenuKey(QTreeView* list) {
+void pressMenuKey(QTreeView* list) {
   QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), list->mapToGlobal(QPoint()));
   QApplication::sendEvent(list, &event);
 }
 
 class KeyboardPopupTest : public WindowTest, public ::testing::WithParamInterface<KeyboardPopup> {
  protected:
-  std::vector<bool> OpenAndReadEnabling() {
+  std::vector<bool> openAndReadEnabling() {
     GetParam().open(wordListView());
     EXPECT_TRUE(popupMenu()->isVisible());
     std::vector<bool> enabled;
@@ -41,43 +41,43 @@ class KeyboardPopupTest : public WindowTest, public ::testing::WithParamInterfac
 };
 
 TEST_P(KeyboardPopupTest, OpensAtTheCurrentRowAndSelectsItWhenNoneIs) {
-  LoadWords({{u"alpha", 1}, {u"beta", 2}, {u"gamma", 3}});
+  loadWords({{u"alpha", 1}, {u"beta", 2}, {u"gamma", 3}});
   wordListView()->setFocus();
   wordListView()->selectionModel()->setCurrentIndex(wordListView()->model()->index(1, 0),
                                                     QItemSelectionModel::NoUpdate);
   ASSERT_TRUE(wordListView()->selectionModel()->selectedRows().isEmpty());
-  EXPECT_EQ(OpenAndReadEnabling(), (std::vector<bool>{true, true, true, true}));
-  EXPECT_EQ(form->SelectedPosition(), HiddenPosition(1));
+  EXPECT_EQ(openAndReadEnabling(), (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(form->selectedPosition(), hiddenPosition(1));
   // The popup's Delete now takes the row under the focus frame.
-  Action("Delete1")->trigger();
-  EXPECT_EQ(Words(), (std::vector<QString>{"alpha", "gamma"}));
+  action("Delete1")->trigger();
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"alpha", "gamma"}));
 }
 
 TEST_P(KeyboardPopupTest, KeepsTheSelectedRow) {
-  LoadWords({{u"alpha", 1}, {u"beta", 2}});
-  ClickRow("beta");
+  loadWords({{u"alpha", 1}, {u"beta", 2}});
+  clickRow("beta");
   wordListView()->selectionModel()->setCurrentIndex(wordListView()->model()->index(0, 0),
                                                     QItemSelectionModel::NoUpdate);
-  EXPECT_EQ(OpenAndReadEnabling(), (std::vector<bool>{true, true, true, true}));
-  EXPECT_EQ(form->SelectedPosition(), HiddenPosition(RowOf("beta")));
+  EXPECT_EQ(openAndReadEnabling(), (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(form->selectedPosition(), hiddenPosition(rowOf("beta")));
 }
 
 TEST_P(KeyboardPopupTest, AnEmptyListOffersNothing) {
-  EXPECT_EQ(OpenAndReadEnabling(), (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ(openAndReadEnabling(), (std::vector<bool>{false, false, false, false}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyboardPopupTest,
-                         ::testing::Values(KeyboardPopup{"ShiftF10", PressShiftF10},
-                                           KeyboardPopup{"MenuKey", PressMenuKey}),
+                         ::testing::Values(KeyboardPopup{"ShiftF10", pressShiftF10},
+                                           KeyboardPopup{"MenuKey", pressMenuKey}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class KeyboardTest : public WindowTest {};
 
 TEST_F(KeyboardTest, F10AloneOpensNoPopup) {
-  LoadWords({{u"alpha", 1}});
+  loadWords({{u"alpha", 1}});
   QTest::keyClick(wordListView(), Qt::Key_F10);
   EXPECT_FALSE(popupMenu()->isVisible());
-  EXPECT_FALSE(form->SelectedPosition());
+  EXPECT_FALSE(form->selectedPosition());
 }
 
 }  // namespace

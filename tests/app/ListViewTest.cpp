@@ -49,7 +49,7 @@ TEST_F(ListViewTest, ColumnsKeepTheirWidthsAndThePositionIsNoColumn) {
   EXPECT_EQ(header->sectionSize(0), 147);
   EXPECT_EQ(header->sectionSize(1), 50);
   EXPECT_EQ(header->count(), 2);
-  LoadWords({{u"one", 5}, {u"two", 20}});
+  loadWords({{u"one", 5}, {u"two", 20}});
   EXPECT_EQ(header->sectionSize(1), 50);
 }
 
@@ -69,49 +69,49 @@ TEST_F(ListViewTest, WordsStandInOrderWithoutRegardToCase) {
       {{{u"Zulu", 1}, {u"yankee", 1}, {u"X", 1}, {u"w", 1}}, {"w", "X", "yankee", "Zulu"}},
   };
   for (const OrderCase& test : cases) {
-    form->SortDescending = false;
-    LoadWords(test.words);
-    EXPECT_EQ(Captions(), test.ascending);
-    ClickHeader(0);
+    form->sortDescending = false;
+    loadWords(test.words);
+    EXPECT_EQ(shownCaptions(), test.ascending);
+    clickHeader(0);
     const std::vector<QString> descending(test.ascending.rbegin(), test.ascending.rend());
-    EXPECT_EQ(Captions(), descending);
+    EXPECT_EQ(shownCaptions(), descending);
   }
 }
 
 TEST_F(ListViewTest, ASortMovesChecksAndTheSelectionWithTheirRows) {
-  LoadWords({{u"one", 5}, {u"two", 20}, {u"three", 1}});
-  CheckRow("two");
-  ClickRow("three");
-  ClickHeader(1);  // two, one, three
-  ASSERT_EQ(Captions(), (std::vector<QString>{"two", "one", "three"}));
-  EXPECT_EQ(CheckedCaptions(), std::vector<QString>{"two"});
-  ASSERT_TRUE(form->SelectedPosition().has_value());
-  EXPECT_EQ(form->Document().Words().At(*form->SelectedPosition()).Text, u"three");
+  loadWords({{u"one", 5}, {u"two", 20}, {u"three", 1}});
+  checkRow("two");
+  clickRow("three");
+  clickHeader(1);  // two, one, three
+  ASSERT_EQ(shownCaptions(), (std::vector<QString>{"two", "one", "three"}));
+  EXPECT_EQ(checkedCaptions(), std::vector<QString>{"two"});
+  ASSERT_TRUE(form->selectedPosition().has_value());
+  EXPECT_EQ(form->document().words().at(*form->selectedPosition()).text, u"three");
 }
 
 TEST_F(ListViewTest, DeletingCheckedWordsForgetsTheCurrentWordOnlyWhenItGoes) {
-  Type("alpha");
-  Type("beta");  // the current word
-  CheckRow("alpha");
+  typeText("alpha");
+  typeText("beta");  // the current word
+  checkRow("alpha");
   QTest::mouseClick(deleteCheckedButton(), Qt::LeftButton);
-  ASSERT_NE(form->Document().CurrentWord(), nullptr);
-  EXPECT_EQ(form->Document().CurrentWord(), &form->Document().Words().At(0));
-  EXPECT_EQ(form->Document().CurrentWord()->Text, u"beta");
-  CheckRow("beta");
+  ASSERT_NE(form->document().currentWord(), nullptr);
+  EXPECT_EQ(form->document().currentWord(), &form->document().words().at(0));
+  EXPECT_EQ(form->document().currentWord()->text, u"beta");
+  checkRow("beta");
   QTest::mouseClick(deleteCheckedButton(), Qt::LeftButton);
-  EXPECT_EQ(form->Document().CurrentWord(), nullptr);
-  EXPECT_TRUE(Words().empty());
+  EXPECT_EQ(form->document().currentWord(), nullptr);
+  EXPECT_TRUE(listedWords().empty());
 }
 
 // Between a change of the list and the rebuild that follows it a paint may still ask for
 // every row; the rows of words that are gone show nothing.
 TEST(ListModel, RowsOfWordsAlreadyRemovedReadAsEmpty) {
   t9::WordList words;
-  for (const char16_t* text : {u"one", u"two", u"three"}) words.Append(24, text);
+  for (const char16_t* text : {u"one", u"two", u"three"}) words.append(24, text);
   WordListModel rows;
-  rows.Reset(&words, QCollator(QLocale::c()));
-  words.RemoveAt(2);
-  words.RemoveAt(1);
+  rows.reset(&words, QCollator(QLocale::c()));
+  words.removeAt(2);
+  words.removeAt(1);
   std::vector<QString> shown;
   for (int row = 0; row < rows.rowCount(); ++row) {
     for (int column = 0; column < rows.columnCount(); ++column)
@@ -130,7 +130,7 @@ TEST(ListModel, RowsOfWordsAlreadyRemovedReadAsEmpty) {
 std::vector<QString> modelWarnings;
 QtMessageHandler otherMessages = nullptr;
 
-void RecordModelWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void recordModelWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (context.category && QLatin1String(context.category) == QLatin1String("qt.modeltest")) {
     modelWarnings.push_back(message);
   } else if (otherMessages) {
@@ -140,44 +140,44 @@ void RecordModelWarning(QtMsgType type, const QMessageLogContext& context, const
 
 TEST_F(ListViewTest, RowsKeepQtsModelRulesThroughEveryChange) {
   modelWarnings.clear();
-  otherMessages = qInstallMessageHandler(RecordModelWarning);
+  otherMessages = qInstallMessageHandler(recordModelWarning);
   {
     QAbstractItemModelTester tester(wordListView()->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Warning);
-    LoadWords({{u"delta", 4}, {u"Alpha", 9}, {u"charlie", 1}, {u"bravo", 9}});
-    ClickRow("charlie");  // a persistent selection that each sort must carry along
-    ClickHeader(1);
-    ClickHeader(1);
-    ClickHeader(0);
-    CheckRow("bravo");
-    Action("SelectAll1")->trigger();
-    Action("SelectAll1")->trigger();
-    CheckRow("delta");
-    CheckRow("Alpha");
+    loadWords({{u"delta", 4}, {u"Alpha", 9}, {u"charlie", 1}, {u"bravo", 9}});
+    clickRow("charlie");  // a persistent selection that each sort must carry along
+    clickHeader(1);
+    clickHeader(1);
+    clickHeader(0);
+    checkRow("bravo");
+    action("SelectAll1")->trigger();
+    action("SelectAll1")->trigger();
+    checkRow("delta");
+    checkRow("Alpha");
     QTest::mouseClick(deleteCheckedButton(), Qt::LeftButton);
-    ClickRow("bravo");
-    Action("Delete1")->trigger();
-    Type("echo");
-    Action("RestPriorityall1")->trigger();
-    QTest::mouseClick(Find<QToolButton>("ToolButton1"), Qt::LeftButton);  // New: no rows
-    ClickHeader(0);
-    Type("foxtrot");
+    clickRow("bravo");
+    action("Delete1")->trigger();
+    typeText("echo");
+    action("RestPriorityall1")->trigger();
+    QTest::mouseClick(find<QToolButton>("ToolButton1"), Qt::LeftButton);  // New: no rows
+    clickHeader(0);
+    typeText("foxtrot");
   }
   qInstallMessageHandler(otherMessages);
-  EXPECT_EQ(Words(), std::vector<QString>{"foxtrot"});  // every step above took effect
+  EXPECT_EQ(listedWords(), std::vector<QString>{"foxtrot"});  // every step above took effect
   EXPECT_TRUE(modelWarnings.empty()) << modelWarnings.front().toStdString();
 }
 
 // ---- edits against a fresh sort -----------------------------------------------------------
 
 // The window's collator: the user's locale, letter case aside.
-QCollator WindowCollator() {
+QCollator windowCollator() {
   QCollator collator{QLocale()};
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   return collator;
 }
 
-int Sign(int value) { return (value > 0) - (value < 0); }
+int sign(int value) { return (value > 0) - (value < 0); }
 
 // The keys kept in one buffer order texts as the collator's own keys do, in both letter-case
 // settings: accents, case, digits, punctuation, keys longer than their first eight bytes,
@@ -226,15 +226,15 @@ TEST(ListModel, KeysOrderTextsAsTheCollatorsOwnKeysDo) {
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(sensitivity);
     platform::CollationKeys keys;
-    keys.Reset(collator);
+    keys.reset(collator);
     std::vector<QCollatorSortKey> own;
     for (const QString& text : texts) {
-      keys.Append(text);
+      keys.append(text);
       own.push_back(collator.sortKey(text));
     }
     for (std::size_t a = 0; a < texts.size(); ++a) {
       for (std::size_t b = 0; b < texts.size(); ++b) {
-        EXPECT_EQ(Sign(keys.Compare(a, b)), Sign(own[a].compare(own[b])))
+        EXPECT_EQ(sign(keys.compare(a, b)), sign(own[a].compare(own[b])))
             << texts[a].toStdString() << " / " << texts[b].toStdString() << " case " << sensitivity;
       }
     }
@@ -243,23 +243,23 @@ TEST(ListModel, KeysOrderTextsAsTheCollatorsOwnKeysDo) {
 
 // The rows as a fresh model over the same words shows them in word order: each row's
 // position and priority.
-std::vector<std::pair<std::size_t, int>> Rows(const WordListModel& rows) {
+std::vector<std::pair<std::size_t, int>> shownRows(const WordListModel& rows) {
   std::vector<std::pair<std::size_t, int>> shown;
   for (int row = 0; row < rows.rowCount(); ++row)
-    shown.emplace_back(rows.Position(row), rows.Priority(rows.Position(row)));
+    shown.emplace_back(rows.positionOf(row), rows.priority(rows.positionOf(row)));
   return shown;
 }
 
-std::vector<std::pair<std::size_t, int>> FreshRows(const t9::WordList& words, bool descending) {
+std::vector<std::pair<std::size_t, int>> freshRows(const t9::WordList& words, bool descending) {
   WordListModel fresh;
-  fresh.Reset(&words, WindowCollator());
-  fresh.ShowInWordOrder(descending);
-  return Rows(fresh);
+  fresh.reset(&words, windowCollator());
+  fresh.showInWordOrder(descending);
+  return shownRows(fresh);
 }
 
-std::set<std::u16string> CheckedTexts(const WordListModel& rows, const t9::WordList& words) {
+std::set<std::u16string> checkedTexts(const WordListModel& rows, const t9::WordList& words) {
   std::set<std::u16string> texts;
-  for (std::size_t position : rows.CheckedPositions()) texts.insert(words.At(position).Text);
+  for (std::size_t position : rows.checkedPositions()) texts.insert(words.at(position).text);
   return texts;
 }
 
@@ -269,7 +269,7 @@ std::set<std::u16string> CheckedTexts(const WordListModel& rows, const t9::WordL
 // word.
 TEST(ListModel, EditedRowsStandAsAFreshSortOfTheWords) {
   modelWarnings.clear();
-  otherMessages = qInstallMessageHandler(RecordModelWarning);
+  otherMessages = qInstallMessageHandler(recordModelWarning);
   const std::u16string letters = u"aAbBéÉzß0-";
   std::mt19937 random(28);
   const auto pick = [&random](std::size_t count) {
@@ -279,48 +279,49 @@ TEST(ListModel, EditedRowsStandAsAFreshSortOfTheWords) {
   for (int i = 0; i < 40; ++i) {
     std::u16string text;
     for (std::size_t length = 1 + pick(3); length > 0; --length) text += letters[pick(10)];
-    words.AppendIfNew(static_cast<std::uint16_t>(24 + 8 * pick(29)), text);
+    words.appendIfNew(static_cast<std::uint16_t>(24 + 8 * pick(29)), text);
   }
   WordListModel rows;
   {
     QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Warning);
-    rows.Reset(&words, WindowCollator());
+    rows.reset(&words, windowCollator());
     bool descending = false;
     for (int step = 0; step < 400 && modelWarnings.empty(); ++step) {
       for (int row = 0; row < rows.rowCount(); ++row) {
         if (pick(4) == 0) rows.setData(rows.index(row, 0), Qt::Checked, Qt::CheckStateRole);
       }
-      std::set<std::u16string> checked = CheckedTexts(rows, words);
-      const std::size_t kind = words.Empty() ? 0 : pick(6);
+      std::set<std::u16string> checked = checkedTexts(rows, words);
+      const std::size_t kind = words.empty() ? 0 : pick(6);
       if (kind == 0) {
         std::u16string text;
         for (std::size_t length = 1 + pick(3); length > 0; --length) text += letters[pick(10)];
-        if (words.AppendIfNew(static_cast<std::uint16_t>(24 + 8 * pick(29)), text))
-          rows.AddLast(descending);
+        if (words.appendIfNew(static_cast<std::uint16_t>(24 + 8 * pick(29)), text))
+          rows.addLast(descending);
       } else if (kind == 1) {
         std::vector<std::size_t> gone;
-        for (std::size_t position = 0; position < words.Count(); ++position) {
+        for (std::size_t position = 0; position < words.count(); ++position) {
           if (pick(3) == 0) gone.push_back(position);
         }
-        for (std::size_t position : gone) checked.erase(words.At(position).Text);
-        rows.Remove(gone, [&] { words.RemoveEach(gone); });
+        for (std::size_t position : gone) checked.erase(words.at(position).text);
+        rows.remove(gone, [&] { words.removeEach(gone); });
       } else if (kind == 2) {
-        const std::size_t position = pick(words.Count());
-        const t9::T9Word moved = words.At(position);
-        words.RemoveAt(position);
-        words.Append(moved.Usage, moved.Text);
-        rows.MoveToEnd(position);
+        const std::size_t position = pick(words.count());
+        const t9::T9Word moved = words.at(position);
+        words.removeAt(position);
+        words.append(moved.usage, moved.text);
+        rows.moveToEnd(position);
       } else if (kind == 3) {
-        words.SetAllUsages(static_cast<std::uint16_t>(24 + 8 * pick(29)));
-        rows.RefreshPriorities();
+        words.setAllUsages(static_cast<std::uint16_t>(24 + 8 * pick(29)));
+        rows.refreshPriorities();
       } else if (kind == 4) {
-        rows.SortByPriority(pick(2) == 0);
+        rows.sortByPriority(pick(2) == 0);
       } else {
         descending = !descending;
       }
-      EXPECT_EQ(CheckedTexts(rows, words), checked) << "step " << step;
-      rows.ShowInWordOrder(descending);
-      ASSERT_EQ(Rows(rows), FreshRows(words, descending)) << "step " << step << ", kind " << kind;
+      EXPECT_EQ(checkedTexts(rows, words), checked) << "step " << step;
+      rows.showInWordOrder(descending);
+      ASSERT_EQ(shownRows(rows), freshRows(words, descending))
+          << "step " << step << ", kind " << kind;
     }
   }
   qInstallMessageHandler(otherMessages);
@@ -332,46 +333,46 @@ TEST(ListModel, EditedRowsStandAsAFreshSortOfTheWords) {
 // as a rebuild would leave them.
 TEST_F(ListViewTest, RowsAfterEachCommandStandAsAFreshSortOfTheWords) {
   const auto rename = [this](const QString& caption, const QString& text) {
-    ClickRow(caption);
+    clickRow(caption);
     QTimer::singleShot(0, [text] {
       auto* dialog = qobject_cast<EditWordDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
-      FindIn<QLineEdit>(*dialog, "Edit1")->setText(text);
-      QTest::mouseClick(FindIn<QPushButton>(*dialog, "Button1"), Qt::LeftButton);
+      findIn<QLineEdit>(*dialog, "Edit1")->setText(text);
+      QTest::mouseClick(findIn<QPushButton>(*dialog, "Button1"), Qt::LeftButton);
       if (dialog->isVisible()) dialog->close();  // refused for room
     });
-    Action("Edit2")->trigger();
+    action("Edit2")->trigger();
   };
   const std::vector<std::pair<const char*, std::function<void()>>> steps = {
-      {"add", [&] { Type("omega"); }},
+      {"add", [&] { typeText("omega"); }},
       {"add after a priority sort",
        [&] {
-         ClickHeader(1);
-         Type("Kappa");
+         clickHeader(1);
+         typeText("Kappa");
        }},
       {"delete checked",
        [&] {
-         CheckRow("delta");
-         CheckRow("Alpha");
-         CheckRow("beta");
+         checkRow("delta");
+         checkRow("Alpha");
+         checkRow("beta");
          QTest::mouseClick(deleteCheckedButton(), Qt::LeftButton);
        }},
       {"delete the selected word",
        [&] {
-         CheckRow("gamma");
-         ClickRow("zeta");
-         Action("Delete1")->trigger();
+         checkRow("gamma");
+         clickRow("zeta");
+         action("Delete1")->trigger();
        }},
       {"add descending",
        [&] {
-         ClickHeader(0);
-         Type("aardvark");
+         clickHeader(0);
+         typeText("aardvark");
        }},
       {"reset priorities after a priority sort",
        [&] {
-         ClickHeader(1);
-         CheckRow("omega");
-         Action("RestPriorityall1")->trigger();
+         clickHeader(1);
+         checkRow("omega");
+         action("RestPriorityall1")->trigger();
        }},
       {"rename", [&] { rename("BETA", "iota"); }},
       {"rename to a case variant of another word", [&] { rename("iota", "Omega"); }},
@@ -379,7 +380,7 @@ TEST_F(ListViewTest, RowsAfterEachCommandStandAsAFreshSortOfTheWords) {
       {"delete checked, none checked",
        [&] { QTest::mouseClick(deleteCheckedButton(), Qt::LeftButton); }},
   };
-  LoadWords({{u"beta", 3},
+  loadWords({{u"beta", 3},
              {u"Alpha", 9},
              {u"alpha", 2},
              {u"Gamma", 5},
@@ -392,14 +393,14 @@ TEST_F(ListViewTest, RowsAfterEachCommandStandAsAFreshSortOfTheWords) {
   for (const auto& [name, step] : steps) {
     step();
     const auto* rows = static_cast<const WordListModel*>(wordListView()->model());
-    EXPECT_EQ(Rows(*rows), FreshRows(form->Document().Words(), form->SortDescending)) << name;
-    EXPECT_TRUE(CheckedCaptions().empty()) << name;
+    EXPECT_EQ(shownRows(*rows), freshRows(form->document().words(), form->sortDescending)) << name;
+    EXPECT_TRUE(checkedCaptions().empty()) << name;
     EXPECT_FALSE(wordListView()->selectionModel()->hasSelection()) << name;
     EXPECT_FALSE(wordListView()->currentIndex().isValid()) << name;
   }
   // Every step above took effect: 10 words, 3 added, 4 deleted, one added, one renamed
   // into a duplicate and so gone, and one rename refused with the message.
-  EXPECT_EQ(Words().size(), 8u);
+  EXPECT_EQ(listedWords().size(), 8u);
   EXPECT_EQ(messages.size(), 1u);
 }
 

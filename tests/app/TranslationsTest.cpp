@@ -49,7 +49,7 @@ struct Message {
 };
 
 // lupdate writes a carriage return as an element of its own.
-QString ReadText(QXmlStreamReader& xml) {
+QString readText(QXmlStreamReader& xml) {
   QString text;
   const QString element = xml.name().toString();
   while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != element) {
@@ -61,7 +61,7 @@ QString ReadText(QXmlStreamReader& xml) {
   return text;
 }
 
-std::vector<Message> ReadCatalogue(const QString& language) {
+std::vector<Message> readCatalogue(const QString& language) {
   QFile file(QStringLiteral(QUILLIX_TRANSLATIONS_DIR "/quillix_%1.ts").arg(language));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
   QXmlStreamReader xml(&file);
@@ -70,39 +70,39 @@ std::vector<Message> ReadCatalogue(const QString& language) {
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     const auto name = xml.name();
-    if (name == QLatin1String("name")) context = ReadText(xml);
+    if (name == QLatin1String("name")) context = readText(xml);
     if (name == QLatin1String("message")) {
       Message message;
       message.context = context;
       message.counts = xml.attributes().value("numerus") == QLatin1String("yes");
       messages.push_back(message);
     } else if (name == QLatin1String("source")) {
-      messages.back().source = ReadText(xml);
+      messages.back().source = readText(xml);
     } else if (name == QLatin1String("translation")) {
       messages.back().finished = xml.attributes().value("type").isEmpty();
-      if (!messages.back().counts) messages.back().translations << ReadText(xml);
+      if (!messages.back().counts) messages.back().translations << readText(xml);
     } else if (name == QLatin1String("numerusform")) {
-      messages.back().translations << ReadText(xml);
+      messages.back().translations << readText(xml);
     }
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   return messages;
 }
 
-std::set<QString> Placeholders(const QString& text) {
-  static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+std::set<QString> placeholders(const QString& text) {
+  static const QRegularExpression kPlaceholder(QStringLiteral("%(\\d|n)"));
   std::set<QString> found;
-  for (const auto& match : placeholder.globalMatch(text)) found.insert(match.captured());
+  for (const auto& match : kPlaceholder.globalMatch(text)) found.insert(match.captured());
   return found;
 }
 
 // A text as shown, its numbers at the widest the program gives them.
-QString Filled(const QString& text) {
-  static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
-  return QString(text).replace(placeholder, QStringLiteral("9999"));
+QString filled(const QString& text) {
+  static const QRegularExpression kPlaceholder(QStringLiteral("%(\\d|n)"));
+  return QString(text).replace(kPlaceholder, QStringLiteral("9999"));
 }
 
-int Width(const QWidget* widget, const QString& text) {
+int width(const QWidget* widget, const QString& text) {
   return widget->fontMetrics().horizontalAdvance(text);
 }
 
@@ -114,23 +114,23 @@ class Overflows {
  public:
   explicit Overflows(const Sources& sources) : sources_(sources) {}
 
-  void Check(const QString& what, const QString& text, int width, int room) {
+  void check(const QString& what, const QString& text, int width, int room) {
     if (width > room) {
       found_ << QStringLiteral("%1: \"%2\" (%3 > %4)").arg(what, text).arg(width).arg(room);
     }
   }
   // A text that `widget` draws `offset` pixels into a room of `room` pixels. Where the English
   // is cut already, a translation may take as much as the English does, and no more.
-  void CheckText(const QString& what, const QWidget* widget, const QString& text, int offset,
+  void checkText(const QString& what, const QWidget* widget, const QString& text, int offset,
                  int room) {
     int english = 0;
     const auto [first, last] = sources_.equal_range(text);
     for (auto source = first; source != last; ++source)
-      english = std::max(english, offset + Width(widget, source->second));
-    Check(what, text, offset + Width(widget, text), std::max(room, english));
+      english = std::max(english, offset + width(widget, source->second));
+    check(what, text, offset + width(widget, text), std::max(room, english));
   }
-  std::string Report() const { return found_.join(QLatin1Char('\n')).toStdString(); }
-  bool Empty() const { return found_.isEmpty(); }
+  std::string report() const { return found_.join(QLatin1Char('\n')).toStdString(); }
+  bool empty() const { return found_.isEmpty(); }
 
  private:
   const Sources& sources_;
@@ -139,8 +139,8 @@ class Overflows {
 
 // The room of a label that shows one line: up to the next control to its right on the same
 // line, or to the edge of what holds it; and within its own width.
-void CheckLabel(Overflows& overflows, const QLabel* label) {
-  overflows.CheckText(label->objectName(), label, label->text(), 0, label->contentsRect().width());
+void checkLabel(Overflows& overflows, const QLabel* label) {
+  overflows.checkText(label->objectName(), label, label->text(), 0, label->contentsRect().width());
   int right = label->parentWidget()->width();
   const QRect own = label->geometry();
   for (const QObject* object : label->parentWidget()->children()) {
@@ -150,48 +150,48 @@ void CheckLabel(Overflows& overflows, const QLabel* label) {
     const bool sameLine = other.top() < own.bottom() && other.bottom() > own.top();
     if (sameLine && other.left() > own.left()) right = std::min(right, other.left());
   }
-  overflows.CheckText(label->objectName() + QStringLiteral(" (room)"), label, label->text(),
+  overflows.checkText(label->objectName() + QStringLiteral(" (room)"), label, label->text(),
                       own.left(), right);
 }
 
 // A label that wraps shows every line of its text and no word wider than itself.
-void CheckWrappedLabel(Overflows& overflows, const QLabel* label) {
-  overflows.Check(label->objectName() + QStringLiteral(" (height)"), label->text(),
+void checkWrappedLabel(Overflows& overflows, const QLabel* label) {
+  overflows.check(label->objectName() + QStringLiteral(" (height)"), label->text(),
                   label->heightForWidth(label->width()), label->height());
-  overflows.Check(label->objectName() + QStringLiteral(" (word)"), label->text(),
+  overflows.check(label->objectName() + QStringLiteral(" (word)"), label->text(),
                   label->minimumSizeHint().width(), label->width());
 }
 
-void CheckButton(Overflows& overflows, const QPushButton* button) {
+void checkButton(Overflows& overflows, const QPushButton* button) {
   QStyleOptionButton option;
   option.initFrom(button);
   option.text = button->text();
   const QRect contents =
       button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-  overflows.CheckText(button->objectName(), button, button->text(), 0, contents.width());
+  overflows.checkText(button->objectName(), button, button->text(), 0, contents.width());
 }
 
 // Labels and buttons of a window or dialog, each against its room.
-void CheckControls(Overflows& overflows, const QWidget* window) {
+void checkControls(Overflows& overflows, const QWidget* window) {
   for (const QLabel* label : window->findChildren<QLabel*>()) {
     if (label->text().isEmpty()) continue;  // a picture
     if (label->wordWrap()) {
-      CheckWrappedLabel(overflows, label);
+      checkWrappedLabel(overflows, label);
     } else {
-      CheckLabel(overflows, label);
+      checkLabel(overflows, label);
     }
   }
   for (const QPushButton* button : window->findChildren<QPushButton*>())
-    CheckButton(overflows, button);
+    checkButton(overflows, button);
 }
 
 // Every control lies inside its window, so the window shows all of it.
-void CheckInside(Overflows& overflows, const QWidget* window) {
+void checkInside(Overflows& overflows, const QWidget* window) {
   for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow() || child->isHidden()) continue;
-    overflows.Check(child->objectName() + QStringLiteral(" (bottom)"), QString(),
+    overflows.check(child->objectName() + QStringLiteral(" (bottom)"), QString(),
                     child->geometry().bottom() + 1, window->height());
-    overflows.Check(child->objectName() + QStringLiteral(" (right)"), QString(),
+    overflows.check(child->objectName() + QStringLiteral(" (right)"), QString(),
                     child->geometry().right() + 1, window->width());
   }
 }
@@ -201,58 +201,58 @@ const char* const kLanguages[] = {"de", "fr", "es", "it", "pt_BR", "ru", "pl"};
 class TranslationsTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    InstallTranslations(QLocale(QString::fromLatin1(GetParam())));
-    catalogue = ReadCatalogue(QString::fromLatin1(GetParam()));
+    installTranslations(QLocale(QString::fromLatin1(GetParam())));
+    catalogue = readCatalogue(QString::fromLatin1(GetParam()));
     for (const Message& message : catalogue) {
       for (const QString& text : message.translations)
-        sources.emplace(Filled(text), Filled(message.source));
+        sources.emplace(filled(text), filled(message.source));
     }
     WindowTest::SetUp();
   }
   void TearDown() override {
     WindowTest::TearDown();
-    InstallTranslations(QLocale::c());
+    installTranslations(QLocale::c());
   }
 
-  std::vector<QString> TranslationsIn(const char* context) const {
+  std::vector<QString> translationsIn(const char* context) const {
     std::vector<QString> texts;
     for (const Message& message : catalogue) {
       if (message.context != QLatin1String(context)) continue;
-      for (const QString& text : message.translations) texts.push_back(Filled(text));
+      for (const QString& text : message.translations) texts.push_back(filled(text));
     }
     return texts;
   }
 
   // Opens the Edit Word dialog on a word and checks it while it is up.
-  void CheckEditWordDialog(Overflows& overflows) {
-    Type("word");
-    ClickRow("word");
+  void checkEditWordDialog(Overflows& overflows) {
+    typeText("word");
+    clickRow("word");
     bool checked = false;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<EditWordDialog*>(QApplication::activeModalWidget());
       if (!dialog) return;
-      CheckControls(overflows, dialog);  // the warning too, hidden until a high priority
+      checkControls(overflows, dialog);  // the warning too, hidden until a high priority
       checked = true;
       dialog->close();
     });
-    Action("Edit2")->trigger();
+    action("Edit2")->trigger();
     EXPECT_TRUE(checked) << "the Edit Word dialog did not open";
   }
 
-  void CheckAboutBox(Overflows& overflows) {
+  void checkAboutBox(Overflows& overflows) {
     bool checked = false;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
       if (!box) return;
-      CheckControls(overflows, box);
-      CheckInside(overflows, box);
-      CheckInside(overflows, FindIn<QFrame>(*box, "Panel1"));
+      checkControls(overflows, box);
+      checkInside(overflows, box);
+      checkInside(overflows, findIn<QFrame>(*box, "Panel1"));
       EXPECT_NE(box->findChild<QLabel*>("HelpLanguage"), nullptr)
           << "no word on the help's language";
       checked = true;
       box->close();
     });
-    Action("About1")->trigger();
+    action("About1")->trigger();
     EXPECT_TRUE(checked) << "the About box did not open";
   }
 
@@ -268,7 +268,7 @@ TEST_P(TranslationsTest, EveryTextIsTranslatedKeepingItsPlaceholders) {
     ASSERT_FALSE(message.translations.isEmpty()) << what;
     for (const QString& translation : message.translations) {
       EXPECT_FALSE(translation.trimmed().isEmpty()) << what;
-      EXPECT_EQ(Placeholders(translation), Placeholders(message.source)) << what;
+      EXPECT_EQ(placeholders(translation), placeholders(message.source)) << what;
     }
   }
 }
@@ -285,33 +285,33 @@ TEST_P(TranslationsTest, TheProgramAndQtSpeakTheLanguage) {
 
 TEST_P(TranslationsTest, WindowTextsFitTheirControls) {
   Overflows overflows(sources);
-  CheckControls(overflows, form.get());
-  auto* group = Find<QGroupBox>("GroupBox1");
+  checkControls(overflows, form.get());
+  auto* group = find<QGroupBox>("GroupBox1");
   // The title sits on the frame line, 6 pixels in and padded by 2 on each side.
-  overflows.CheckText(QStringLiteral("GroupBox1"), group, group->title(), 0,
+  overflows.checkText(QStringLiteral("GroupBox1"), group, group->title(), 0,
                       group->width() - 2 * (6 + 2));
   QHeaderView* header = wordListView()->header();
   const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
   for (int column = 0; column < header->count(); ++column) {
     const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
-    overflows.CheckText(QStringLiteral("column %1").arg(column), header, title, margin,
+    overflows.checkText(QStringLiteral("column %1").arg(column), header, title, margin,
                         header->sectionSize(column));
   }
   QMenuBar* bar = form->menuBar();
   for (QAction* menu : bar->actions()) {
     const QRect place = bar->actionGeometry(menu);
-    overflows.Check(QStringLiteral("menu bar"), menu->text(), place.right() + 1, bar->width());
-    overflows.Check(QStringLiteral("menu bar (second row)"), menu->text(), place.top(), 0);
+    overflows.check(QStringLiteral("menu bar"), menu->text(), place.right() + 1, bar->width());
+    overflows.check(QStringLiteral("menu bar (second row)"), menu->text(), place.top(), 0);
   }
-  CheckEditWordDialog(overflows);
-  CheckAboutBox(overflows);
-  EXPECT_TRUE(overflows.Empty()) << overflows.Report();
+  checkEditWordDialog(overflows);
+  checkAboutBox(overflows);
+  EXPECT_TRUE(overflows.empty()) << overflows.report();
 }
 
 TEST_P(TranslationsTest, BoxTextsAreShownWhole) {
   Overflows overflows(sources);
-  std::vector<QString> texts = TranslationsIn("Message");
-  for (const QString& text : TranslationsIn("FileError")) texts.push_back(text);
+  std::vector<QString> texts = translationsIn("Message");
+  for (const QString& text : translationsIn("FileError")) texts.push_back(text);
   for (const QString& text : texts) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillix"), text, QMessageBox::Ok,
                     form.get());
@@ -319,14 +319,14 @@ TEST_P(TranslationsTest, BoxTextsAreShownWhole) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     ASSERT_NE(label, nullptr);
-    CheckWrappedLabel(overflows, label);
+    checkWrappedLabel(overflows, label);
   }
-  EXPECT_TRUE(overflows.Empty()) << overflows.Report();
+  EXPECT_TRUE(overflows.empty()) << overflows.report();
 }
 
 // The button deletes the checked words, the popup's item the selected one: two names.
 TEST_P(TranslationsTest, TheTwoDeleteCommandsHaveNamesOfTheirOwn) {
-  EXPECT_NE(Action("Delete1")->text(), Find<QPushButton>("Button5")->text());
+  EXPECT_NE(action("Delete1")->text(), find<QPushButton>("Button5")->text());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest, ::testing::ValuesIn(kLanguages),
@@ -340,18 +340,18 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslationsTest, ::testing::ValuesIn(kLangu
 class StatusPanelTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    InstallTranslations(QLocale(QString::fromLatin1(GetParam())));
+    installTranslations(QLocale(QString::fromLatin1(GetParam())));
     WindowTest::SetUp();
   }
   void TearDown() override {
     WindowTest::TearDown();
-    InstallTranslations(QLocale::c());
+    installTranslations(QLocale::c());
   }
 
   // Qt draws the message 6 pixels in from the left and leaves 12 on the right.
-  void CheckFits(Overflows& overflows, const QString& what, const QString& text) const {
-    const auto* status = Find<QStatusBar>("StatusBar1");
-    overflows.Check(what, text, Width(status, text), status->width() - 18);
+  void checkFits(Overflows& overflows, const QString& what, const QString& text) const {
+    const auto* status = find<QStatusBar>("StatusBar1");
+    overflows.check(what, text, width(status, text), status->width() - 18);
   }
 };
 
@@ -362,19 +362,19 @@ TEST_P(StatusPanelTest, EveryStatusTextFitsThePanel) {
   Overflows overflows(none);
   int checked = 0;
   // Every catalogue holds every source text; English has none of its own for most.
-  for (const Message& message : ReadCatalogue(QStringLiteral("de"))) {
+  for (const Message& message : readCatalogue(QStringLiteral("de"))) {
     if (message.context != QLatin1String("Status")) continue;
     const QByteArray source = message.source.toUtf8();
     const std::vector<int> counts =
         message.counts ? std::vector{1, 9991, 9992, 9995} : std::vector{-1};
     for (const int count : counts) {
-      CheckFits(overflows, message.source,
-                Filled(QCoreApplication::translate("Status", source, nullptr, count)));
+      checkFits(overflows, message.source,
+                filled(QCoreApplication::translate("Status", source, nullptr, count)));
     }
     ++checked;
   }
   EXPECT_GT(checked, 25);
-  EXPECT_TRUE(overflows.Empty()) << overflows.Report();
+  EXPECT_TRUE(overflows.empty()) << overflows.report();
 }
 
 // The phone's reports as a transfer hands them over, with the widest values they carry: the
@@ -384,54 +384,54 @@ TEST_P(StatusPanelTest, EveryReportOfThePhoneFitsThePanel) {
   const std::u16string aside = u"mst9-4194304.old";  // as wide as any process number Linux gives
   const std::uint32_t error = 4294967295u;
   const std::vector<reports::Report> shown = {
-      reports::WaitingForTransfer(),
-      reports::Connecting(),
-      reports::Connected(true),
-      reports::Connected(false),
-      reports::ConnectionFailed(),
-      reports::LibraryMissing(),
-      reports::PhoneLocked(),
+      reports::waitingForTransfer(),
+      reports::connecting(),
+      reports::connected(true),
+      reports::connected(false),
+      reports::connectionFailed(),
+      reports::libraryMissing(),
+      reports::phoneLocked(),
       // {outcome, put back from, cleared, emptied, left}
-      reports::Repaired({Outcome::Repaired, aside, 0, 0, 0}),
-      reports::Repaired({Outcome::Repaired, aside, 99, 0, 99}),
-      reports::Repaired({Outcome::Repaired, {}, 1, 0, 0}),
-      reports::Repaired({Outcome::Repaired, {}, 99, 0, 0}),
-      reports::Repaired({Outcome::Repaired, {}, 0, 1, 0}),
-      reports::Repaired({Outcome::Repaired, {}, 0, 99, 0}),
-      reports::Repaired({Outcome::Repaired, {}, 0, 0, 1}),
-      reports::Repaired({Outcome::Repaired, {}, 99, 99, 99}),
-      reports::Repaired({Outcome::NotLooked, {}, 0, 0, 0}),
-      reports::Repaired({Outcome::NotPutBack, aside, 0, 0, 0}),
-      reports::RemoteNotOpened(),
-      reports::AllocationFailed(error),
-      reports::ReadFailed(error),
-      reports::LinkLostWhileReading(),
-      reports::ReadShort(error, error),
-      reports::ReadLong(error),
-      reports::BackupFailed(),
-      reports::PhoneNotCreated(),
-      reports::PhoneNotWritten(),
-      reports::Interrupted(),
-      reports::MayHoldEither(),
-      reports::Disturbed(),
-      reports::WrittenBack(),
-      reports::NotWrittenBack({}),
-      reports::NotWrittenBack(QStringLiteral("/home/user/.local/share/Quillix/backups/x.udb")),
-      reports::Sent(),
+      reports::repaired({Outcome::kRepaired, aside, 0, 0, 0}),
+      reports::repaired({Outcome::kRepaired, aside, 99, 0, 99}),
+      reports::repaired({Outcome::kRepaired, {}, 1, 0, 0}),
+      reports::repaired({Outcome::kRepaired, {}, 99, 0, 0}),
+      reports::repaired({Outcome::kRepaired, {}, 0, 1, 0}),
+      reports::repaired({Outcome::kRepaired, {}, 0, 99, 0}),
+      reports::repaired({Outcome::kRepaired, {}, 0, 0, 1}),
+      reports::repaired({Outcome::kRepaired, {}, 99, 99, 99}),
+      reports::repaired({Outcome::kNotLooked, {}, 0, 0, 0}),
+      reports::repaired({Outcome::kNotPutBack, aside, 0, 0, 0}),
+      reports::remoteNotOpened(),
+      reports::allocationFailed(error),
+      reports::readFailed(error),
+      reports::linkLostWhileReading(),
+      reports::readShort(error, error),
+      reports::readLong(error),
+      reports::backupFailed(),
+      reports::phoneNotCreated(),
+      reports::phoneNotWritten(),
+      reports::interrupted(),
+      reports::mayHoldEither(),
+      reports::disturbed(),
+      reports::writtenBack(),
+      reports::notWrittenBack({}),
+      reports::notWrittenBack(QStringLiteral("/home/user/.local/share/Quillix/backups/x.udb")),
+      reports::sent(),
   };
   const Sources none;
   Overflows overflows(none);
   for (const reports::Report& report : shown)
-    CheckFits(overflows, QStringLiteral("report"), report.status);
-  EXPECT_TRUE(overflows.Empty()) << overflows.Report();
+    checkFits(overflows, QStringLiteral("report"), report.status);
+  EXPECT_TRUE(overflows.empty()) << overflows.report();
 }
 
 // A count of one is said in the singular in every language, English too.
 TEST_P(StatusPanelTest, OneWordIsSaidInTheSingular) {
-  Type("hello");
-  const QString one = Status();
-  Type("world");
-  const QString two = Status();
+  typeText("hello");
+  const QString one = shownStatus();
+  typeText("world");
+  const QString two = shownStatus();
   EXPECT_TRUE(one.contains(QLatin1Char('1'))) << one.toStdString();
   EXPECT_NE(QString(one).remove(QLatin1Char('1')), QString(two).remove(QLatin1Char('2')))
       << one.toStdString() << " / " << two.toStdString();
@@ -445,26 +445,26 @@ INSTANTIATE_TEST_SUITE_P(Languages, StatusPanelTest,
 class GermanFileMessagesTest : public WindowTest {
  protected:
   void SetUp() override {
-    InstallTranslations(QLocale(QStringLiteral("de")));
+    installTranslations(QLocale(QStringLiteral("de")));
     WindowTest::SetUp();
   }
   void TearDown() override {
     WindowTest::TearDown();
-    InstallTranslations(QLocale::c());
+    installTranslations(QLocale::c());
   }
 };
 
 TEST_F(GermanFileMessagesTest, OpeningAFolderSaysSoInGerman) {
   // A name with placeholders of its own must come through as it is.
-  const QString folder = TempPath(QStringLiteral("folder %1 %2.udb"));
+  const QString folder = tempPath(QStringLiteral("folder %1 %2.udb"));
   ASSERT_TRUE(QDir().mkpath(folder));
   dialogAnswers.push_back(folder);
-  Action("Open1")->trigger();
+  action("Open1")->trigger();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].second, QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden. Es ist "
                                                "keine reguläre Datei.")
-                                    .arg(AsShown(folder)));
-  EXPECT_EQ(Status(), "0 Wörter geladen");
+                                    .arg(asShown(folder)));
+  EXPECT_EQ(shownStatus(), "0 Wörter geladen");
 }
 
 // The system's reason comes in the program's language, whatever language the process's
@@ -475,21 +475,21 @@ TEST_F(GermanFileMessagesTest, AMissingFileIsToldInGermanWithTheSystemsReason) {
 #else
   const QByteArray language = qgetenv("LANGUAGE");
   qputenv("LANGUAGE", "en");
-  const QString missing = TempPath(QStringLiteral("missing.udb"));
+  const QString missing = tempPath(QStringLiteral("missing.udb"));
   dialogAnswers.push_back(missing);
-  Action("Open1")->trigger();
+  action("Open1")->trigger();
   qputenv("LANGUAGE", language);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].second, QStringLiteral("Die Datei „%1“ kann nicht geöffnet werden. Datei "
                                                "oder Verzeichnis nicht gefunden")
-                                    .arg(AsShown(missing)));
+                                    .arg(asShown(missing)));
 #endif
 }
 
 #ifndef _WIN32
 TEST_F(GermanFileMessagesTest, AFullDiskSaysSoInGermanWithItsNumbers) {
-  Type("word");
-  const QString path = TempPath(QStringLiteral("full.udb"));
+  typeText("word");
+  const QString path = tempPath(QStringLiteral("full.udb"));
   dialogAnswers.push_back(path);
   // A file size limit ends the write as a full disk would.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -498,13 +498,13 @@ TEST_F(GermanFileMessagesTest, AFullDiskSaysSoInGermanWithItsNumbers) {
   rlimit limit = saved;
   limit.rlim_cur = 100;
   setrlimit(RLIMIT_FSIZE, &limit);
-  Action("SaveAs1")->trigger();
+  action("SaveAs1")->trigger();
   setrlimit(RLIMIT_FSIZE, &saved);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].second,
             QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden. Nur 100 von 4096 Bytes "
                            "konnten geschrieben werden; der Datenträger ist womöglich voll.")
-                .arg(AsShown(path)));
+                .arg(asShown(path)));
 }
 #endif
 
@@ -513,16 +513,16 @@ TEST_F(GermanFileMessagesTest, AnotherProgramsVersionThatCannotBeKeptSaysSoInGer
 #ifdef _WIN32
   GTEST_SKIP() << "Windows gives a test no data folder of its own, and this one blocks it";
 #endif
-  const QString path = TempPath(QStringLiteral("mine.udb"));
-  WriteFile(path, Image({{u"alpha", 24}}));
+  const QString path = tempPath(QStringLiteral("mine.udb"));
+  writeFile(path, savedImage({{u"alpha", 24}}));
   dialogAnswers.push_back(path);
-  Action("Open1")->trigger();
-  Type("gamma");
-  WriteFile(path, Image({{u"delta", 24}}));
+  action("Open1")->trigger();
+  typeText("gamma");
+  writeFile(path, savedImage({{u"delta", 24}}));
   // The copies' folder cannot be made: a file stands in its place.
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(unsaved::Folder()).path()));
-  WriteFile(unsaved::Folder(), "in the way");
-  Action("Save1")->trigger();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(unsaved::copiesFolder()).path()));
+  writeFile(unsaved::copiesFolder(), "in the way");
+  action("Save1")->trigger();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].second,
             QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden. Ein anderes Programm "
@@ -535,8 +535,8 @@ TEST_F(GermanFileMessagesTest, AnotherProgramsVersionThatCannotBeKeptSaysSoInGer
 // % of its own: a system message can keep its inserts unfilled.
 TEST_F(GermanFileMessagesTest, AReasonKeepsTheSystemsWordsAndTheNameWithinIt) {
   const std::string reason = "Zugriff auf %2 verweigert. The new content is kept in a %1 b.udb.";
-  EXPECT_EQ(ErrorText(storage::FileFailure(storage::FileAction::Save, "x.udb",
-                                           platform::OwnFailure(reason))),
+  EXPECT_EQ(errorText(storage::fileFailure(storage::FileAction::kSave, "x.udb",
+                                           platform::ownFailure(reason))),
             QStringLiteral("Die Datei „x.udb“ kann nicht gespeichert werden. Zugriff auf %2 "
                            "verweigert. Der neue Inhalt liegt in a %1 b.udb."));
 }
@@ -545,7 +545,7 @@ TEST_F(GermanFileMessagesTest, AReasonKeepsTheSystemsWordsAndTheNameWithinIt) {
 // program's and Qt's, and count one in the singular.
 TEST(UntranslatedTest, CAndEnglishKeepTheSourceTexts) {
   for (const char* name : {"C", "en_US", "en_GB", "ja_JP"}) {
-    InstallTranslations(QLocale(QString::fromLatin1(name)));
+    installTranslations(QLocale(QString::fromLatin1(name)));
     EXPECT_EQ(QCoreApplication::translate("MainWindow", "File"), "File") << name;
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel") << name;
     for (const auto& [count, text] : {std::pair{0, "Loaded 0 words"}, std::pair{1, "Loaded 1 word"},
@@ -554,7 +554,7 @@ TEST(UntranslatedTest, CAndEnglishKeepTheSourceTexts) {
           << name;
     }
   }
-  InstallTranslations(QLocale::c());
+  installTranslations(QLocale::c());
 }
 
 }  // namespace

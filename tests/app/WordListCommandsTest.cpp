@@ -42,29 +42,29 @@ class WordListCommandsTest : public ::testing::Test {
     ASSERT_TRUE(home_.isValid());
     for (const char* folder : {"data", "config", "cache", "runtime", "work"})
       ASSERT_TRUE(QDir(home_.path()).mkdir(QLatin1String(folder)));
-    QFile::setPermissions(Home("runtime"),
+    QFile::setPermissions(home("runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
 
-  QString Home(const QString& name) const { return home_.path() + QLatin1Char('/') + name; }
+  QString home(const QString& name) const { return home_.path() + QLatin1Char('/') + name; }
   // A file of the folder the program runs in.
-  QString Path(const QString& name) const { return Home(QStringLiteral("work/") + name); }
-  QString CopiesFolder() const { return Home(QStringLiteral("data/Quillix/unsaved")); }
+  QString path(const QString& name) const { return home(QStringLiteral("work/") + name); }
+  QString copiesFolder() const { return home(QStringLiteral("data/Quillix/unsaved")); }
 
-  void Write(const QString& name, const QByteArray& bytes) const {
-    QFile file(Path(name));
+  void write(const QString& name, const QByteArray& bytes) const {
+    QFile file(path(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
   }
-  QByteArray Read(const QString& name) const {
-    QFile file(Path(name));
+  QByteArray read(const QString& name) const {
+    QFile file(path(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
   }
   // The bytes of every copy kept in the unsaved folder.
-  std::vector<QByteArray> KeptCopies() const {
+  std::vector<QByteArray> keptCopies() const {
     std::vector<QByteArray> copies;
-    for (const QString& name : QDir(CopiesFolder()).entryList(QDir::Files, QDir::Name)) {
-      QFile file(CopiesFolder() + QLatin1Char('/') + name);
+    for (const QString& name : QDir(copiesFolder()).entryList(QDir::Files, QDir::Name)) {
+      QFile file(copiesFolder() + QLatin1Char('/') + name);
       EXPECT_TRUE(file.open(QIODevice::ReadOnly));
       copies.push_back(file.readAll());
     }
@@ -72,43 +72,43 @@ class WordListCommandsTest : public ::testing::Test {
   }
 
   // The program, set up as a terminal without a display starts it.
-  void Prepare(QProcess& process, const QStringList& arguments) const {
+  void prepare(QProcess& process, const QStringList& arguments) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
       environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), Home(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Home(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), Home(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Home(QStringLiteral("runtime")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home(QStringLiteral("runtime")));
     process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(Home(QStringLiteral("work")));
+    process.setWorkingDirectory(home(QStringLiteral("work")));
     process.setProgram(QStringLiteral(QUILLIX_PROGRAM));
     process.setArguments(arguments);
   }
 
-  static Ran Finished(QProcess& process) {
+  static Ran finished(QProcess& process) {
     EXPECT_TRUE(process.waitForFinished(60000));
     Ran ran{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
     return ran;
   }
 
-  Ran Quillix(const QStringList& arguments, const QByteArray& input = {}) const {
+  Ran quillix(const QStringList& arguments, const QByteArray& input = {}) const {
     QProcess process;
-    Prepare(process, arguments);
+    prepare(process, arguments);
     process.start();
     EXPECT_TRUE(process.waitForStarted());
     process.write(input);
     process.closeWriteChannel();
-    return Finished(process);
+    return finished(process);
   }
 
   // Imports a list of these bytes into `file`.
-  Ran Import(const QByteArray& list, const QString& file = QStringLiteral("d.udb"),
+  Ran import(const QByteArray& list, const QString& file = QStringLiteral("d.udb"),
              const QStringList& more = {}) const {
-    Write(QStringLiteral("list.txt"), list);
-    return Quillix(QStringList{QStringLiteral("--import"), QStringLiteral("list.txt"),
+    write(QStringLiteral("list.txt"), list);
+    return quillix(QStringList{QStringLiteral("--import"), QStringLiteral("list.txt"),
                                QStringLiteral("--into"), file} +
                    more);
   }
@@ -117,13 +117,13 @@ class WordListCommandsTest : public ::testing::Test {
   QTemporaryDir home_;
 };
 
-QString Lines(const QStringList& lines) {
+QString lines(const QStringList& lines) {
   return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 // n distinct words of two characters, n at most 625, all of them low code units: a dictionary
 // full of them still has checksums that fit.
-std::vector<std::u16string> TwoCharacterWords(std::size_t n) {
+std::vector<std::u16string> twoCharacterWords(std::size_t n) {
   const std::u16string_view characters = u"!\"#$%&'()*+,-./0123456789";
   std::vector<std::u16string> words;
   for (std::size_t i = 0; i < n; ++i)
@@ -131,7 +131,7 @@ std::vector<std::u16string> TwoCharacterWords(std::size_t n) {
   return words;
 }
 
-QByteArray ListOf(const std::vector<std::u16string>& words) {
+QByteArray listOf(const std::vector<std::u16string>& words) {
   QByteArray list;
   for (const std::u16string& word : words) list += QString::fromStdU16String(word).toUtf8() + '\n';
   return list;
@@ -143,19 +143,19 @@ TEST_F(WordListCommandsTest, ExportThenImportIntoAnEmptyDictionaryGivesBackWords
   const std::vector<udb::Word> words = {{u"zebra", 24},       {u"\u00E9t\u00E9", 248},
                                         {u"tab\there", 96},   {u"stra\u00DFe", 136},
                                         {u"\u00C9cole", 200}, {u"apple", 32}};
-  Write(QStringLiteral("mine.udb"), udb::SavedImage(words));
+  write(QStringLiteral("mine.udb"), udb::savedImage(words));
 
-  const Ran exported = Quillix({QStringLiteral("--export"), QStringLiteral("mine.udb")});
+  const Ran exported = quillix({QStringLiteral("--export"), QStringLiteral("mine.udb")});
   ASSERT_EQ(exported.status, 0) << exported.err.toStdString();
   EXPECT_EQ(exported.err, QString());
 #ifndef _WIN32
   // The window's order in this locale, where the code points decide.
   EXPECT_EQ(QString::fromUtf8(exported.out),
-            Lines({"apple\t2", "stra\u00DFe\t15", "tab\there\t10", "zebra\t1", "\u00C9cole\t23",
+            lines({"apple\t2", "stra\u00DFe\t15", "tab\there\t10", "zebra\t1", "\u00C9cole\t23",
                    "\u00E9t\u00E9\t29"}));
 #endif
 
-  const Ran imported = Import(exported.out, QStringLiteral("new.udb"));
+  const Ran imported = import(exported.out, QStringLiteral("new.udb"));
   ASSERT_EQ(imported.status, 0) << imported.err.toStdString();
   EXPECT_EQ(imported.err, "6 added, 0 already there, 0 refused\n");
   // Made in the list's order, with both checksums, as a save of a fresh window writes it.
@@ -173,19 +173,19 @@ TEST_F(WordListCommandsTest, ExportThenImportIntoAnEmptyDictionaryGivesBackWords
                             }),
               1);
   }
-  EXPECT_EQ(Read(QStringLiteral("new.udb")), udb::OracleImageOf(inListOrder));
-  const Ran again = Quillix({QStringLiteral("--export"), QStringLiteral("new.udb"),
+  EXPECT_EQ(read(QStringLiteral("new.udb")), udb::oracleImageOf(inListOrder));
+  const Ran again = quillix({QStringLiteral("--export"), QStringLiteral("new.udb"),
                              QStringLiteral("--output"), QStringLiteral("again.txt")});
   EXPECT_EQ(again.status, 0) << again.err.toStdString();
   EXPECT_EQ(again.out, QByteArray());
-  EXPECT_EQ(Read(QStringLiteral("again.txt")), exported.out);
+  EXPECT_EQ(read(QStringLiteral("again.txt")), exported.out);
 }
 
 TEST_F(WordListCommandsTest, AWordNoLineCanHoldIsLeftOutAndSaid) {
-  Write(QStringLiteral("odd.udb"), udb::Header(4096, 15, 3) + udb::Entry(24, "one") +
-                                       udb::Entry(24, QStringLiteral("two\nlines")) +
-                                       udb::Entry(24, QString(QChar(0xD800)) + "x"));
-  const Ran exported = Quillix({QStringLiteral("--export"), QStringLiteral("odd.udb")});
+  write(QStringLiteral("odd.udb"), udb::header(4096, 15, 3) + udb::entry(24, "one") +
+                                       udb::entry(24, QStringLiteral("two\nlines")) +
+                                       udb::entry(24, QString(QChar(0xD800)) + "x"));
+  const Ran exported = quillix({QStringLiteral("--export"), QStringLiteral("odd.udb")});
   EXPECT_EQ(exported.status, 1);
   EXPECT_EQ(exported.out, "one\t1\n");
   const QString why = QStringLiteral(
@@ -199,10 +199,10 @@ TEST_F(WordListCommandsTest, AWordNoLineCanHoldIsLeftOutAndSaid) {
 }
 
 TEST_F(WordListCommandsTest, ExportOfWhatIsNoDictionaryFailsWithTheWindowsMessage) {
-  ASSERT_TRUE(QDir(Path(".")).mkdir(QStringLiteral("folder.udb")));
+  ASSERT_TRUE(QDir(path(".")).mkdir(QStringLiteral("folder.udb")));
   for (const auto& [name, reason] : {std::pair{"folder.udb", "It is not a regular file."},
                                      std::pair{"missing.udb", "No such file or directory"}}) {
-    const Ran exported = Quillix({QStringLiteral("--export"), QLatin1String(name)});
+    const Ran exported = quillix({QStringLiteral("--export"), QLatin1String(name)});
     EXPECT_EQ(exported.status, 3) << name;
     EXPECT_EQ(exported.out, QByteArray()) << name;
     EXPECT_EQ(exported.err, QStringLiteral("Cannot open file \"%1\". %2\nNothing was written.\n")
@@ -213,7 +213,7 @@ TEST_F(WordListCommandsTest, ExportOfWhatIsNoDictionaryFailsWithTheWindowsMessag
 // ---- every line under the rules of the window's Add ---------------------------------------
 
 TEST_F(WordListCommandsTest, EveryRefusalIsToldWithItsLineAndTheRestIsAdded) {
-  Write(QStringLiteral("d.udb"), udb::SavedImage({{u"kept", 48}}));
+  write(QStringLiteral("d.udb"), udb::savedImage({{u"kept", 48}}));
   const QByteArray list =
       "Hello World\n"  // 1: added as helloworld, priority 1
       "{}|~ \n"        // 2: nothing left
@@ -229,35 +229,35 @@ TEST_F(WordListCommandsTest, EveryRefusalIsToldWithItsLineAndTheRestIsAdded) {
       + QByteArray(wordlist::kLongestLine + 1, 'x') +
       "\n"             // 12
       "helloworld\n";  // 13: already there
-  const Ran ran = Import(list);
+  const Ran ran = import(list);
   EXPECT_EQ(ran.status, 1);
   const QString priority = "The priority after the tab must be a whole number from 1 to 29.";
   const QString nothing =
       "Nothing is left of the word once spaces and { } \u00AC | ~ are taken out.";
   EXPECT_EQ(ran.err,
-            Lines({"list.txt:2: " + nothing, "list.txt:4: " + priority, "list.txt:5: " + priority,
+            lines({"list.txt:2: " + nothing, "list.txt:4: " + priority, "list.txt:5: " + priority,
                    "list.txt:6: " + priority, "list.txt:7: " + priority, "list.txt:9: " + nothing,
                    "list.txt:12: The line is too long to be a word.",
                    "2 added, 2 already there, 7 refused"}));
-  EXPECT_EQ(Read(QStringLiteral("d.udb")),
-            udb::OracleImageOf({{u"kept", 48}, {u"helloworld", 24}, {u"abc", 112}}));
+  EXPECT_EQ(read(QStringLiteral("d.udb")),
+            udb::oracleImageOf({{u"kept", 48}, {u"helloworld", 24}, {u"abc", 112}}));
 }
 
 TEST_F(WordListCommandsTest, UpdateGivesWordsAlreadyThereThePriorityOfTheList) {
-  Write(QStringLiteral("d.udb"), udb::SavedImage({{u"one", 24}, {u"two", 48}, {u"three", 64}}));
-  const Ran ran = Import("one\t7\ntwo\nthree\t6\nfour\t3\n", QStringLiteral("d.udb"),
+  write(QStringLiteral("d.udb"), udb::savedImage({{u"one", 24}, {u"two", 48}, {u"three", 64}}));
+  const Ran ran = import("one\t7\ntwo\nthree\t6\nfour\t3\n", QStringLiteral("d.udb"),
                          {QStringLiteral("--update")});
   EXPECT_EQ(ran.status, 0);
   EXPECT_EQ(ran.err, "1 added, 3 already there (1 given the new priority), 0 refused\n");
-  EXPECT_EQ(Read(QStringLiteral("d.udb")),
-            udb::OracleImageOf({{u"one", 72}, {u"two", 48}, {u"three", 64}, {u"four", 40}}));
+  EXPECT_EQ(read(QStringLiteral("d.udb")),
+            udb::oracleImageOf({{u"one", 72}, {u"two", 48}, {u"three", 64}, {u"four", 40}}));
 }
 
 TEST_F(WordListCommandsTest, DryRunSaysWhatWouldHappenAndWritesNothing) {
-  const QByteArray before = udb::SavedImage({{u"one", 24}});
-  Write(QStringLiteral("d.udb"), before);
+  const QByteArray before = udb::savedImage({{u"one", 24}});
+  write(QStringLiteral("d.udb"), before);
   for (const QString& file : {QStringLiteral("d.udb"), QStringLiteral("new.udb")}) {
-    const Ran ran = Import("one\t7\nx\t99\nnew\n", file,
+    const Ran ran = import("one\t7\nx\t99\nnew\n", file,
                            {QStringLiteral("--dry-run"), QStringLiteral("--update")});
     EXPECT_EQ(ran.status, 1);
     EXPECT_TRUE(ran.err.endsWith(
@@ -267,27 +267,27 @@ TEST_F(WordListCommandsTest, DryRunSaysWhatWouldHappenAndWritesNothing) {
                     : "2 added, 0 already there (0 given the new priority), 1 refused\n")))
         << ran.err.toStdString();
   }
-  EXPECT_EQ(Read(QStringLiteral("d.udb")), before);
-  EXPECT_FALSE(QFile::exists(Path(QStringLiteral("new.udb"))));
-  EXPECT_TRUE(KeptCopies().empty());
+  EXPECT_EQ(read(QStringLiteral("d.udb")), before);
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("new.udb"))));
+  EXPECT_TRUE(keptCopies().empty());
 }
 
 TEST_F(WordListCommandsTest, WhenTheRoomRunsOutTheRestIsRefusedAndCounted) {
   // 509 words of two characters leave room for one of a single letter, not for a longer one.
-  std::vector<std::u16string> words = TwoCharacterWords(509);
-  QByteArray list = ListOf(words) + "toolong\nz\nzz\ny\nyy\n!!\nxx\n";
-  const Ran ran = Import(list);
+  std::vector<std::u16string> words = twoCharacterWords(509);
+  QByteArray list = listOf(words) + "toolong\nz\nzz\ny\nyy\n!!\nxx\n";
+  const Ran ran = import(list);
   EXPECT_EQ(ran.status, 1);
   const QString room =
       "Not enough space in Dictionary to add word! Please delete one or more words and try again";
   EXPECT_EQ(ran.err,
-            Lines({"list.txt:510: " + room, "list.txt:512: " + room, "list.txt:514: " + room,
+            lines({"list.txt:510: " + room, "list.txt:512: " + room, "list.txt:514: " + room,
                    "list.txt:514: The dictionary is full: the words after this one that it does "
                    "not hold already are refused without a message.",
                    "511 added, 1 already there, 4 refused"}));
   words.push_back(u"z");
   words.push_back(u"y");
-  EXPECT_EQ(Read(QStringLiteral("d.udb")), udb::OracleImage(words));
+  EXPECT_EQ(read(QStringLiteral("d.udb")), udb::oracleImage(words));
 }
 
 TEST_F(WordListCommandsTest, AHundredThousandLinesAreRefusedForRoomQuicklyInBoundedMemory) {
@@ -295,16 +295,16 @@ TEST_F(WordListCommandsTest, AHundredThousandLinesAreRefusedForRoomQuicklyInBoun
   GTEST_SKIP() << "limits the child's data with POSIX's limit, which the sanitizer outgrows";
 #else
   std::vector<udb::Word> words;
-  for (const std::u16string& text : TwoCharacterWords(510)) words.push_back({text, 24});
-  const QByteArray full = udb::SavedImage(words);
-  Write(QStringLiteral("d.udb"), full);
+  for (const std::u16string& text : twoCharacterWords(510)) words.push_back({text, 24});
+  const QByteArray full = udb::savedImage(words);
+  write(QStringLiteral("d.udb"), full);
   QByteArray list;
   for (int i = 0; i < 100000; ++i)
     list += "a-word-long-enough-that-keeping-the-lines-would-cost-megabytes-" +
             QByteArray::number(i) + "\t3\n";
-  Write(QStringLiteral("list.txt"), list);
+  write(QStringLiteral("list.txt"), list);
   QProcess process;
-  Prepare(process, {QStringLiteral("--import"), QStringLiteral("list.txt"),
+  prepare(process, {QStringLiteral("--import"), QStringLiteral("list.txt"),
                     QStringLiteral("--into"), QStringLiteral("d.udb")});
   // The program needs about 2 MB of data of its own; the lines would take 17 MB more.
   process.setChildProcessModifier([] {
@@ -313,16 +313,16 @@ TEST_F(WordListCommandsTest, AHundredThousandLinesAreRefusedForRoomQuicklyInBoun
   });
   const auto start = std::chrono::steady_clock::now();
   process.start();
-  const Ran ran = Finished(process);
+  const Ran ran = finished(process);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_EQ(ran.status, 1);
   const QString room =
       "Not enough space in Dictionary to add word! Please delete one or more words and try again";
-  EXPECT_EQ(ran.err, Lines({"list.txt:1: " + room,
+  EXPECT_EQ(ran.err, lines({"list.txt:1: " + room,
                             "list.txt:1: The dictionary is full: the words after this one that it "
                             "does not hold already are refused without a message.",
                             "0 added, 0 already there, 100000 refused"}));
-  EXPECT_EQ(Read(QStringLiteral("d.udb")), full);
+  EXPECT_EQ(read(QStringLiteral("d.udb")), full);
 #endif
 }
 
@@ -343,14 +343,14 @@ class WordListInputTest : public WordListCommandsTest,
 
 TEST_P(WordListInputTest, IsReadAsTextOrRefusedWhole) {
   const InputCase& c = GetParam();
-  const QByteArray before = udb::SavedImage({{u"old", 24}});
-  Write(QStringLiteral("d.udb"), before);
-  const Ran ran = Import(c.list);
+  const QByteArray before = udb::savedImage({{u"old", 24}});
+  write(QStringLiteral("d.udb"), before);
+  const Ran ran = import(c.list);
   EXPECT_EQ(ran.status, c.status);
   EXPECT_EQ(ran.err, QString::fromUtf8(c.err));
   std::vector<std::u16string> words = {u"old"};
   words.insert(words.end(), c.words.begin(), c.words.end());
-  EXPECT_EQ(Read(QStringLiteral("d.udb")), c.status == 3 ? before : udb::OracleImage(words));
+  EXPECT_EQ(read(QStringLiteral("d.udb")), c.status == 3 ? before : udb::oracleImage(words));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -397,7 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "dictionary.\nNothing was written.\n",
                   {}},
         InputCase{"BinaryData",
-                  udb::Header(1, 2, 3) + udb::Entry(24, "ab") + "\x01\x02",
+                  udb::header(1, 2, 3) + udb::entry(24, "ab") + "\x01\x02",
                   3,
                   "list.txt:1: The line holds a zero byte: this is neither a list of words nor a "
                   "dictionary.\nNothing was written.\n",
@@ -406,12 +406,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WordListCommandsTest, AnotherDictionaryIsMergedWordForWord) {
-  Write(QStringLiteral("d.udb"), udb::SavedImage({{u"shared", 24}, {u"mine", 40}}));
+  write(QStringLiteral("d.udb"), udb::savedImage({{u"shared", 24}, {u"mine", 40}}));
   // Its words enter as loading takes them: capitals and spaces stay, usages rounded.
-  Write(QStringLiteral("other.udb"),
-        udb::SavedImage({{u"London", 100}, {u"shared", 200}, {u"two words", 300}}));
+  write(QStringLiteral("other.udb"),
+        udb::savedImage({{u"London", 100}, {u"shared", 200}, {u"two words", 300}}));
   for (const QStringList& more : {QStringList{}, QStringList{QStringLiteral("--update")}}) {
-    const Ran ran = Quillix(QStringList{QStringLiteral("--import"), QStringLiteral("other.udb"),
+    const Ran ran = quillix(QStringList{QStringLiteral("--import"), QStringLiteral("other.udb"),
                                         QStringLiteral("--into"), QStringLiteral("d.udb")} +
                             more);
     EXPECT_EQ(ran.status, 0);
@@ -420,16 +420,16 @@ TEST_F(WordListCommandsTest, AnotherDictionaryIsMergedWordForWord) {
                            : "0 added, 3 already there (1 given the new priority), 0 refused\n");
   }
   EXPECT_EQ(
-      Read(QStringLiteral("d.udb")),
-      udb::OracleImageOf({{u"shared", 200}, {u"mine", 40}, {u"London", 96}, {u"two words", 248}}));
+      read(QStringLiteral("d.udb")),
+      udb::oracleImageOf({{u"shared", 200}, {u"mine", 40}, {u"London", 96}, {u"two words", 248}}));
 }
 
 TEST_F(WordListCommandsTest, AListFromStandardInput) {
-  const Ran ran = Quillix({QStringLiteral("--import"), QStringLiteral("-"),
+  const Ran ran = quillix({QStringLiteral("--import"), QStringLiteral("-"),
                            QStringLiteral("--into"), QStringLiteral("d.udb")},
                           "piped\t4\n");
   EXPECT_EQ(ran.status, 0) << ran.err.toStdString();
-  EXPECT_EQ(Read(QStringLiteral("d.udb")), udb::OracleImageOf({{u"piped", 48}}));
+  EXPECT_EQ(read(QStringLiteral("d.udb")), udb::oracleImageOf({{u"piped", 48}}));
 }
 
 TEST_F(WordListCommandsTest, ChecksumsThatDoNotFitWriteNothing) {
@@ -438,72 +438,72 @@ TEST_F(WordListCommandsTest, ChecksumsThatDoNotFitWriteNothing) {
   for (int i = 0; i < 80; ++i)
     list += "wordsof" + QByteArray(1, static_cast<char>('a' + i % 26)) +
             QByteArray::number(i / 26) + "\n";
-  const Ran ran = Import(list);
+  const Ran ran = import(list);
   EXPECT_EQ(ran.status, 3);
   EXPECT_EQ(ran.err,
             "Unable to calculate Priority Checksum Please try deleting one or more words from the "
             "dictionary, if this fails please send a copy of the dictionary and details of this "
             "error to the contact address in the help file\nNothing was written.\n");
-  EXPECT_FALSE(QFile::exists(Path(QStringLiteral("d.udb"))));
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("d.udb"))));
 }
 
 // ---- the file written, and what it replaces -----------------------------------------------
 
 TEST_F(WordListCommandsTest, TheReplacedVersionIsKeptAsACopy) {
-  const QByteArray before = udb::SavedImage({{u"old", 24}});
-  Write(QStringLiteral("d.udb"), before);
-  EXPECT_EQ(Import("new\n").status, 0);
-  EXPECT_EQ(Read(QStringLiteral("d.udb")), udb::OracleImage({u"old", u"new"}));
-  EXPECT_EQ(KeptCopies(), std::vector<QByteArray>{before});
+  const QByteArray before = udb::savedImage({{u"old", 24}});
+  write(QStringLiteral("d.udb"), before);
+  EXPECT_EQ(import("new\n").status, 0);
+  EXPECT_EQ(read(QStringLiteral("d.udb")), udb::oracleImage({u"old", u"new"}));
+  EXPECT_EQ(keptCopies(), std::vector<QByteArray>{before});
   // Nothing changes: nothing is written, nothing kept.
-  EXPECT_EQ(Import("new\n").err, "0 added, 1 already there, 0 refused\n");
-  EXPECT_EQ(KeptCopies().size(), 1u);
+  EXPECT_EQ(import("new\n").err, "0 added, 1 already there, 0 refused\n");
+  EXPECT_EQ(keptCopies().size(), 1u);
 }
 
 TEST_F(WordListCommandsTest, TheListAndTheDictionaryAreNeverTheSameFile) {
-  const QByteArray before = udb::SavedImage({{u"old", 24}});
-  Write(QStringLiteral("d.udb"), before);
+  const QByteArray before = udb::savedImage({{u"old", 24}});
+  write(QStringLiteral("d.udb"), before);
   std::vector<QStringList> refused = {{"--import", "d.udb", "--into", "./d.udb"}};
 #ifndef _WIN32
-  ASSERT_TRUE(QFile::link(Path(QStringLiteral("d.udb")), Path(QStringLiteral("link.udb"))));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("d.udb")), path(QStringLiteral("link.udb"))));
   refused.push_back({"--import", "link.udb", "--into", "d.udb"});
   refused.push_back({"--export", "d.udb", "--output", "link.udb"});
 #endif
   for (const QStringList& arguments : refused) {
-    const Ran ran = Quillix(arguments);
+    const Ran ran = quillix(arguments);
     EXPECT_EQ(ran.status, 2) << arguments.join(' ').toStdString();
     EXPECT_TRUE(ran.err.endsWith("Try 'quillix --help' for more information.\n"))
         << ran.err.toStdString();
   }
-  EXPECT_EQ(Read(QStringLiteral("d.udb")), before);
+  EXPECT_EQ(read(QStringLiteral("d.udb")), before);
 }
 
 TEST_F(WordListCommandsTest, AReadOnlyDictionaryIsReportedAndLeftAsItWas) {
 #ifdef _WIN32
   GTEST_SKIP() << "locks a folder with mode bits and runs as another user";
 #else
-  ASSERT_TRUE(QDir(Path(".")).mkdir(QStringLiteral("locked")));
-  const QByteArray before = udb::SavedImage({{u"old", 24}});
-  Write(QStringLiteral("locked/d.udb"), before);
-  Write(QStringLiteral("list.txt"), "new\n");
-  fixtures::OpenToEveryone(Path(QStringLiteral("list.txt")).toStdString());
-  ASSERT_TRUE(fixtures::LockInItsFolder(Path(QStringLiteral("locked/d.udb")).toStdString(), 0444));
+  ASSERT_TRUE(QDir(path(".")).mkdir(QStringLiteral("locked")));
+  const QByteArray before = udb::savedImage({{u"old", 24}});
+  write(QStringLiteral("locked/d.udb"), before);
+  write(QStringLiteral("list.txt"), "new\n");
+  fixtures::openToEveryone(path(QStringLiteral("list.txt")).toStdString());
+  ASSERT_TRUE(fixtures::lockInItsFolder(path(QStringLiteral("locked/d.udb")).toStdString(), 0444));
   QProcess process;
-  Prepare(process, {QStringLiteral("--import"), QStringLiteral("list.txt"),
+  prepare(process, {QStringLiteral("--import"), QStringLiteral("list.txt"),
                     QStringLiteral("--into"), QStringLiteral("locked/d.udb")});
   // Root may write anything: the import runs as a user whom the modes bind.
   process.setChildProcessModifier([] {
-    if (fixtures::RunningAsRoot() &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(fixtures::UnprivilegedGroup()) != 0 ||
-         ::setuid(fixtures::UnprivilegedUser()) != 0))
+    if (fixtures::runningAsRoot() &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(fixtures::unprivilegedGroup()) != 0 ||
+         ::setuid(fixtures::unprivilegedUser()) != 0))
       ::_exit(99);
   });
   process.start();
-  const Ran ran = Finished(process);
+  const Ran ran = finished(process);
   EXPECT_EQ(ran.status, 3);
   EXPECT_EQ(ran.err,
             "Cannot save file \"locked/d.udb\". Permission denied\nNothing was written.\n");
-  EXPECT_EQ(Read(QStringLiteral("locked/d.udb")), before);
+  EXPECT_EQ(read(QStringLiteral("locked/d.udb")), before);
 #endif
 }
 
@@ -511,28 +511,28 @@ TEST_F(WordListCommandsTest, WhatAnotherProgramWroteMeanwhileIsKeptAsACopy) {
 #ifdef _WIN32
   GTEST_SKIP() << "the list comes through a FIFO";
 #else
-  const QByteArray before = udb::SavedImage({{u"old", 24}});
-  const QByteArray theirs = udb::SavedImage({{u"theirs", 24}});
-  Write(QStringLiteral("d.udb"), before);
-  ASSERT_TRUE(fixtures::MakeFifo(Path(QStringLiteral("list")).toStdString()));
+  const QByteArray before = udb::savedImage({{u"old", 24}});
+  const QByteArray theirs = udb::savedImage({{u"theirs", 24}});
+  write(QStringLiteral("d.udb"), before);
+  ASSERT_TRUE(fixtures::makeFifo(path(QStringLiteral("list")).toStdString()));
   QProcess process;
-  Prepare(process, {QStringLiteral("--import"), QStringLiteral("list"), QStringLiteral("--into"),
+  prepare(process, {QStringLiteral("--import"), QStringLiteral("list"), QStringLiteral("--into"),
                     QStringLiteral("d.udb")});
   process.start();
   // The list is opened once the dictionary is read: then another program writes it.
   int fifo = -1;
   for (int tries = 0; fifo < 0 && tries < 2000; ++tries) {
-    fifo = ::open(Path(QStringLiteral("list")).toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+    fifo = ::open(path(QStringLiteral("list")).toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
     if (fifo < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   ASSERT_GE(fifo, 0);
-  Write(QStringLiteral("d.udb"), theirs);
+  write(QStringLiteral("d.udb"), theirs);
   ASSERT_EQ(::write(fifo, "new\n", 4), 4);
   ::close(fifo);
-  const Ran ran = Finished(process);
+  const Ran ran = finished(process);
   EXPECT_EQ(ran.status, 0) << ran.err.toStdString();
-  EXPECT_EQ(Read(QStringLiteral("d.udb")), udb::OracleImage({u"old", u"new"}));
-  std::vector<QByteArray> copies = KeptCopies();
+  EXPECT_EQ(read(QStringLiteral("d.udb")), udb::oracleImage({u"old", u"new"}));
+  std::vector<QByteArray> copies = keptCopies();
   std::sort(copies.begin(), copies.end());
   std::vector<QByteArray> expected = {before, theirs};
   std::sort(expected.begin(), expected.end());

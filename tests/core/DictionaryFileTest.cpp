@@ -11,83 +11,83 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Prefix(const Bytes& image, std::size_t count) {
+Bytes prefix(const Bytes& image, std::size_t count) {
   return Bytes(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-bool ZeroFrom(const Bytes& image, std::size_t offset) {
+bool zeroFrom(const Bytes& image, std::size_t offset) {
   for (std::size_t i = offset; i < image.size(); ++i)
     if (image[i] != 0) return false;
   return true;
 }
 
 // Sets count and checksums as a save does, then encodes.
-Bytes Save(t9::DictionaryHeader& header, const t9::WordList& words) {
-  EXPECT_TRUE(t9::StampTotals(header, words).fits());
-  return t9::EncodeImage(header, words);
+Bytes save(t9::DictionaryHeader& header, const t9::WordList& words) {
+  EXPECT_TRUE(t9::stampTotals(header, words).fits());
+  return t9::encodeImage(header, words);
 }
 
-void Load(const Bytes& bytes, t9::DictionaryHeader& header, t9::WordList& words) {
+void load(const Bytes& bytes, t9::DictionaryHeader& header, t9::WordList& words) {
   std::istringstream in(std::string(bytes.begin(), bytes.end()));
-  t9::LoadDictionary(in, header, words);
+  t9::loadDictionary(in, header, words);
 }
 
 TEST(EncodeImage, EmptyDictionaryWithFreshHeader) {
   t9::DictionaryHeader header;
-  const Bytes image = Save(header, t9::WordList());
+  const Bytes image = save(header, t9::WordList());
   ASSERT_EQ(image.size(), 4096u);
-  EXPECT_EQ(Prefix(image, 10), (Bytes{0x00, 0x10, 0x0F, 0x10, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x00}));
-  EXPECT_TRUE(ZeroFrom(image, 10));
+  EXPECT_EQ(prefix(image, 10), (Bytes{0x00, 0x10, 0x0F, 0x10, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(zeroFrom(image, 10));
 }
 
 TEST(EncodeImage, OneWordHi) {
   t9::DictionaryHeader header;
   t9::WordList words;
-  words.Append(24, u"hi");
-  const Bytes image = Save(header, words);
-  EXPECT_EQ(header.Checksum, 4346);
-  EXPECT_EQ(Prefix(image, 18), (Bytes{0x00, 0x10, 0xFA, 0x10, 0x01, 0x00, 0x0F, 0x00, 0x01, 0x00,
+  words.append(24, u"hi");
+  const Bytes image = save(header, words);
+  EXPECT_EQ(header.checksum, 4346);
+  EXPECT_EQ(prefix(image, 18), (Bytes{0x00, 0x10, 0xFA, 0x10, 0x01, 0x00, 0x0F, 0x00, 0x01, 0x00,
                                       0x18, 0x00, 0x01, 0x00, 0x68, 0x00, 0x69, 0x00}));
-  EXPECT_TRUE(ZeroFrom(image, 18));
+  EXPECT_TRUE(zeroFrom(image, 18));
 }
 
 TEST(EncodeImage, HiThenEte) {
   t9::DictionaryHeader header;
   t9::WordList words;
-  words.Append(24, u"hi");
-  words.Append(248, u"\u00E9t\u00E9");
-  const Bytes image = Save(header, words);
-  EXPECT_EQ(Prefix(image, 10), (Bytes{0x00, 0x10, 0x3B, 0x14, 0x1E, 0x00, 0x0F, 0x00, 0x02, 0x00}));
+  words.append(24, u"hi");
+  words.append(248, u"\u00E9t\u00E9");
+  const Bytes image = save(header, words);
+  EXPECT_EQ(prefix(image, 10), (Bytes{0x00, 0x10, 0x3B, 0x14, 0x1E, 0x00, 0x0F, 0x00, 0x02, 0x00}));
   EXPECT_EQ(Bytes(image.begin() + 18, image.begin() + 28),
             (Bytes{0xF8, 0x00, 0x02, 0x00, 0xE9, 0x00, 0x74, 0x00, 0xE9, 0x00}));
-  EXPECT_TRUE(ZeroFrom(image, 28));
+  EXPECT_TRUE(zeroFrom(image, 28));
 }
 
 TEST(EncodeImage, ChecksumIsTheSumOfEveryValueButTheTwoChecksums) {
   t9::DictionaryHeader header{1234, 0, 0, 7, 0};
   t9::WordList words;
-  words.Append(96, u"z\u00FF");
-  words.Append(248, u"word");
-  const Bytes image = Save(header, words);
+  words.append(96, u"z\u00FF");
+  words.append(248, u"word");
+  const Bytes image = save(header, words);
   std::uint64_t sum = 0;
   for (std::size_t i = 0; i < image.size(); i += 2)
     if (i != 2 && i != 4) sum += image[i] | image[i + 1] << 8;
-  EXPECT_EQ(sum, header.Checksum);
+  EXPECT_EQ(sum, header.checksum);
 }
 
 TEST(EncodeImage, SurrogatePairCountsAsTwoCodeUnits) {
   t9::WordList words;
-  words.Append(24, u"\U0001F600");
-  EXPECT_EQ(words.At(0).LastIndex, 1);
-  EXPECT_EQ(words.ImageBytes(), 10u + 8u);
-  const t9::ChecksumTotals totals = t9::ComputeChecksums(t9::DictionaryHeader{}, words);
+  words.append(24, u"\U0001F600");
+  EXPECT_EQ(words.at(0).lastIndex, 1);
+  EXPECT_EQ(words.imageBytes(), 10u + 8u);
+  const t9::ChecksumTotals totals = t9::computeChecksums(t9::DictionaryHeader{}, words);
   EXPECT_EQ(totals.checksum, 4096u + 15u + 1u + 24u + 1u + 0xD83Du + 0xDE00u);
 }
 
 TEST(EncodeImage, LongerThanTheImageIsWrittenWholeWithoutFill) {
   t9::WordList words;
-  words.Append(24, std::u16string(2100, u'x'));
-  EXPECT_EQ(t9::EncodeImage(t9::DictionaryHeader{}, words).size(), 10u + 4u + 4200u);
+  words.append(24, std::u16string(2100, u'x'));
+  EXPECT_EQ(t9::encodeImage(t9::DictionaryHeader{}, words).size(), 10u + 4u + 4200u);
 }
 
 TEST(ComputeChecksums, EightyWordsOfEightLettersDoNotFit) {
@@ -96,9 +96,9 @@ TEST(ComputeChecksums, EightyWordsOfEightLettersDoNotFit) {
     std::u16string text = u"aaaaaaaa";
     text[0] = static_cast<char16_t>(u'a' + i % 26);
     text[1] = static_cast<char16_t>(u'a' + i / 26);
-    words.Append(24, text);
+    words.append(24, text);
   }
-  const t9::ChecksumTotals totals = t9::ComputeChecksums(t9::DictionaryHeader{}, words);
+  const t9::ChecksumTotals totals = t9::computeChecksums(t9::DictionaryHeader{}, words);
   EXPECT_GT(totals.checksum, 65535u);
   EXPECT_FALSE(totals.fits());
 }
@@ -106,17 +106,17 @@ TEST(ComputeChecksums, EightyWordsOfEightLettersDoNotFit) {
 TEST(LoadDictionary, RoundTripIsByteForByte) {
   t9::DictionaryHeader header{1234, 0, 0, 7, 0};
   t9::WordList words;
-  words.Append(24, u"hi");
-  words.Append(248, u"\u00E9t\u00E9");
-  words.Append(96, u"Hello");
-  const Bytes first = Save(header, words);
+  words.append(24, u"hi");
+  words.append(248, u"\u00E9t\u00E9");
+  words.append(96, u"Hello");
+  const Bytes first = save(header, words);
 
   t9::DictionaryHeader loadedHeader;
   t9::WordList loaded;
-  Load(first, loadedHeader, loaded);
-  EXPECT_EQ(loadedHeader.LeadValue, 1234);
-  EXPECT_EQ(loadedHeader.MidValue, 7);
-  EXPECT_EQ(Save(loadedHeader, loaded), first);
+  load(first, loadedHeader, loaded);
+  EXPECT_EQ(loadedHeader.leadValue, 1234);
+  EXPECT_EQ(loadedHeader.midValue, 7);
+  EXPECT_EQ(save(loadedHeader, loaded), first);
 }
 
 TEST(LoadDictionary, SkipsDuplicatesAndRoundsUsages) {
@@ -127,12 +127,12 @@ TEST(LoadDictionary, SkipsDuplicatesAndRoundsUsages) {
                    0x01, 4,    0,   'h', 0,   'e', 0,    'l',  0,    'l',  0,   'o', 0};
   t9::DictionaryHeader header;
   t9::WordList words;
-  Load(file, header, words);
-  EXPECT_EQ(header.WordCount, 3);
-  ASSERT_EQ(words.Count(), 2u);
-  EXPECT_EQ(words.At(0).Text, u"hello");
-  EXPECT_EQ(words.At(0).Usage, 24);
-  EXPECT_EQ(words.At(1).Usage, 96);
+  load(file, header, words);
+  EXPECT_EQ(header.wordCount, 3);
+  ASSERT_EQ(words.count(), 2u);
+  EXPECT_EQ(words.at(0).text, u"hello");
+  EXPECT_EQ(words.at(0).usage, 24);
+  EXPECT_EQ(words.at(1).usage, 96);
 }
 
 TEST(LoadDictionary, BrokenFilesKeepOnlyEntriesReadInFull) {
@@ -154,9 +154,9 @@ TEST(LoadDictionary, BrokenFilesKeepOnlyEntriesReadInFull) {
   for (const Case& c : cases) {
     t9::DictionaryHeader header{4096, 0, 0, 15, 99};
     t9::WordList words;
-    Load(c.bytes, header, words);
-    EXPECT_EQ(words.Count(), c.words) << c.name;
-    EXPECT_EQ(header.WordCount, c.wordCount) << c.name;
+    load(c.bytes, header, words);
+    EXPECT_EQ(words.count(), c.words) << c.name;
+    EXPECT_EQ(header.wordCount, c.wordCount) << c.name;
   }
 }
 
@@ -169,8 +169,8 @@ TEST(LoadDictionary, FullFileOf65535EntriesLoadsEveryDistinctWord) {
   }
   t9::DictionaryHeader header;
   t9::WordList words;
-  Load(file, header, words);
-  EXPECT_EQ(words.Count(), 65535u);
+  load(file, header, words);
+  EXPECT_EQ(words.count(), 65535u);
 }
 
 }  // namespace

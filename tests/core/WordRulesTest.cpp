@@ -12,14 +12,14 @@ namespace {
 TEST(RoundUsage, BringsAnyWeightOntoTheScale) {
   const std::pair<std::uint16_t, std::uint16_t> cases[] = {
       {0, 24}, {23, 24}, {24, 24}, {31, 24}, {100, 96}, {255, 248}, {256, 248}, {65535, 248}};
-  for (auto [usage, rounded] : cases) EXPECT_EQ(t9::RoundUsage(usage), rounded) << usage;
+  for (auto [usage, rounded] : cases) EXPECT_EQ(t9::roundUsage(usage), rounded) << usage;
 }
 
 TEST(PriorityScale, TiesUsageToPriority) {
-  EXPECT_EQ(t9::PriorityOfUsage(24), 1);
-  EXPECT_EQ(t9::PriorityOfUsage(248), 29);
-  EXPECT_EQ(t9::UsageOfPriority(1), 24);
-  EXPECT_EQ(t9::UsageOfPriority(29), 248);
+  EXPECT_EQ(t9::priorityOfUsage(24), 1);
+  EXPECT_EQ(t9::priorityOfUsage(248), 29);
+  EXPECT_EQ(t9::usageOfPriority(1), 24);
+  EXPECT_EQ(t9::usageOfPriority(29), 248);
 }
 
 TEST(CleanWord, RemovesSpacesAndReservedCharactersOnly) {
@@ -28,16 +28,16 @@ TEST(CleanWord, RemovesSpacesAndReservedCharactersOnly) {
       {u"tab\there", u"tab\there"},          // tabs stay
       {u"no\u00A0break", u"no\u00A0break"},  // non-breaking spaces stay
   };
-  for (const auto& [typed, cleaned] : cases) EXPECT_EQ(t9::CleanWord(typed), cleaned);
+  for (const auto& [typed, cleaned] : cases) EXPECT_EQ(t9::cleanWord(typed), cleaned);
 }
 
 TEST(LowerWord, LowersOnlyAToZ) {
   const std::pair<std::u16string, std::u16string> cases[] = {
       {u"HELLO", u"hello"}, {u"\u00C9COLE", u"\u00C9cole"}, {u"@[`{", u"@[`{"}, {u"AZaz", u"azaz"}};
-  for (const auto& [typed, lowered] : cases) EXPECT_EQ(t9::LowerWord(typed), lowered);
+  for (const auto& [typed, lowered] : cases) EXPECT_EQ(t9::lowerWord(typed), lowered);
 }
 
-std::u16string Repeated(std::u16string_view unit, std::size_t times) {
+std::u16string repeated(std::u16string_view unit, std::size_t times) {
   std::u16string text;
   for (std::size_t i = 0; i < times; ++i) text += unit;
   return text;
@@ -51,24 +51,24 @@ TEST(FitsInDictionary, CountsTwoBytesPerCodeUnitUpTo4094) {
     std::u16string candidate;
     bool fits;
   } cases[] = {
-      {"2040 ASCII letters", Repeated(u"a", 2040), true},
-      {"2041 ASCII letters", Repeated(u"a", 2041), false},
-      {"2040 accented letters", Repeated(u"\u00E9", 2040), true},
-      {"2041 accented letters", Repeated(u"\u00E9", 2041), false},
-      {"2040 CJK letters", Repeated(u"\u4E2D", 2040), true},
-      {"1020 surrogate pairs", Repeated(u"\U0001F600", 1020), true},
-      {"1020 surrogate pairs and a letter", Repeated(u"\U0001F600", 1020) + u"a", false},
+      {"2040 ASCII letters", repeated(u"a", 2040), true},
+      {"2041 ASCII letters", repeated(u"a", 2041), false},
+      {"2040 accented letters", repeated(u"\u00E9", 2040), true},
+      {"2041 accented letters", repeated(u"\u00E9", 2041), false},
+      {"2040 CJK letters", repeated(u"\u4E2D", 2040), true},
+      {"1020 surrogate pairs", repeated(u"\U0001F600", 1020), true},
+      {"1020 surrogate pairs and a letter", repeated(u"\U0001F600", 1020) + u"a", false},
   };
   const t9::WordList empty;
   for (const auto& [label, candidate, fits] : cases)
-    EXPECT_EQ(t9::FitsInDictionary(empty, candidate), fits) << label;
+    EXPECT_EQ(t9::fitsInDictionary(empty, candidate), fits) << label;
 }
 
 TEST(FitsInDictionary, CountsTheWordsAlreadyHeld) {
   t9::WordList words;
-  words.Append(24, Repeated(u"\u00E9", 2000));                    // 10 + 4004 bytes
-  EXPECT_TRUE(t9::FitsInDictionary(words, Repeated(u"a", 38)));   // + 80 = 4094
-  EXPECT_FALSE(t9::FitsInDictionary(words, Repeated(u"a", 39)));  // + 82 = 4096
+  words.append(24, repeated(u"\u00E9", 2000));                    // 10 + 4004 bytes
+  EXPECT_TRUE(t9::fitsInDictionary(words, repeated(u"a", 38)));   // + 80 = 4094
+  EXPECT_FALSE(t9::fitsInDictionary(words, repeated(u"a", 39)));  // + 82 = 4096
 }
 
 }  // namespace

@@ -16,21 +16,21 @@ namespace fake {
 #ifdef _WIN32
 
 // Manual reset, so every wait after the answer sees it signalled, as with the pipe.
-bool ConnectionEvent::Open() {
+bool ConnectionEvent::open() {
   event_ = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
   return event_ != nullptr;
 }
 
-platform::HANDLE ConnectionEvent::Handle() const { return event_; }
+platform::HANDLE ConnectionEvent::handle() const { return event_; }
 
-void ConnectionEvent::Signal() { ::SetEvent(event_); }
+void ConnectionEvent::signal() { ::SetEvent(event_); }
 
-void ConnectionEvent::Close() {
+void ConnectionEvent::close() {
   if (event_) ::CloseHandle(event_);
   event_ = nullptr;
 }
 
-int OpenFile(const std::string& path, int flags) {
+int openFile(const std::string& path, int flags) {
   return ::open(path.c_str(), flags | O_BINARY | O_NOINHERIT, 0644);
 }
 
@@ -40,44 +40,44 @@ namespace {
 
 // Kept away from descriptors 0 to 2, so the event is never the null handle even when standard
 // input is closed.
-int HighDescriptor(int fd) {
+int highDescriptor(int fd) {
   const int high = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
   ::close(fd);
   return high;
 }
 
-void CloseDescriptor(int& fd) {
+void closeDescriptor(int& fd) {
   if (fd >= 0) ::close(fd);
   fd = -1;
 }
 
 }  // namespace
 
-bool ConnectionEvent::Open() {
+bool ConnectionEvent::open() {
   int ends[2];
   if (::pipe(ends) != 0) return false;
-  readEnd_ = HighDescriptor(ends[0]);
-  writeEnd_ = HighDescriptor(ends[1]);
+  readEnd_ = highDescriptor(ends[0]);
+  writeEnd_ = highDescriptor(ends[1]);
   if (readEnd_ >= 0 && writeEnd_ >= 0) return true;
-  Close();
+  close();
   return false;
 }
 
-platform::HANDLE ConnectionEvent::Handle() const {
+platform::HANDLE ConnectionEvent::handle() const {
   return reinterpret_cast<platform::HANDLE>(static_cast<std::intptr_t>(readEnd_));
 }
 
-void ConnectionEvent::Signal() {
+void ConnectionEvent::signal() {
   const char signal = 1;
   [[maybe_unused]] const ssize_t written = ::write(writeEnd_, &signal, 1);
 }
 
-void ConnectionEvent::Close() {
-  CloseDescriptor(readEnd_);
-  CloseDescriptor(writeEnd_);
+void ConnectionEvent::close() {
+  closeDescriptor(readEnd_);
+  closeDescriptor(writeEnd_);
 }
 
-int OpenFile(const std::string& path, int flags) {
+int openFile(const std::string& path, int flags) {
   return ::open(path.c_str(), flags | O_CLOEXEC, 0644);
 }
 

@@ -20,10 +20,10 @@ namespace fake {
 // the reading end of a pipe that turns readable when signalled. Once signalled it stays so.
 class ConnectionEvent {
  public:
-  bool Open();  // false when the system has no event to give
-  platform::HANDLE Handle() const;
-  void Signal();
-  void Close();
+  bool open();  // false when the system has no event to give
+  platform::HANDLE handle() const;
+  void signal();
+  void close();
 
  private:
 #ifdef _WIN32
@@ -36,6 +36,6 @@ class ConnectionEvent {
 
 // open() with `flags`, never inherited by a child process and, on Windows, in binary mode.
 // A descriptor, or -1 with errno set.
-int OpenFile(const std::string& path, int flags);
+int openFile(const std::string& path, int flags);
 
 }  // namespace fake

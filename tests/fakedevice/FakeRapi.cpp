@@ -68,7 +68,7 @@
 
 namespace {
 
-using platform::INVALID_HANDLE_VALUE;
+using platform::kInvalidHandleValue;
 
 constexpr std::uint32_t kErrorFileNotFound = 2;
 constexpr std::uint32_t kErrorNoMoreFiles = 18;
@@ -81,22 +81,22 @@ constexpr std::uint32_t kErrorDiskFull = 112;
 constexpr std::uint32_t kErrorAlreadyExists = 183;
 constexpr std::int32_t kConnectionRefused = static_cast<std::int32_t>(0x80004005);
 
-std::string Setting(const char* name, const char* fallback = "") {
+std::string setting(const char* name, const char* fallback = "") {
   const char* value = std::getenv(name);
   return value ? value : fallback;
 }
 
-std::string LogPath() {
-  std::string path = Setting("FAKE_RAPI_LOG");
+std::string logPath() {
+  std::string path = setting("FAKE_RAPI_LOG");
   const std::size_t marker = path.find("%p");
   if (marker != std::string::npos) path.replace(marker, 2, std::to_string(::getpid()));
   return path;
 }
 
-void Log(const std::string& line) {
-  const std::string path = LogPath();
+void log(const std::string& line) {
+  const std::string path = logPath();
   if (path.empty()) return;
-  const int fd = fake::OpenFile(path, O_WRONLY | O_CREAT | O_APPEND);
+  const int fd = fake::openFile(path, O_WRONLY | O_CREAT | O_APPEND);
   if (fd < 0) return;
   const std::string text = line + "\n";
   [[maybe_unused]] const ssize_t written = ::write(fd, text.data(), text.size());
@@ -105,18 +105,18 @@ void Log(const std::string& line) {
 
 std::atomic<std::uint32_t> lastError{0};
 
-std::uint32_t NumberSetting(const char* name, std::uint32_t fallback) {
-  const std::string value = Setting(name);
+std::uint32_t numberSetting(const char* name, std::uint32_t fallback) {
+  const std::string value = setting(name);
   return value.empty() ? fallback : static_cast<std::uint32_t>(std::stoul(value));
 }
 
 // True when the setting `variable` ("CallName:error") names this call, and, for a call on a
 // file, `pathVariable` does not spare that file; the call then reports the given error.
-bool Named(const char* variable, const char* pathVariable, const std::string& call,
+bool named(const char* variable, const char* pathVariable, const std::string& call,
            const std::string& path) {
-  const std::string only = Setting(pathVariable);
+  const std::string only = setting(pathVariable);
   if (!path.empty() && !only.empty() && path.find(only) == std::string::npos) return false;
-  const std::string named = Setting(variable);
+  const std::string named = setting(variable);
   const std::string prefix = call + ":";
   if (named.rfind(prefix, 0) != 0) return false;
   lastError = static_cast<std::uint32_t>(std::stoul(named.substr(prefix.size())));
@@ -126,15 +126,15 @@ bool Named(const char* variable, const char* pathVariable, const std::string& ca
 std::atomic<std::uint32_t> failuresInjected{0};
 
 // True when FAKE_RAPI_FAIL names this call, as many times as FAKE_RAPI_FAIL_COUNT allows.
-bool InjectedFailure(const std::string& call, const std::string& path = "") {
-  if (!Named("FAKE_RAPI_FAIL", "FAKE_RAPI_FAIL_PATH", call, path)) return false;
-  return failuresInjected++ < NumberSetting("FAKE_RAPI_FAIL_COUNT", 0xFFFFFFFF);
+bool injectedFailure(const std::string& call, const std::string& path = "") {
+  if (!named("FAKE_RAPI_FAIL", "FAKE_RAPI_FAIL_PATH", call, path)) return false;
+  return failuresInjected++ < numberSetting("FAKE_RAPI_FAIL_COUNT", 0xFFFFFFFF);
 }
 
 #ifndef FAKE_RAPI_WITHOUT_FILE_MOVES
 // True when FAKE_RAPI_LIE names this call: it is done, then reported as failed.
-bool Lies(const std::string& call, const std::string& path) {
-  return Named("FAKE_RAPI_LIE", "FAKE_RAPI_LIE_PATH", call, path);
+bool lies(const std::string& call, const std::string& path) {
+  return named("FAKE_RAPI_LIE", "FAKE_RAPI_LIE_PATH", call, path);
 }
 #endif
 
@@ -145,14 +145,14 @@ bool Lies(const std::string& call, const std::string& path) {
 class LateAnswer {
  public:
   explicit LateAnswer(const std::string& call, const std::string& path = "") {
-    const std::string only = Setting("FAKE_RAPI_HANG_PATH");
+    const std::string only = setting("FAKE_RAPI_HANG_PATH");
     late_ =
-        Setting("FAKE_RAPI_HANG") == call && (only.empty() || path.find(only) != std::string::npos);
+        setting("FAKE_RAPI_HANG") == call && (only.empty() || path.find(only) != std::string::npos);
   }
   ~LateAnswer() {
     if (late_)
       std::this_thread::sleep_for(
-          std::chrono::milliseconds(NumberSetting("FAKE_RAPI_HANG_MS", 60000)));
+          std::chrono::milliseconds(numberSetting("FAKE_RAPI_HANG_MS", 60000)));
   }
   LateAnswer(const LateAnswer&) = delete;
   LateAnswer& operator=(const LateAnswer&) = delete;
@@ -163,21 +163,21 @@ class LateAnswer {
 
 std::atomic<std::uint32_t> callsOfConnection{0};
 
-void TakeTheRoundTrip() {
-  const std::uint32_t delay = NumberSetting("FAKE_RAPI_CALL_DELAY_MS", 0);
+void takeTheRoundTrip() {
+  const std::uint32_t delay = numberSetting("FAKE_RAPI_CALL_DELAY_MS", 0);
   if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
 }
 
 // Logs the call and counts it; false, with the error of a lost link, once the link dropped.
-bool Enter(const std::string& line) {
-  Log(line);
-  if (line != "CeGetLastError") TakeTheRoundTrip();
-  if (++callsOfConnection <= NumberSetting("FAKE_RAPI_DROP_AFTER", 0xFFFFFFFF)) return true;
+bool enter(const std::string& line) {
+  log(line);
+  if (line != "CeGetLastError") takeTheRoundTrip();
+  if (++callsOfConnection <= numberSetting("FAKE_RAPI_DROP_AFTER", 0xFFFFFFFF)) return true;
   lastError = kErrorDeviceNotConnected;
   return false;
 }
 
-std::uint32_t ErrorFromErrno() {
+std::uint32_t errorFromErrno() {
   switch (errno) {
     case ENOENT:
       return kErrorFileNotFound;
@@ -203,17 +203,17 @@ struct Connection {
 std::mutex connectionsLock;
 std::multimap<std::thread::id, std::shared_ptr<Connection>> connections;
 
-std::shared_ptr<Connection> OpenConnection() {
+std::shared_ptr<Connection> openConnection() {
   auto connection = std::make_shared<Connection>();
-  if (!connection->event.Open()) return nullptr;
+  if (!connection->event.open()) return nullptr;
   return connection;
 }
 
-void Answer(Connection& connection, TRapiInit* request, bool refused) {
+void answer(Connection& connection, RapiInit* request, bool refused) {
   std::lock_guard lock(connectionsLock);
   if (connection.abandoned) return;
   request->result = refused ? kConnectionRefused : 0;
-  connection.event.Signal();
+  connection.event.signal();
 }
 
 // ---- files ----------------------------------------------------------------------------------
@@ -222,49 +222,49 @@ std::mutex filesLock;
 std::map<std::uintptr_t, int> files;  // handle value -> descriptor
 std::uintptr_t nextFile = 0x1000;
 
-std::string ToLocalPath(const char16_t* devicePath) {
-  std::string path = Setting("FAKE_RAPI_ROOT");
+std::string toLocalPath(const char16_t* devicePath) {
+  std::string path = setting("FAKE_RAPI_ROOT");
   for (const char16_t* unit = devicePath; *unit; ++unit)
     path += *unit == u'\\' ? '/' : *unit < 0x80 ? static_cast<char>(*unit) : '?';
   return path;
 }
 
 // The phone's own spelling of a local path, for the log.
-std::string PhonePath(const std::string& local) {
-  return local.substr(Setting("FAKE_RAPI_ROOT").size());
+std::string phonePath(const std::string& local) {
+  return local.substr(setting("FAKE_RAPI_ROOT").size());
 }
 
-std::string Hex(std::uint32_t value) {
+std::string hex(std::uint32_t value) {
   char text[16];
   std::snprintf(text, sizeof text, "%X", value);
   return text;
 }
 
-int OpenFlags(std::uint32_t access, std::uint32_t disposition) {
-  const bool reads = access & platform::GenericRead, writes = access & platform::GenericWrite;
+int openFlags(std::uint32_t access, std::uint32_t disposition) {
+  const bool reads = access & platform::kGenericRead, writes = access & platform::kGenericWrite;
   const int flags = reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY;
   switch (disposition) {
-    case platform::CreateNew:
+    case platform::kCreateNew:
       return flags | O_CREAT | O_EXCL;
-    case platform::CreateAlways:
+    case platform::kCreateAlways:
       return flags | O_CREAT | O_TRUNC;
-    case platform::OpenAlways:
+    case platform::kOpenAlways:
       return flags | O_CREAT;
-    case platform::TruncateExisting:
+    case platform::kTruncateExisting:
       return flags | O_TRUNC;
     default:
       return flags;
   }
 }
 
-int DescriptorOf(HANDLE file) {
+int descriptorOf(HANDLE file) {
   std::lock_guard lock(filesLock);
   const auto found = files.find(reinterpret_cast<std::uintptr_t>(file));
   return found == files.end() ? -1 : found->second;
 }
 
 // Checked by the mode bits themselves, as a test run by root would write any file.
-bool IsReadOnly(const std::string& local) {
+bool isReadOnly(const std::string& local) {
   std::error_code error;
   const auto status = std::filesystem::status(local, error);
   return !error && std::filesystem::is_regular_file(status) &&
@@ -273,10 +273,10 @@ bool IsReadOnly(const std::string& local) {
 }
 
 // Called with filesLock held.
-void RecordOpenFiles() {
-  const std::string path = Setting("FAKE_RAPI_OPEN_FILES");
+void recordOpenFiles() {
+  const std::string path = setting("FAKE_RAPI_OPEN_FILES");
   if (path.empty()) return;
-  const int fd = fake::OpenFile(path, O_WRONLY | O_CREAT | O_TRUNC);
+  const int fd = fake::openFile(path, O_WRONLY | O_CREAT | O_TRUNC);
   if (fd < 0) return;
   const std::string count = std::to_string(files.size());
   [[maybe_unused]] const ssize_t written = ::write(fd, count.data(), count.size());
@@ -288,25 +288,26 @@ void RecordOpenFiles() {
 // ---- searches -------------------------------------------------------------------------------
 
 // A name matches a pattern of literal characters, "*" (any run) and "?" (any one).
-bool Matches(const char* pattern, const char* name) {
+bool matchesPattern(const char* pattern, const char* name) {
   if (*pattern == '\0') return *name == '\0';
-  if (*pattern == '*') return Matches(pattern + 1, name) || (*name && Matches(pattern, name + 1));
-  return *name && (*pattern == '?' || *pattern == *name) && Matches(pattern + 1, name + 1);
+  if (*pattern == '*')
+    return matchesPattern(pattern + 1, name) || (*name && matchesPattern(pattern, name + 1));
+  return *name && (*pattern == '?' || *pattern == *name) && matchesPattern(pattern + 1, name + 1);
 }
 
 std::mutex searchesLock;
 std::map<std::uintptr_t, std::vector<std::filesystem::path>> searches;  // handle -> files left
 std::uintptr_t nextSearch = 0x8000;
 
-std::uint32_t AttributesOf(const std::filesystem::path& path) {
+std::uint32_t attributesOf(const std::filesystem::path& path) {
   if (std::filesystem::is_directory(path)) return 0x10;
-  return IsReadOnly(path.string()) ? platform::FileAttributeReadOnly
-                                   : platform::FileAttributeNormal;
+  return isReadOnly(path.string()) ? platform::kFileAttributeReadOnly
+                                   : platform::kFileAttributeNormal;
 }
 
-void Describe(const std::filesystem::path& path, TCeFindData* found) {
-  *found = TCeFindData{};
-  found->attributes = AttributesOf(path);
+void describe(const std::filesystem::path& path, CeFindData* found) {
+  *found = CeFindData{};
+  found->attributes = attributesOf(path);
   std::error_code error;
   const std::uint64_t size =
       std::filesystem::is_regular_file(path, error) ? std::filesystem::file_size(path, error) : 0;
@@ -321,11 +322,12 @@ void Describe(const std::filesystem::path& path, TCeFindData* found) {
 }
 
 // The files of the pattern's folder whose names match it, in name order.
-std::vector<std::filesystem::path> Matching(const std::filesystem::path& pattern) {
+std::vector<std::filesystem::path> matching(const std::filesystem::path& pattern) {
   std::vector<std::filesystem::path> matches;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(pattern.parent_path(), error)) {
-    if (Matches(pattern.filename().string().c_str(), entry.path().filename().string().c_str()))
+    if (matchesPattern(pattern.filename().string().c_str(),
+                       entry.path().filename().string().c_str()))
       matches.push_back(entry.path());
   }
   std::sort(matches.begin(), matches.end(), std::greater<>());  // taken from the back
@@ -336,26 +338,26 @@ std::vector<std::filesystem::path> Matching(const std::filesystem::path& pattern
 
 }  // namespace
 
-FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeRapiInitEx(TRapiInit* request) {
+FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeRapiInitEx(RapiInit* request) {
   callsOfConnection = 0;
-  if (!Enter("CeRapiInitEx")) return kConnectionRefused;
-  auto connection = OpenConnection();
+  if (!enter("CeRapiInitEx")) return kConnectionRefused;
+  auto connection = openConnection();
   if (!connection) return kConnectionRefused;
-  request->event = connection->event.Handle();
+  request->event = connection->event.handle();
   {
     std::lock_guard lock(connectionsLock);
     connections.emplace(std::this_thread::get_id(), connection);
   }
-  const std::string outcome = Setting("FAKE_RAPI_CONNECT", "made");
+  const std::string outcome = setting("FAKE_RAPI_CONNECT", "made");
   if (outcome == "silent") return 0;
   const bool refused = outcome == "refused";
-  const int delay = std::atoi(Setting("FAKE_RAPI_CONNECT_DELAY_MS", "0").c_str());
+  const int delay = std::atoi(setting("FAKE_RAPI_CONNECT_DELAY_MS", "0").c_str());
   if (delay <= 0) {
-    Answer(*connection, request, refused);
+    answer(*connection, request, refused);
   } else {
     std::thread([connection, request, refused, delay] {
       std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-      Answer(*connection, request, refused);
+      answer(*connection, request, refused);
     }).detach();
   }
   return 0;
@@ -364,12 +366,12 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeRapiInitEx(TRapiInit* request) {
 // Ends the connections that the calling thread started, answered or not; also after the link
 // dropped.
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeRapiUninit() {
-  Log("CeRapiUninit");
+  log("CeRapiUninit");
   std::lock_guard lock(connectionsLock);
   const auto [first, last] = connections.equal_range(std::this_thread::get_id());
   for (auto it = first; it != last; ++it) {
     it->second->abandoned = true;
-    it->second->event.Close();
+    it->second->event.close();
   }
   connections.erase(first, last);
   return 0;
@@ -379,47 +381,47 @@ FAKE_RAPI_EXPORT HANDLE RAPI_CALL CeCreateFile(const char16_t* path, std::uint32
                                                std::uint32_t shareMode, void* /*security*/,
                                                std::uint32_t disposition, std::uint32_t attributes,
                                                HANDLE /*templateFile*/) {
-  const std::string local = ToLocalPath(path);
+  const std::string local = toLocalPath(path);
   const LateAnswer late("CeCreateFile", local);
-  if (!Enter("CeCreateFile " + PhonePath(local) + " " + Hex(access) + " " + Hex(shareMode) + " " +
-             Hex(disposition) + " " + Hex(attributes)) ||
-      InjectedFailure("CeCreateFile", local)) {
-    return INVALID_HANDLE_VALUE;
+  if (!enter("CeCreateFile " + phonePath(local) + " " + hex(access) + " " + hex(shareMode) + " " +
+             hex(disposition) + " " + hex(attributes)) ||
+      injectedFailure("CeCreateFile", local)) {
+    return kInvalidHandleValue;
   }
-  if ((access & platform::GenericWrite) && IsReadOnly(local)) {
+  if ((access & platform::kGenericWrite) && isReadOnly(local)) {
     lastError = kErrorAccessDenied;
-    return INVALID_HANDLE_VALUE;
+    return kInvalidHandleValue;
   }
-  const int fd = fake::OpenFile(local, OpenFlags(access, disposition));
+  const int fd = fake::openFile(local, openFlags(access, disposition));
   if (fd < 0) {
-    lastError = ErrorFromErrno();
-    return INVALID_HANDLE_VALUE;
+    lastError = errorFromErrno();
+    return kInvalidHandleValue;
   }
   std::lock_guard lock(filesLock);
   const std::uintptr_t handle = nextFile++;
   files[handle] = fd;
-  RecordOpenFiles();
+  recordOpenFiles();
   return reinterpret_cast<HANDLE>(handle);
 }
 
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeReadFile(HANDLE file, void* buffer, std::uint32_t count,
                                                    std::uint32_t* read, void* /*overlapped*/) {
   const LateAnswer late("CeReadFile");
-  if (!Enter("CeReadFile " + std::to_string(count)) || InjectedFailure("CeReadFile")) return 0;
-  const int fd = DescriptorOf(file);
-  const std::uint32_t wanted = std::min(count, NumberSetting("FAKE_RAPI_READ_CAP", count));
+  if (!enter("CeReadFile " + std::to_string(count)) || injectedFailure("CeReadFile")) return 0;
+  const int fd = descriptorOf(file);
+  const std::uint32_t wanted = std::min(count, numberSetting("FAKE_RAPI_READ_CAP", count));
   std::uint32_t done = 0;
   while (fd >= 0 && done < wanted) {
     const ssize_t n = ::read(fd, static_cast<char*>(buffer) + done, wanted - done);
     if (n < 0) {
-      lastError = ErrorFromErrno();
+      lastError = errorFromErrno();
       return 0;
     }
     if (n == 0) break;
     done += static_cast<std::uint32_t>(n);
   }
   if (fd < 0) lastError = kErrorInvalidHandle;
-  if (read) *read = done + NumberSetting("FAKE_RAPI_READ_EXTRA", 0);
+  if (read) *read = done + numberSetting("FAKE_RAPI_READ_EXTRA", 0);
   return fd >= 0;
 }
 
@@ -427,13 +429,13 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeWriteFile(HANDLE file, const void* buf
                                                     std::uint32_t count, std::uint32_t* written,
                                                     void* /*overlapped*/) {
   const LateAnswer late("CeWriteFile");
-  if (!Enter("CeWriteFile " + std::to_string(count)) || InjectedFailure("CeWriteFile")) return 0;
-  const int fd = DescriptorOf(file);
-  const std::uint32_t allowed = std::min(count, NumberSetting("FAKE_RAPI_WRITE_LIMIT", count));
-  const std::uint32_t sent = std::min(allowed, NumberSetting("FAKE_RAPI_WRITE_SENDS", allowed));
+  if (!enter("CeWriteFile " + std::to_string(count)) || injectedFailure("CeWriteFile")) return 0;
+  const int fd = descriptorOf(file);
+  const std::uint32_t allowed = std::min(count, numberSetting("FAKE_RAPI_WRITE_LIMIT", count));
+  const std::uint32_t sent = std::min(allowed, numberSetting("FAKE_RAPI_WRITE_SENDS", allowed));
   const ssize_t n = fd < 0 ? -1 : ::write(fd, buffer, sent);
   if (n < 0) {
-    lastError = fd < 0 ? kErrorInvalidHandle : ErrorFromErrno();
+    lastError = fd < 0 ? kErrorInvalidHandle : errorFromErrno();
     return 0;
   }
   // What was held back is reported written all the same.
@@ -445,19 +447,19 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeWriteFile(HANDLE file, const void* buf
 // A file whose link dropped is closed on the phone's side all the same, so the count of open
 // files shows only what the caller never closed.
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeCloseHandle(HANDLE file) {
-  const bool linked = Enter("CeCloseHandle");
+  const bool linked = enter("CeCloseHandle");
   std::lock_guard lock(filesLock);
   const auto found = files.find(reinterpret_cast<std::uintptr_t>(file));
   if (found == files.end()) return 0;
   ::close(found->second);
   files.erase(found);
-  RecordOpenFiles();
+  recordOpenFiles();
   return linked;
 }
 
 #ifndef FAKE_RAPI_WITHOUT_LAST_ERROR
 FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetLastError() {
-  Enter("CeGetLastError");
+  enter("CeGetLastError");
   return lastError;
 }
 #endif
@@ -467,16 +469,16 @@ FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetLastError() {
 FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeSetFilePointer(HANDLE file, std::int32_t distance,
                                                           std::int32_t* distanceHigh,
                                                           std::uint32_t moveMethod) {
-  if (!Enter("CeSetFilePointer " + std::to_string(distance) + " " + std::to_string(moveMethod)) ||
-      InjectedFailure("CeSetFilePointer"))
+  if (!enter("CeSetFilePointer " + std::to_string(distance) + " " + std::to_string(moveMethod)) ||
+      injectedFailure("CeSetFilePointer"))
     return 0xFFFFFFFF;
   const std::int64_t offset =
       (distanceHigh ? std::int64_t{*distanceHigh} * 0x100000000 : 0) + distance;
   const int whence = moveMethod == 0 ? SEEK_SET : moveMethod == 1 ? SEEK_CUR : SEEK_END;
-  const int fd = DescriptorOf(file);
+  const int fd = descriptorOf(file);
   const std::int64_t position = fd < 0 ? -1 : ::lseek(fd, static_cast<off_t>(offset), whence);
   if (position < 0) {
-    lastError = fd < 0 ? kErrorInvalidHandle : ErrorFromErrno();
+    lastError = fd < 0 ? kErrorInvalidHandle : errorFromErrno();
     return 0xFFFFFFFF;
   }
   if (distanceHigh) *distanceHigh = static_cast<std::int32_t>(position >> 32);
@@ -489,10 +491,10 @@ FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeSetFilePointer(HANDLE file, std::int3
 // Like the device's own move, it never replaces a file that exists.
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeMoveFile(const char16_t* existing,
                                                    const char16_t* target) {
-  const std::string from = ToLocalPath(existing), to = ToLocalPath(target);
+  const std::string from = toLocalPath(existing), to = toLocalPath(target);
   const LateAnswer late("CeMoveFile", from);
-  if (!Enter("CeMoveFile " + PhonePath(from) + " " + PhonePath(to)) ||
-      InjectedFailure("CeMoveFile", from)) {
+  if (!enter("CeMoveFile " + phonePath(from) + " " + phonePath(to)) ||
+      injectedFailure("CeMoveFile", from)) {
     return 0;
   }
   std::error_code error;
@@ -504,14 +506,14 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeMoveFile(const char16_t* existing,
   if (error)
     lastError =
         error == std::errc::no_such_file_or_directory ? kErrorFileNotFound : kErrorAccessDenied;
-  return !error && !Lies("CeMoveFile", from);
+  return !error && !lies("CeMoveFile", from);
 }
 
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeDeleteFile(const char16_t* path) {
-  const std::string local = ToLocalPath(path);
-  if (!Enter("CeDeleteFile " + PhonePath(local)) || InjectedFailure("CeDeleteFile", local))
+  const std::string local = toLocalPath(path);
+  if (!enter("CeDeleteFile " + phonePath(local)) || injectedFailure("CeDeleteFile", local))
     return 0;
-  if (IsReadOnly(local)) {
+  if (isReadOnly(local)) {
     lastError = kErrorAccessDenied;
     return 0;
   }
@@ -520,19 +522,19 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeDeleteFile(const char16_t* path) {
     lastError = error ? kErrorAccessDenied : kErrorFileNotFound;
     return 0;
   }
-  return !Lies("CeDeleteFile", local);
+  return !lies("CeDeleteFile", local);
 }
 
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeSetFileAttributes(const char16_t* path,
                                                             std::uint32_t attributes) {
-  const std::string local = ToLocalPath(path);
-  if (!Enter("CeSetFileAttributes " + PhonePath(local) + " " + Hex(attributes)) ||
-      InjectedFailure("CeSetFileAttributes", local)) {
+  const std::string local = toLocalPath(path);
+  if (!enter("CeSetFileAttributes " + phonePath(local) + " " + hex(attributes)) ||
+      injectedFailure("CeSetFileAttributes", local)) {
     return 0;
   }
   std::error_code error;
   std::filesystem::permissions(local, std::filesystem::perms::owner_write,
-                               attributes & platform::FileAttributeReadOnly
+                               attributes & platform::kFileAttributeReadOnly
                                    ? std::filesystem::perm_options::remove
                                    : std::filesystem::perm_options::add,
                                error);
@@ -546,16 +548,16 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeSetFileAttributes(const char16_t* path
 
 #ifndef FAKE_RAPI_WITHOUT_FILE_SEARCH
 
-FAKE_RAPI_EXPORT HANDLE RAPI_CALL CeFindFirstFile(const char16_t* pattern, TCeFindData* found) {
-  const std::string local = ToLocalPath(pattern);
-  if (!Enter("CeFindFirstFile " + PhonePath(local)) || InjectedFailure("CeFindFirstFile", local))
-    return INVALID_HANDLE_VALUE;
-  std::vector<std::filesystem::path> matches = Matching(local);
+FAKE_RAPI_EXPORT HANDLE RAPI_CALL CeFindFirstFile(const char16_t* pattern, CeFindData* found) {
+  const std::string local = toLocalPath(pattern);
+  if (!enter("CeFindFirstFile " + phonePath(local)) || injectedFailure("CeFindFirstFile", local))
+    return kInvalidHandleValue;
+  std::vector<std::filesystem::path> matches = matching(local);
   if (matches.empty()) {
     lastError = kErrorFileNotFound;
-    return INVALID_HANDLE_VALUE;
+    return kInvalidHandleValue;
   }
-  Describe(matches.back(), found);
+  describe(matches.back(), found);
   matches.pop_back();
   std::lock_guard lock(searchesLock);
   const std::uintptr_t handle = nextSearch++;
@@ -563,29 +565,29 @@ FAKE_RAPI_EXPORT HANDLE RAPI_CALL CeFindFirstFile(const char16_t* pattern, TCeFi
   return reinterpret_cast<HANDLE>(handle);
 }
 
-FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeFindNextFile(HANDLE search, TCeFindData* found) {
-  if (!Enter("CeFindNextFile") || InjectedFailure("CeFindNextFile")) return 0;
+FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeFindNextFile(HANDLE search, CeFindData* found) {
+  if (!enter("CeFindNextFile") || injectedFailure("CeFindNextFile")) return 0;
   std::lock_guard lock(searchesLock);
   const auto open = searches.find(reinterpret_cast<std::uintptr_t>(search));
   if (open == searches.end() || open->second.empty()) {
     lastError = open == searches.end() ? kErrorInvalidHandle : kErrorNoMoreFiles;
     return 0;
   }
-  Describe(open->second.back(), found);
+  describe(open->second.back(), found);
   open->second.pop_back();
   return 1;
 }
 
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeFindClose(HANDLE search) {
-  const bool linked = Enter("CeFindClose");
+  const bool linked = enter("CeFindClose");
   std::lock_guard lock(searchesLock);
   return searches.erase(reinterpret_cast<std::uintptr_t>(search)) == 1 && linked;
 }
 
 FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetFileAttributes(const char16_t* path) {
-  const std::string local = ToLocalPath(path);
-  if (!Enter("CeGetFileAttributes " + PhonePath(local)) ||
-      InjectedFailure("CeGetFileAttributes", local)) {
+  const std::string local = toLocalPath(path);
+  if (!enter("CeGetFileAttributes " + phonePath(local)) ||
+      injectedFailure("CeGetFileAttributes", local)) {
     return 0xFFFFFFFF;
   }
   std::error_code error;
@@ -593,7 +595,7 @@ FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetFileAttributes(const char16_t* pat
     lastError = kErrorFileNotFound;
     return 0xFFFFFFFF;
   }
-  return AttributesOf(local);
+  return attributesOf(local);
 }
 
 #endif
@@ -602,14 +604,14 @@ FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetFileAttributes(const char16_t* pat
 
 FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetFileSize(HANDLE file, std::uint32_t* sizeHigh) {
   const LateAnswer late("CeGetFileSize");
-  if (!Enter("CeGetFileSize") || InjectedFailure("CeGetFileSize")) return 0xFFFFFFFF;
+  if (!enter("CeGetFileSize") || injectedFailure("CeGetFileSize")) return 0xFFFFFFFF;
   struct stat status {};
-  const int fd = DescriptorOf(file);
+  const int fd = descriptorOf(file);
   if (fd < 0 || ::fstat(fd, &status) != 0) {
     lastError = kErrorInvalidHandle;
     return 0xFFFFFFFF;
   }
-  const std::string reported = Setting("FAKE_RAPI_REPORTED_SIZE");
+  const std::string reported = setting("FAKE_RAPI_REPORTED_SIZE");
   const auto size =
       reported.empty() ? static_cast<std::uint64_t>(status.st_size) : std::stoull(reported);
   if (sizeHigh) *sizeHigh = static_cast<std::uint32_t>(size >> 32);
@@ -617,11 +619,11 @@ FAKE_RAPI_EXPORT std::uint32_t RAPI_CALL CeGetFileSize(HANDLE file, std::uint32_
 }
 
 // A failed query leaves the record as the caller passed it.
-FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeGetVersionEx(TCeOsVersionInfo* info) {
-  if (!Enter("CeGetVersionEx " + std::to_string(info->size)) || InjectedFailure("CeGetVersionEx"))
+FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeGetVersionEx(CeOsVersionInfo* info) {
+  if (!enter("CeGetVersionEx " + std::to_string(info->size)) || injectedFailure("CeGetVersionEx"))
     return 0;
   info->majorVersion =
-      static_cast<std::uint32_t>(std::atoi(Setting("FAKE_RAPI_MAJOR", "4").c_str()));
+      static_cast<std::uint32_t>(std::atoi(setting("FAKE_RAPI_MAJOR", "4").c_str()));
   info->minorVersion = 21;
   info->buildNumber = 1088;
   info->platformId = 3;

@@ -43,7 +43,7 @@ constexpr std::size_t kVersionOverrun = 64;  // bytes of the phone's record beyo
 
 // The simulated phone: the entry points of the RAPI.DLL simulator.
 struct Phone {
-  std::int32_t (*initEx)(TRapiInit*);
+  std::int32_t (*initEx)(RapiInit*);
   std::int32_t (*uninit)();
   std::uint32_t (*getLastError)();
   HANDLE(*createFile)
@@ -52,11 +52,11 @@ struct Phone {
   std::int32_t (*writeFile)(HANDLE, const void*, std::uint32_t, std::uint32_t*, void*);
   std::int32_t (*closeHandle)(HANDLE);
   std::uint32_t (*getFileSize)(HANDLE, std::uint32_t*);
-  std::int32_t (*getVersionEx)(TCeOsVersionInfo*);
+  std::int32_t (*getVersionEx)(CeOsVersionInfo*);
   std::int32_t (*moveFile)(const char16_t*, const char16_t*);
   std::int32_t (*deleteFile)(const char16_t*);
-  HANDLE (*findFirstFile)(const char16_t*, TCeFindData*);
-  std::int32_t (*findNextFile)(HANDLE, TCeFindData*);
+  HANDLE (*findFirstFile)(const char16_t*, CeFindData*);
+  std::int32_t (*findNextFile)(HANDLE, CeFindData*);
   std::int32_t (*findClose)(HANDLE);
   std::uint32_t (*getFileAttributes)(const char16_t*);
   std::uint32_t (*setFileAttributes)(const char16_t*, std::uint32_t);
@@ -64,58 +64,58 @@ struct Phone {
 };
 
 template <typename Function>
-void LookUp(void* library, Function& slot, const char* name) {
+void lookUp(void* library, Function& slot, const char* name) {
   slot = reinterpret_cast<Function>(::dlsym(library, name));
   if (!slot) std::abort();  // a simulator built without this entry point: a build fault
 }
 
-Phone LoadPhone() {
+Phone loadPhone() {
   void* library = ::dlopen(FAKE_SYNCE_PHONE, RTLD_NOW | RTLD_LOCAL);
   if (!library) std::abort();
   Phone phone{};
-  LookUp(library, phone.initEx, "CeRapiInitEx");
-  LookUp(library, phone.uninit, "CeRapiUninit");
-  LookUp(library, phone.getLastError, "CeGetLastError");
-  LookUp(library, phone.createFile, "CeCreateFile");
-  LookUp(library, phone.readFile, "CeReadFile");
-  LookUp(library, phone.writeFile, "CeWriteFile");
-  LookUp(library, phone.closeHandle, "CeCloseHandle");
-  LookUp(library, phone.getFileSize, "CeGetFileSize");
-  LookUp(library, phone.getVersionEx, "CeGetVersionEx");
-  LookUp(library, phone.moveFile, "CeMoveFile");
-  LookUp(library, phone.deleteFile, "CeDeleteFile");
-  LookUp(library, phone.findFirstFile, "CeFindFirstFile");
-  LookUp(library, phone.findNextFile, "CeFindNextFile");
-  LookUp(library, phone.findClose, "CeFindClose");
-  LookUp(library, phone.getFileAttributes, "CeGetFileAttributes");
-  LookUp(library, phone.setFileAttributes, "CeSetFileAttributes");
-  LookUp(library, phone.setFilePointer, "CeSetFilePointer");
+  lookUp(library, phone.initEx, "CeRapiInitEx");
+  lookUp(library, phone.uninit, "CeRapiUninit");
+  lookUp(library, phone.getLastError, "CeGetLastError");
+  lookUp(library, phone.createFile, "CeCreateFile");
+  lookUp(library, phone.readFile, "CeReadFile");
+  lookUp(library, phone.writeFile, "CeWriteFile");
+  lookUp(library, phone.closeHandle, "CeCloseHandle");
+  lookUp(library, phone.getFileSize, "CeGetFileSize");
+  lookUp(library, phone.getVersionEx, "CeGetVersionEx");
+  lookUp(library, phone.moveFile, "CeMoveFile");
+  lookUp(library, phone.deleteFile, "CeDeleteFile");
+  lookUp(library, phone.findFirstFile, "CeFindFirstFile");
+  lookUp(library, phone.findNextFile, "CeFindNextFile");
+  lookUp(library, phone.findClose, "CeFindClose");
+  lookUp(library, phone.getFileAttributes, "CeGetFileAttributes");
+  lookUp(library, phone.setFileAttributes, "CeSetFileAttributes");
+  lookUp(library, phone.setFilePointer, "CeSetFilePointer");
   return phone;
 }
 
 const Phone& phone() {
-  static const Phone loaded = LoadPhone();
-  return loaded;
+  static const Phone kLoaded = loadPhone();
+  return kLoaded;
 }
 
 [[maybe_unused]] const bool kBrokenPipeIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
 
-std::string Setting(const char* name) {
+std::string setting(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
 }
 
-std::uint32_t DropAfter() {
-  const std::string value = Setting("FAKE_RAPI_DROP_AFTER");
+std::uint32_t dropAfter() {
+  const std::string value = setting("FAKE_RAPI_DROP_AFTER");
   return value.empty() ? 0xFFFFFFFF : static_cast<std::uint32_t>(std::stoul(value));
 }
 
-HANDLE Widen(Handle handle) {
-  return handle == kNoHandle ? platform::INVALID_HANDLE_VALUE
+HANDLE widen(Handle handle) {
+  return handle == kNoHandle ? platform::kInvalidHandleValue
                              : reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(handle));
 }
 
-Handle Narrow(HANDLE handle) {
+Handle narrow(HANDLE handle) {
   return static_cast<Handle>(reinterpret_cast<std::uintptr_t>(handle));
 }
 
@@ -123,7 +123,7 @@ Handle Narrow(HANDLE handle) {
 
 // One connection to the phone, used by the thread that selected it.
 struct RapiConnection {
-  TRapiInit request{};
+  RapiInit request{};
   bool initialised = false;
   std::uint32_t calls = 0;       // on this link, counted as the phone's simulator counts them
   bool linkDown = false;         // the last call came after the link dropped
@@ -134,27 +134,27 @@ namespace {
 
 // The calling thread's selected connection. A key of the thread rather than thread_local, whose
 // storage in a loaded library the leak checker cannot always read while a thread still waits.
-pthread_key_t SelectionKey() {
-  static const pthread_key_t key = [] {
+pthread_key_t selectionKey() {
+  static const pthread_key_t kEy = [] {
     pthread_key_t made{};
     if (::pthread_key_create(&made, nullptr) != 0) std::abort();
     return made;
   }();
-  return key;
+  return kEy;
 }
 
-RapiConnection* Selected() {
-  return static_cast<RapiConnection*>(::pthread_getspecific(SelectionKey()));
+RapiConnection* selectedConnection() {
+  return static_cast<RapiConnection*>(::pthread_getspecific(selectionKey()));
 }
 
-void Select(RapiConnection* connection) { ::pthread_setspecific(SelectionKey(), connection); }
+void select(RapiConnection* connection) { ::pthread_setspecific(selectionKey(), connection); }
 
 // Waits for the phone's answer to the connection request; false after kUnansweredMs or the
 // time FAKE_SYNCE_HANG_MS sets.
-bool Answered(const TRapiInit& request) {
+bool answered(const RapiInit& request) {
   pollfd watched{static_cast<int>(reinterpret_cast<std::intptr_t>(request.event)), POLLIN, 0};
   for (;;) {
-    const std::string hang = Setting("FAKE_SYNCE_HANG_MS");
+    const std::string hang = setting("FAKE_SYNCE_HANG_MS");
     const int ready = ::poll(&watched, 1, hang.empty() ? kUnansweredMs : std::stoi(hang));
     if (ready >= 0) return ready > 0;
   }
@@ -162,10 +162,10 @@ bool Answered(const TRapiInit& request) {
 
 // The calling thread's connection, once more counted as a call on its link; null when the
 // thread selected none that is made.
-RapiConnection* Enter() {
-  RapiConnection* selected = Selected();
+RapiConnection* enter() {
+  RapiConnection* selected = selectedConnection();
   if (!selected || !selected->initialised) return nullptr;
-  selected->linkDown = ++selected->calls > DropAfter();
+  selected->linkDown = ++selected->calls > dropAfter();
   return selected;
 }
 
@@ -175,42 +175,42 @@ FAKE_RAPI_EXPORT RapiConnection* rapi_connection_from_name(const char* /*deviceN
   return new RapiConnection;
 }
 
-FAKE_RAPI_EXPORT void rapi_connection_select(RapiConnection* connection) { Select(connection); }
+FAKE_RAPI_EXPORT void rapi_connection_select(RapiConnection* connection) { select(connection); }
 
 FAKE_RAPI_EXPORT void rapi_connection_destroy(RapiConnection* connection) {
-  if (Selected() == connection) Select(nullptr);
+  if (selectedConnection() == connection) select(nullptr);
   delete connection;
 }
 
 FAKE_RAPI_EXPORT std::int32_t CeRapiInit() {
-  RapiConnection* selected = Selected();
+  RapiConnection* selected = selectedConnection();
   if (!selected) return kFailed;
   RapiConnection& connection = *selected;
-  connection.request = TRapiInit{};
+  connection.request = RapiInit{};
   connection.calls = 1;  // the request is the first call of the link
   if (phone().initEx(&connection.request) != 0 || !connection.request.event) return kFailed;
-  if (!Answered(connection.request)) return kFailed;
+  if (!answered(connection.request)) return kFailed;
   if (connection.request.result < 0) return connection.request.result;
-  if (Setting("FAKE_RAPI_CONNECT") == "locked") return kPhoneLocked;
+  if (setting("FAKE_RAPI_CONNECT") == "locked") return kPhoneLocked;
   connection.initialised = true;
   return 0;
 }
 
 // Ends the phone's side of the connection, answered or not, so no late answer reaches it.
 FAKE_RAPI_EXPORT std::int32_t CeRapiUninit() {
-  RapiConnection* selected = Selected();
+  RapiConnection* selected = selectedConnection();
   if (!selected) return kFailed;
   selected->initialised = false;
   return phone().uninit();
 }
 
 FAKE_RAPI_EXPORT std::int32_t CeRapiGetError() {
-  const RapiConnection* selected = Selected();
+  const RapiConnection* selected = selectedConnection();
   return selected && selected->linkDown ? kFailed : 0;
 }
 
 FAKE_RAPI_EXPORT std::uint32_t CeGetLastError() {
-  RapiConnection* connection = Enter();
+  RapiConnection* connection = enter();
   if (!connection) return kErrorNotConnected;
   const std::uint32_t answer = phone().getLastError();
   if (!connection->linkDown) connection->lastAnswer = answer;
@@ -221,67 +221,67 @@ FAKE_RAPI_EXPORT Handle CeCreateFile(const char16_t* path, std::uint32_t access,
                                      std::uint32_t shareMode, void* security,
                                      std::uint32_t disposition, std::uint32_t attributes,
                                      Handle templateFile) {
-  if (!Enter()) return kNoHandle;
-  return Narrow(phone().createFile(path, access, shareMode, security, disposition, attributes,
-                                   templateFile ? Widen(templateFile) : nullptr));
+  if (!enter()) return kNoHandle;
+  return narrow(phone().createFile(path, access, shareMode, security, disposition, attributes,
+                                   templateFile ? widen(templateFile) : nullptr));
 }
 
 FAKE_RAPI_EXPORT std::uint32_t CeReadFile(Handle file, void* buffer, std::uint32_t count,
                                           std::uint32_t* read, void* overlapped) {
-  return Enter() && phone().readFile(Widen(file), buffer, count, read, overlapped);
+  return enter() && phone().readFile(widen(file), buffer, count, read, overlapped);
 }
 
 FAKE_RAPI_EXPORT std::uint32_t CeWriteFile(Handle file, const void* buffer, std::uint32_t count,
                                            std::uint32_t* written, void* overlapped) {
-  return Enter() && phone().writeFile(Widen(file), buffer, count, written, overlapped);
+  return enter() && phone().writeFile(widen(file), buffer, count, written, overlapped);
 }
 
 FAKE_RAPI_EXPORT std::uint32_t CeCloseHandle(Handle file) {
-  return Enter() && phone().closeHandle(Widen(file));
+  return enter() && phone().closeHandle(widen(file));
 }
 
 FAKE_RAPI_EXPORT std::uint32_t CeGetFileSize(Handle file, std::uint32_t* sizeHigh) {
-  return Enter() ? phone().getFileSize(Widen(file), sizeHigh) : 0xFFFFFFFF;
+  return enter() ? phone().getFileSize(widen(file), sizeHigh) : 0xFFFFFFFF;
 }
 
 // The phone's record runs on past the desktop's, and all of it is copied.
-FAKE_RAPI_EXPORT std::uint32_t CeGetVersionEx(TCeOsVersionInfo* info) {
-  if (!Enter() || !phone().getVersionEx(info)) return 0;
+FAKE_RAPI_EXPORT std::uint32_t CeGetVersionEx(CeOsVersionInfo* info) {
+  if (!enter() || !phone().getVersionEx(info)) return 0;
   std::memset(reinterpret_cast<std::byte*>(info) + sizeof *info, 0x5A, kVersionOverrun);
   return 1;
 }
 
 FAKE_RAPI_EXPORT std::uint32_t CeMoveFile(const char16_t* existing, const char16_t* target) {
-  return Enter() && phone().moveFile(existing, target);
+  return enter() && phone().moveFile(existing, target);
 }
 
 FAKE_RAPI_EXPORT std::uint32_t CeDeleteFile(const char16_t* path) {
-  return Enter() && phone().deleteFile(path);
+  return enter() && phone().deleteFile(path);
 }
 
-FAKE_RAPI_EXPORT Handle CeFindFirstFile(const char16_t* pattern, TCeFindData* found) {
-  return Enter() ? Narrow(phone().findFirstFile(pattern, found)) : kNoHandle;
+FAKE_RAPI_EXPORT Handle CeFindFirstFile(const char16_t* pattern, CeFindData* found) {
+  return enter() ? narrow(phone().findFirstFile(pattern, found)) : kNoHandle;
 }
 
-FAKE_RAPI_EXPORT std::uint32_t CeFindNextFile(Handle search, TCeFindData* found) {
-  return Enter() && phone().findNextFile(Widen(search), found);
+FAKE_RAPI_EXPORT std::uint32_t CeFindNextFile(Handle search, CeFindData* found) {
+  return enter() && phone().findNextFile(widen(search), found);
 }
 
 FAKE_RAPI_EXPORT std::uint32_t CeFindClose(Handle search) {
-  return Enter() && phone().findClose(Widen(search));
+  return enter() && phone().findClose(widen(search));
 }
 
 FAKE_RAPI_EXPORT std::uint32_t CeGetFileAttributes(const char16_t* path) {
-  return Enter() ? phone().getFileAttributes(path) : 0xFFFFFFFF;
+  return enter() ? phone().getFileAttributes(path) : 0xFFFFFFFF;
 }
 
 FAKE_RAPI_EXPORT std::uint32_t CeSetFilePointer(Handle file, std::int32_t distance,
                                                 std::int32_t* distanceHigh,
                                                 std::uint32_t moveMethod) {
-  return Enter() ? phone().setFilePointer(Widen(file), distance, distanceHigh, moveMethod)
+  return enter() ? phone().setFilePointer(widen(file), distance, distanceHigh, moveMethod)
                  : 0xFFFFFFFF;
 }
 
 FAKE_RAPI_EXPORT std::uint32_t CeSetFileAttributes(const char16_t* path, std::uint32_t attributes) {
-  return Enter() && phone().setFileAttributes(path, attributes);
+  return enter() && phone().setFileAttributes(path, attributes);
 }

@@ -31,16 +31,16 @@
 namespace {
 
 template <typename Function>
-Function* Next(const char* name) {
+Function* next(const char* name) {
   return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-bool Targeted(const std::string& path) {
+bool targeted(const std::string& path) {
   const char* wanted = std::getenv("FAULTSHIM_PATH");
   return wanted != nullptr && *wanted != '\0' && path.find(wanted) != std::string::npos;
 }
 
-std::string PathOf(int fd) {
+std::string pathOf(int fd) {
   char link[64];
   std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
   char path[4096];
@@ -48,10 +48,10 @@ std::string PathOf(int fd) {
   return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
 }
 
-bool TargetedDescriptor(int fd) { return Targeted(PathOf(fd)); }
+bool targetedDescriptor(int fd) { return targeted(pathOf(fd)); }
 
 // The error number a variable asks for, or 0 when it is not set.
-int RequestedError(const char* variable, long* offset = nullptr) {
+int requestedError(const char* variable, long* offset = nullptr) {
   const char* value = std::getenv(variable);
   if (value == nullptr || *value == '\0') return 0;
   char* rest = nullptr;
@@ -60,16 +60,16 @@ int RequestedError(const char* variable, long* offset = nullptr) {
   return error;
 }
 
-int Fail(int error) {
+int fail(int error) {
   errno = error;
   return -1;
 }
 
-void Log(const char* call, const std::string& path) {
-  static auto* const openFile = Next<int(const char*, int, ...)>("open");
+void log(const char* call, const std::string& path) {
+  static auto* const kOpenFile = next<int(const char*, int, ...)>("open");
   const char* log = std::getenv("FAULTSHIM_LOG");
   if (log == nullptr || *log == '\0') return;
-  const int fd = openFile(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+  const int fd = kOpenFile(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return;
   const std::string line = std::string(call) + ' ' + path + '\n';
   static_cast<void>(write(fd, line.data(), line.size()));
@@ -77,9 +77,9 @@ void Log(const char* call, const std::string& path) {
 }
 
 // The command that another program's step stands for, run once.
-void RunOnSync(int fd) {
+void runOnSync(int fd) {
   const char* command = std::getenv("FAULTSHIM_ON_SYNC");
-  if (command == nullptr || *command == '\0' || !TargetedDescriptor(fd)) return;
+  if (command == nullptr || *command == '\0' || !targetedDescriptor(fd)) return;
   const std::string once = command;
   unsetenv("FAULTSHIM_ON_SYNC");
   static_cast<void>(std::system(once.c_str()));
@@ -87,14 +87,14 @@ void RunOnSync(int fd) {
 
 // A flush as the program asks for it: seen, preceded by the other program's step, and failed
 // where a test asks.
-int Sync(int fd, int (*next)(int), const char* call) {
-  RunOnSync(fd);
-  Log(call, PathOf(fd));
-  const int error = RequestedError("FAULTSHIM_SYNC");
-  return error != 0 && TargetedDescriptor(fd) ? Fail(error) : next(fd);
+int sync(int fd, int (*next)(int), const char* call) {
+  runOnSync(fd);
+  log(call, pathOf(fd));
+  const int error = requestedError("FAULTSHIM_SYNC");
+  return error != 0 && targetedDescriptor(fd) ? fail(error) : next(fd);
 }
 
-time_t SecondsBack() {
+time_t secondsBack() {
   const char* value = std::getenv("FAULTSHIM_CLOCK_BACK");
   return value == nullptr ? 0 : static_cast<time_t>(std::strtoll(value, nullptr, 10));
 }
@@ -104,82 +104,82 @@ time_t SecondsBack() {
 extern "C" {
 
 ssize_t read(int fd, void* buffer, size_t count) {
-  static auto* const next = Next<ssize_t(int, void*, size_t)>("read");
+  static auto* const kNext = next<ssize_t(int, void*, size_t)>("read");
   long failAt = 0;
-  const int error = RequestedError("FAULTSHIM_READ", &failAt);
-  if (error != 0 && TargetedDescriptor(fd)) {
+  const int error = requestedError("FAULTSHIM_READ", &failAt);
+  if (error != 0 && targetedDescriptor(fd)) {
     const off_t offset = lseek(fd, 0, SEEK_CUR);
-    if (offset >= failAt) return Fail(error);
+    if (offset >= failAt) return fail(error);
     count = std::min<size_t>(count, static_cast<size_t>(failAt - offset));
   }
-  return next(fd, buffer, count);
+  return kNext(fd, buffer, count);
 }
 
 int fsync(int fd) {
-  static auto* const next = Next<int(int)>("fsync");
-  return Sync(fd, next, "fsync");
+  static auto* const kNext = next<int(int)>("fsync");
+  return sync(fd, kNext, "fsync");
 }
 
 int fdatasync(int fd) {
-  static auto* const next = Next<int(int)>("fdatasync");
-  return Sync(fd, next, "fdatasync");
+  static auto* const kNext = next<int(int)>("fdatasync");
+  return sync(fd, kNext, "fdatasync");
 }
 
 int open(const char* path, int flags, ...) {
-  static auto* const next = Next<int(const char*, int, ...)>("open");
+  static auto* const kNext = next<int(const char*, int, ...)>("open");
   va_list rest;
   va_start(rest, flags);
   const mode_t mode =
       (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
   va_end(rest);
-  const int error = RequestedError("FAULTSHIM_TMPFILE");
-  if (error != 0 && (flags & O_TMPFILE) == O_TMPFILE) return Fail(error);
-  return next(path, flags, mode);
+  const int error = requestedError("FAULTSHIM_TMPFILE");
+  if (error != 0 && (flags & O_TMPFILE) == O_TMPFILE) return fail(error);
+  return kNext(path, flags, mode);
 }
 
 int fchown(int fd, uid_t owner, gid_t group) {
-  static auto* const next = Next<int(int, uid_t, gid_t)>("fchown");
-  const int error = RequestedError("FAULTSHIM_CHOWN");
-  return error != 0 && TargetedDescriptor(fd) ? Fail(error) : next(fd, owner, group);
+  static auto* const kNext = next<int(int, uid_t, gid_t)>("fchown");
+  const int error = requestedError("FAULTSHIM_CHOWN");
+  return error != 0 && targetedDescriptor(fd) ? fail(error) : kNext(fd, owner, group);
 }
 
 int ftruncate(int fd, off_t length) {
-  static auto* const next = Next<int(int, off_t)>("ftruncate");
-  const int error = RequestedError("FAULTSHIM_TRUNCATE");
-  return error != 0 && TargetedDescriptor(fd) ? Fail(error) : next(fd, length);
+  static auto* const kNext = next<int(int, off_t)>("ftruncate");
+  const int error = requestedError("FAULTSHIM_TRUNCATE");
+  return error != 0 && targetedDescriptor(fd) ? fail(error) : kNext(fd, length);
 }
 
 int rename(const char* from, const char* to) {
-  static auto* const next = Next<int(const char*, const char*)>("rename");
-  Log("rename", to);
-  const int error = RequestedError("FAULTSHIM_RENAME");
-  return error != 0 && Targeted(to) ? Fail(error) : next(from, to);
+  static auto* const kNext = next<int(const char*, const char*)>("rename");
+  log("rename", to);
+  const int error = requestedError("FAULTSHIM_RENAME");
+  return error != 0 && targeted(to) ? fail(error) : kNext(from, to);
 }
 
 int link(const char* from, const char* to) {
-  static auto* const next = Next<int(const char*, const char*)>("link");
-  Log("link", to);
-  return next(from, to);
+  static auto* const kNext = next<int(const char*, const char*)>("link");
+  log("link", to);
+  return kNext(from, to);
 }
 
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
-  static auto* const next = Next<int(int, const char*, int, const char*, int)>("linkat");
-  Log("link", to);
-  return next(fromFolder, from, toFolder, to, flags);
+  static auto* const kNext = next<int(int, const char*, int, const char*, int)>("linkat");
+  log("link", to);
+  return kNext(fromFolder, from, toFolder, to, flags);
 }
 
 int clock_gettime(clockid_t clock, struct timespec* time) {
-  static auto* const next = Next<int(clockid_t, struct timespec*)>("clock_gettime");
-  const int result = next(clock, time);
+  static auto* const kNext = next<int(clockid_t, struct timespec*)>("clock_gettime");
+  const int result = kNext(clock, time);
   if (result == 0 && (clock == CLOCK_REALTIME || clock == CLOCK_REALTIME_COARSE))
-    time->tv_sec -= SecondsBack();
+    time->tv_sec -= secondsBack();
   return result;
 }
 
 int gettimeofday(struct timeval* time, void* zone) {
-  static auto* const next = Next<int(struct timeval*, void*)>("gettimeofday");
-  const int result = next(time, zone);
-  if (result == 0) time->tv_sec -= SecondsBack();
+  static auto* const kNext = next<int(struct timeval*, void*)>("gettimeofday");
+  const int result = kNext(time, zone);
+  if (result == 0) time->tv_sec -= secondsBack();
   return result;
 }
 

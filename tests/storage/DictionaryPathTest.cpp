@@ -25,10 +25,10 @@ TEST(ReadDictionaryFile, ReadsTheFileAtThePath) {
   std::ofstream(path, std::ios::binary).write(kHi.data(), static_cast<std::streamsize>(kHi.size()));
   t9::DictionaryHeader header;
   t9::WordList words;
-  storage::ReadDictionaryFile(path, header, words);
-  ASSERT_EQ(words.Count(), 1u);
-  EXPECT_EQ(words.At(0).Text, u"hi");
-  EXPECT_EQ(words.At(0).Usage, 24);
+  storage::readDictionaryFile(path, header, words);
+  ASSERT_EQ(words.count(), 1u);
+  EXPECT_EQ(words.at(0).text, u"hi");
+  EXPECT_EQ(words.at(0).usage, 24);
 }
 
 TEST(ReadDictionaryFile, MissingFileOrFolderFailsNamingIt) {
@@ -36,10 +36,10 @@ TEST(ReadDictionaryFile, MissingFileOrFolderFailsNamingIt) {
   for (const std::filesystem::path& path : {folder.path() / "missing.udb", folder.path()}) {
     t9::DictionaryHeader header;
     t9::WordList words;
-    const auto read = storage::ReadDictionaryFile(path, header, words);
+    const auto read = storage::readDictionaryFile(path, header, words);
     ASSERT_FALSE(read) << path << " was read";
-    EXPECT_NE(read.Error().Message().find(path.filename().string()), std::string::npos)
-        << read.Error().Message();
+    EXPECT_NE(read.error().message().find(path.filename().string()), std::string::npos)
+        << read.error().message();
   }
 }
 
@@ -52,10 +52,10 @@ TEST(ReadDictionaryFile, MessageShowsTheSystemsSeparators) {
     if (c == '/') c = static_cast<char>(std::filesystem::path::preferred_separator);
   t9::DictionaryHeader header;
   t9::WordList words;
-  const auto read = storage::ReadDictionaryFile(generic, header, words);
+  const auto read = storage::readDictionaryFile(generic, header, words);
   ASSERT_FALSE(read) << generic << " was read";
-  EXPECT_NE(read.Error().Message().find('"' + shown + '"'), std::string::npos)
-      << read.Error().Message();
+  EXPECT_NE(read.error().message().find('"' + shown + '"'), std::string::npos)
+      << read.error().message();
 }
 
 }  // namespace

@@ -7,49 +7,49 @@ namespace udb {
 
 namespace {
 
-QByteArray FromImage(const std::vector<std::uint8_t>& image) {
+QByteArray fromImage(const std::vector<std::uint8_t>& image) {
   return QByteArray(reinterpret_cast<const char*>(image.data()),
                     static_cast<qsizetype>(image.size()));
 }
 
 }  // namespace
 
-QByteArray SavedImage(const std::vector<Word>& words) {
+QByteArray savedImage(const std::vector<Word>& words) {
   t9::WordList list;
-  for (const Word& word : words) list.Append(word.usage, word.text);
+  for (const Word& word : words) list.append(word.usage, word.text);
   t9::DictionaryHeader header;
-  t9::StampTotals(header, list);
-  return EncodedImage(header, list);
+  t9::stampTotals(header, list);
+  return encodedImage(header, list);
 }
 
-QByteArray EncodedImage(const t9::DictionaryHeader& header, const t9::WordList& words) {
-  return FromImage(t9::EncodeImage(header, words));
+QByteArray encodedImage(const t9::DictionaryHeader& header, const t9::WordList& words) {
+  return fromImage(t9::encodeImage(header, words));
 }
 
-QByteArray Value(std::uint16_t value) {
+QByteArray value(std::uint16_t value) {
   QByteArray bytes;
   bytes.append(static_cast<char>(value & 0xFF));
   bytes.append(static_cast<char>(value >> 8));
   return bytes;
 }
 
-QByteArray Header(std::uint16_t lead, std::uint16_t mid, std::uint16_t count) {
-  return Value(lead) + QByteArray(4, '\0') + Value(mid) + Value(count);
+QByteArray header(std::uint16_t lead, std::uint16_t mid, std::uint16_t count) {
+  return value(lead) + QByteArray(4, '\0') + value(mid) + value(count);
 }
 
-QByteArray Entry(std::uint16_t usage, const QString& text) {
-  QByteArray bytes = Value(usage) + Value(static_cast<std::uint16_t>(text.size() - 1));
-  for (QChar c : text) bytes += Value(c.unicode());
+QByteArray entry(std::uint16_t usage, const QString& text) {
+  QByteArray bytes = value(usage) + value(static_cast<std::uint16_t>(text.size() - 1));
+  for (QChar c : text) bytes += value(c.unicode());
   return bytes;
 }
 
-QByteArray OracleImage(const std::vector<std::u16string>& words) {
+QByteArray oracleImage(const std::vector<std::u16string>& words) {
   std::vector<Word> atPriorityOne;
   for (const std::u16string& text : words) atPriorityOne.push_back({text, 24});
-  return OracleImageOf(atPriorityOne);
+  return oracleImageOf(atPriorityOne);
 }
 
-QByteArray OracleImageOf(const std::vector<Word>& words) {
+QByteArray oracleImageOf(const std::vector<Word>& words) {
   constexpr unsigned kLead = 4096, kMid = 15;
   const auto count = static_cast<unsigned>(words.size());
   unsigned checksum = kLead + kMid + count, usages = 0;

@@ -50,22 +50,22 @@ TempFolder::~TempFolder() {
   fs::remove_all(path_, ignored);
 }
 
-bool MakeLink(const fs::path& path, const fs::path& target) {
+bool makeLink(const fs::path& path, const fs::path& target) {
   std::error_code error;
   fs::create_symlink(target, path, error);
   return !error;
 }
 
-std::string ReadAll(const fs::path& path) {
+std::string readAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteAll(const fs::path& path, const std::string& bytes) {
+void writeAll(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-void OpenToEveryone(const fs::path& folder) {
+void openToEveryone(const fs::path& folder) {
   const fs::path top = fs::temp_directory_path();
   for (fs::path at = folder; !at.empty() && at != top && at != at.parent_path();
        at = at.parent_path()) {
@@ -79,43 +79,43 @@ void PrintTo(const SpecialFile& file, std::ostream* out) { *out << file.name; }
 
 void PrintTo(const Ownership& ownership, std::ostream* out) { *out << ownership.name; }
 
-const std::vector<Ownership>& Ownerships() {
-  static const std::vector<Ownership> ownerships{{"OwnFile0640", false, 0, 0, 0640},
-                                                 {"OtherUsers0600", true, 1000, 1000, 0600},
-                                                 {"ReadOnly0444", true, 1000, 1000, 0444},
-                                                 {"SetGroupId02755", true, 1000, 1000, 02755},
-                                                 {"SetUserId04750", true, 1000, 50, 04750}};
-  return ownerships;
+const std::vector<Ownership>& ownerships() {
+  static const std::vector<Ownership> kOwnerships{{"OwnFile0640", false, 0, 0, 0640},
+                                                  {"OtherUsers0600", true, 1000, 1000, 0600},
+                                                  {"ReadOnly0444", true, 1000, 1000, 0444},
+                                                  {"SetGroupId02755", true, 1000, 1000, 02755},
+                                                  {"SetUserId04750", true, 1000, 50, 04750}};
+  return kOwnerships;
 }
 
 namespace {
 
-bool MakeFolder(const fs::path& path) { return fs::create_directory(path); }
+bool makeFolder(const fs::path& path) { return fs::create_directory(path); }
 
 }  // namespace
 
 #ifdef _WIN32
 
-bool RunningAsRoot() { return false; }
+bool runningAsRoot() { return false; }
 
-const std::vector<SpecialFile>& SpecialFiles() {
-  static const std::vector<SpecialFile> files{{"Folder", false, MakeFolder}};
-  return files;
+const std::vector<SpecialFile>& specialFiles() {
+  static const std::vector<SpecialFile> kFiles{{"Folder", false, makeFolder}};
+  return kFiles;
 }
 
-bool LockInItsFolder(const fs::path&, mode_t) { return false; }
+bool lockInItsFolder(const fs::path&, mode_t) { return false; }
 
-std::optional<std::string> RunInChild(const std::function<std::string()>& step, RunAs) {
+std::optional<std::string> runInChild(const std::function<std::string()>& step, RunAs) {
   return step();
 }
 
 #else
 
-bool RunningAsRoot() { return ::geteuid() == 0; }
+bool runningAsRoot() { return ::geteuid() == 0; }
 
-bool MakeFifo(const fs::path& path) { return ::mkfifo(path.c_str(), 0666) == 0; }
+bool makeFifo(const fs::path& path) { return ::mkfifo(path.c_str(), 0666) == 0; }
 
-bool MakeSocket(const fs::path& path) {
+bool makeSocket(const fs::path& path) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   if (path.string().size() >= sizeof address.sun_path) return false;
@@ -126,64 +126,66 @@ bool MakeSocket(const fs::path& path) {
   return bound;
 }
 
-bool MakeCharDevice(const fs::path& path) {
+bool makeCharDevice(const fs::path& path) {
   return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
 }
 
 namespace {
 
-bool LinkToFifo(const fs::path& path) {
-  return MakeFifo(path.string() + ".fifo") && MakeLink(path, path.filename().string() + ".fifo");
+bool linkToFifo(const fs::path& path) {
+  return makeFifo(path.string() + ".fifo") && makeLink(path, path.filename().string() + ".fifo");
 }
 
-bool LinkToCharDevice(const fs::path& path) {
-  return MakeCharDevice(path.string() + ".device") &&
-         MakeLink(path, path.filename().string() + ".device");
+bool linkToCharDevice(const fs::path& path) {
+  return makeCharDevice(path.string() + ".device") &&
+         makeLink(path, path.filename().string() + ".device");
 }
 
 }  // namespace
 
-const std::vector<SpecialFile>& SpecialFiles() {
-  static const std::vector<SpecialFile> files{{"Fifo", false, MakeFifo},
-                                              {"LinkToFifo", false, LinkToFifo},
-                                              {"Socket", false, MakeSocket},
-                                              {"Folder", false, MakeFolder},
-                                              {"CharDevice", true, MakeCharDevice},
-                                              {"LinkToCharDevice", true, LinkToCharDevice}};
-  return files;
+const std::vector<SpecialFile>& specialFiles() {
+  static const std::vector<SpecialFile> kFiles{{"Fifo", false, makeFifo},
+                                               {"LinkToFifo", false, linkToFifo},
+                                               {"Socket", false, makeSocket},
+                                               {"Folder", false, makeFolder},
+                                               {"CharDevice", true, makeCharDevice},
+                                               {"LinkToCharDevice", true, linkToCharDevice}};
+  return kFiles;
 }
 
-bool LockInItsFolder(const fs::path& file, mode_t mode) {
-  OpenToEveryone(file.parent_path());
-  return ::chown(file.c_str(), UnprivilegedUser(), UnprivilegedGroup()) == 0 &&
+bool lockInItsFolder(const fs::path& file, mode_t mode) {
+  openToEveryone(file.parent_path());
+  return ::chown(file.c_str(), unprivilegedUser(), unprivilegedGroup()) == 0 &&
          ::chmod(file.c_str(), mode) == 0 && ::chmod(file.parent_path().c_str(), 0555) == 0;
 }
 
 namespace {
 
-const passwd* Nobody() { return ::getpwnam("nobody"); }
+const passwd* nobodyUser() { return ::getpwnam("nobody"); }
 
-bool DropPrivileges() {
-  const passwd* nobody = Nobody();
+bool dropPrivileges() {
+  const passwd* nobody = nobodyUser();
   return nobody != nullptr && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
          ::setuid(nobody->pw_uid) == 0;
 }
 
 }  // namespace
 
-unsigned UnprivilegedUser() { return RunningAsRoot() && Nobody() ? Nobody()->pw_uid : ::geteuid(); }
-
-unsigned UnprivilegedGroup() {
-  return RunningAsRoot() && Nobody() ? Nobody()->pw_gid : ::getegid();
+unsigned unprivilegedUser() {
+  return runningAsRoot() && nobodyUser() ? nobodyUser()->pw_uid : ::geteuid();
 }
 
-std::optional<std::string> RunInChild(const std::function<std::string()>& step, RunAs as) {
+unsigned unprivilegedGroup() {
+  return runningAsRoot() && nobodyUser() ? nobodyUser()->pw_gid : ::getegid();
+}
+
+std::optional<std::string> runInChild(const std::function<std::string()>& step, RunAs as) {
   int channel[2];
   if (::pipe(channel) != 0) return std::nullopt;
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(channel[0]);
-    if (as == RunAs::Unprivileged && RunningAsRoot() && !DropPrivileges()) ::_exit(1);
+    if (as == RunAs::kUnprivileged && runningAsRoot() && !dropPrivileges()) ::_exit(1);
     const std::string answer = step();
     const bool sent =
         ::write(channel[1], answer.data(), answer.size()) == static_cast<ssize_t>(answer.size());
@@ -208,20 +210,20 @@ std::optional<std::string> RunInChild(const std::function<std::string()>& step, 
 namespace {
 
 // Runs a shell command quietly; answers whether it succeeded.
-bool Run(const std::string& command) {
+bool run(const std::string& command) {
   return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 // Built by appending: GCC 12 takes "'" + string for an overlapping copy (-Wrestrict) in
 // optimised builds.
-std::string Quoted(const fs::path& path) {
+std::string quoted(const fs::path& path) {
   std::string quoted(1, '\'');
   quoted += path.string();
   quoted += '\'';
   return quoted;
 }
 
-bool MountedOn(const fs::path& folder) {
+bool mountedOn(const fs::path& folder) {
   struct stat inside {
   }, above{};
   return ::stat(folder.c_str(), &inside) == 0 &&
@@ -236,13 +238,13 @@ FatMount::FatMount(fs::path folder) : folder_(std::move(folder)) {
   fs::create_directories(folder_, error);
   if (::access("/dev/fuse", R_OK | W_OK) != 0) {
     unavailable_ = "this machine offers no /dev/fuse";
-  } else if (!Run("command -v fusefat") ||
-             !Run("PATH=$PATH:/usr/sbin:/sbin command -v mkfs.vfat")) {
+  } else if (!run("command -v fusefat") ||
+             !run("PATH=$PATH:/usr/sbin:/sbin command -v mkfs.vfat")) {
     unavailable_ = "fusefat or mkfs.vfat is not installed (scripts/install-deps.sh installs them)";
-  } else if (!Run("truncate -s 4M " + Quoted(image)) ||
-             !Run("PATH=$PATH:/usr/sbin:/sbin mkfs.vfat " + Quoted(image)) ||
-             !Run("fusefat -o rw+ " + Quoted(image) + " " + Quoted(folder_)) ||
-             !MountedOn(folder_)) {
+  } else if (!run("truncate -s 4M " + quoted(image)) ||
+             !run("PATH=$PATH:/usr/sbin:/sbin mkfs.vfat " + quoted(image)) ||
+             !run("fusefat -o rw+ " + quoted(image) + " " + quoted(folder_)) ||
+             !mountedOn(folder_)) {
     unavailable_ = "fusefat could not mount an image here";
   }
 }
@@ -250,7 +252,7 @@ FatMount::FatMount(fs::path folder) : folder_(std::move(folder)) {
 FullDisk::FullDisk(fs::path folder) : folder_(std::move(folder)) {
   std::error_code error;
   fs::create_directories(folder_, error);
-  if (!RunningAsRoot()) {
+  if (!runningAsRoot()) {
     unavailable_ = "only root mounts a file system";
   } else if (::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=512k,mode=0700") != 0) {
     unavailable_ = std::string("no file system could be mounted: ") + std::strerror(errno);
@@ -261,7 +263,7 @@ FullDisk::~FullDisk() {
   if (unavailable_.empty()) ::umount2(folder_.c_str(), MNT_DETACH);
 }
 
-bool FullDisk::Fill() const {
+bool FullDisk::fill() const {
   const int fd = ::open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   const std::string block(4096, 'x');
@@ -274,8 +276,8 @@ bool FullDisk::Fill() const {
 
 FatMount::~FatMount() {
   if (unavailable_.empty() &&
-      !Run("fusermount3 -u " + Quoted(folder_) + " || fusermount -u " + Quoted(folder_)))
-    Run("umount -l " + Quoted(folder_));
+      !run("fusermount3 -u " + quoted(folder_) + " || fusermount -u " + quoted(folder_)))
+    run("umount -l " + quoted(folder_));
 }
 
 #endif

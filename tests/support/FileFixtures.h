@@ -23,7 +23,7 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& path() const { return path_; }
   std::filesystem::path operator/(const char* name) const { return path_ / name; }
 
  private:
@@ -31,15 +31,15 @@ class TempFolder {
 };
 
 // Whether this process is root, whom file permissions do not bind; never so on Windows.
-bool RunningAsRoot();
+bool runningAsRoot();
 
 // Each makes the named thing at `path` and answers whether it could.
 #ifndef _WIN32
-bool MakeFifo(const std::filesystem::path& path);
-bool MakeSocket(const std::filesystem::path& path);
-bool MakeCharDevice(const std::filesystem::path& path);  // the null device's numbers; root only
+bool makeFifo(const std::filesystem::path& path);
+bool makeSocket(const std::filesystem::path& path);
+bool makeCharDevice(const std::filesystem::path& path);  // the null device's numbers; root only
 #endif
-bool MakeLink(const std::filesystem::path& path, const std::filesystem::path& target);
+bool makeLink(const std::filesystem::path& path, const std::filesystem::path& target);
 
 // Anything but a regular file, made at a given path: what neither Open nor Save may touch.
 struct SpecialFile {
@@ -48,7 +48,7 @@ struct SpecialFile {
   bool (*make)(const std::filesystem::path& path);
 };
 void PrintTo(const SpecialFile& file, std::ostream* out);
-const std::vector<SpecialFile>& SpecialFiles();  // only those this system has
+const std::vector<SpecialFile>& specialFiles();  // only those this system has
 
 // An owner and a mode that a saved file must keep.
 struct Ownership {
@@ -58,29 +58,29 @@ struct Ownership {
   mode_t mode;
 };
 void PrintTo(const Ownership& ownership, std::ostream* out);
-const std::vector<Ownership>& Ownerships();
+const std::vector<Ownership>& ownerships();
 
 // Gives `file` to the unprivileged user with `mode` and locks its folder against adding files,
 // while letting everyone reach it; false where it cannot (Windows).
-bool LockInItsFolder(const std::filesystem::path& file, mode_t mode);
+bool lockInItsFolder(const std::filesystem::path& file, mode_t mode);
 
-std::string ReadAll(const std::filesystem::path& path);
-void WriteAll(const std::filesystem::path& path, const std::string& bytes);
+std::string readAll(const std::filesystem::path& path);
+void writeAll(const std::filesystem::path& path, const std::string& bytes);
 
 // Lets the user nobody reach `folder` and everything above it in the temporary folder.
-void OpenToEveryone(const std::filesystem::path& folder);
+void openToEveryone(const std::filesystem::path& folder);
 
 enum class RunAs {
-  ThisUser,
-  Unprivileged,  // the user nobody when this process is root, so that file permissions hold
+  kThisUser,
+  kUnprivileged,  // the user nobody when this process is root, so that file permissions hold
 };
 
 // Runs `step` in a child process and answers what it returned, or nothing when the child did
 // not finish; what the step changes in its process (limits, the user) stays there. Windows
 // cannot fork: there the step runs in this process, as this user, who obeys file permissions,
 // so tests whose step changes limits or the user skip there.
-std::optional<std::string> RunInChild(const std::function<std::string()>& step,
-                                      RunAs as = RunAs::ThisUser);
+std::optional<std::string> runInChild(const std::function<std::string()>& step,
+                                      RunAs as = RunAs::kThisUser);
 
 #ifndef _WIN32
 // A FAT file system, as on a memory card, made in an image beside `folder` and mounted on
@@ -94,8 +94,8 @@ class FatMount {
   FatMount& operator=(const FatMount&) = delete;
 
   // Why nothing could be mounted (no /dev/fuse, no fusefat); empty when it is mounted.
-  const std::string& Unavailable() const { return unavailable_; }
-  const std::filesystem::path& Path() const { return folder_; }
+  const std::string& unavailable() const { return unavailable_; }
+  const std::filesystem::path& path() const { return folder_; }
 
  private:
   std::filesystem::path folder_;
@@ -112,9 +112,9 @@ class FullDisk {
   FullDisk& operator=(const FullDisk&) = delete;
 
   // Why nothing could be mounted; empty when it is mounted.
-  const std::string& Unavailable() const { return unavailable_; }
+  const std::string& unavailable() const { return unavailable_; }
   // Answers whether the disk is full now.
-  bool Fill() const;
+  bool fill() const;
 
  private:
   std::filesystem::path folder_;
@@ -122,8 +122,8 @@ class FullDisk {
 };
 
 // The user and group that an unprivileged child runs as.
-unsigned UnprivilegedUser();
-unsigned UnprivilegedGroup();
+unsigned unprivilegedUser();
+unsigned unprivilegedGroup();
 #endif
 
 }  // namespace fixtures

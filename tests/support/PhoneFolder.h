@@ -8,7 +8,7 @@
 
 #include "TemporaryFolder.h"
 
-inline void SetSetting(const char* name, const char* value) {
+inline void setSetting(const char* name, const char* value) {
 #ifdef _WIN32
   _putenv_s(name, value);
 #else
@@ -16,7 +16,7 @@ inline void SetSetting(const char* name, const char* value) {
 #endif
 }
 
-inline void ClearSetting(const char* name) {
+inline void clearSetting(const char* name) {
 #ifdef _WIN32
   _putenv_s(name, "");  // an empty value removes the variable
 #else
@@ -27,6 +27,6 @@ inline void ClearSetting(const char* name) {
 // A temporary folder that the simulator takes as the phone's root while the object lives.
 class PhoneFolder : public TemporaryFolder {
  public:
-  PhoneFolder() { SetSetting("FAKE_RAPI_ROOT", path().string().c_str()); }
-  ~PhoneFolder() { ClearSetting("FAKE_RAPI_ROOT"); }
+  PhoneFolder() { setSetting("FAKE_RAPI_ROOT", path().string().c_str()); }
+  ~PhoneFolder() { clearSetting("FAKE_RAPI_ROOT"); }
 };

@@ -17,7 +17,7 @@
 class TemporaryFolder {
  public:
   TemporaryFolder() {
-    const std::string prefix = "quillix-test-" + std::to_string(ProcessId()) + "-";
+    const std::string prefix = "quillix-test-" + std::to_string(processId()) + "-";
     for (int n = 0;; ++n) {
       path_ = std::filesystem::temp_directory_path() / (prefix + std::to_string(n));
       if (std::filesystem::create_directory(path_)) break;
@@ -33,7 +33,7 @@ class TemporaryFolder {
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  static int ProcessId() {
+  static int processId() {
 #ifdef _WIN32
     return _getpid();
 #else

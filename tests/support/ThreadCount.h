@@ -6,4 +6,4 @@
 // On Windows the main thread and those begun through the C runtime (QThread, std::thread);
 // the system keeps workers of its own there, which come and go as they please.
 // -1 when the system does not tell.
-int ThreadCount();
+int threadCount();

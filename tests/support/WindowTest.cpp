@@ -25,7 +25,7 @@ namespace {
 // singular of its counts from the English catalogue.
 class EnglishTexts : public ::testing::Environment {
  public:
-  void SetUp() override { InstallTranslations(QLocale::c()); }
+  void SetUp() override { installTranslations(QLocale::c()); }
 };
 
 [[maybe_unused]] const ::testing::Environment* const kEnglishTexts =
@@ -37,11 +37,11 @@ void WindowTest::SetUp() {
   ASSERT_TRUE(dir.isValid());
   // What the window keeps in the user's data folder (copies of discarded changes) stays in the
   // test's own folder.
-  qputenv("XDG_DATA_HOME", QFile::encodeName(TempPath(QStringLiteral("data"))));
-  platform::SetMessageSink([this](platform::MessageKind kind, const QString& text) {
+  qputenv("XDG_DATA_HOME", QFile::encodeName(tempPath(QStringLiteral("data"))));
+  platform::setMessageSink([this](platform::MessageKind kind, const QString& text) {
     messages.emplace_back(kind, text);
   });
-  platform::SetFileChooser([this](const platform::FileDialogRequest& request) {
+  platform::setFileChooser([this](const platform::FileDialogRequest& request) {
     dialogRequests.push_back(request);
     std::optional<QString> answer;
     if (!dialogAnswers.empty()) {
@@ -57,51 +57,51 @@ void WindowTest::SetUp() {
 
 void WindowTest::TearDown() {
   form.reset();
-  platform::SetMessageSink({});
-  platform::SetFileChooser({});
+  platform::setMessageSink({});
+  platform::setFileChooser({});
 }
 
-void WindowTest::Type(const QString& text, bool pressEnter) {
+void WindowTest::typeText(const QString& text, bool pressEnter) {
   QTest::keyClicks(newWordEdit(), text);
   if (pressEnter) QTest::keyClick(newWordEdit(), Qt::Key_Return);
 }
 
-void WindowTest::Paste(QLineEdit* box, const QString& text) {
+void WindowTest::paste(QLineEdit* box, const QString& text) {
   QApplication::clipboard()->setText(text);
   box->selectAll();
   QTest::keySequence(box, QKeySequence::Paste);
 }
 
-void WindowTest::ClickHeader(int column) const {
+void WindowTest::clickHeader(int column) const {
   QHeaderView* header = wordListView()->header();
   const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                       header->height() / 2);
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
 }
 
-QString WindowTest::Title() const { return form->windowTitle(); }
+QString WindowTest::shownTitle() const { return form->windowTitle(); }
 
-QString WindowTest::Status() const { return form->StatusText(); }
+QString WindowTest::shownStatus() const { return form->statusText(); }
 
-std::vector<QString> WindowTest::Captions() const {
+std::vector<QString> WindowTest::shownCaptions() const {
   std::vector<QString> captions;
-  for (int row = 0; row < RowCount(); ++row) captions.push_back(Cell(row, 0));
+  for (int row = 0; row < rowCount(); ++row) captions.push_back(cell(row, 0));
   return captions;
 }
 
-std::vector<int> WindowTest::Priorities() const {
+std::vector<int> WindowTest::priorities() const {
   std::vector<int> priorities;
-  for (int row = 0; row < RowCount(); ++row) priorities.push_back(Cell(row, 1).toInt());
+  for (int row = 0; row < rowCount(); ++row) priorities.push_back(cell(row, 1).toInt());
   return priorities;
 }
 
-int WindowTest::RowCount() const { return wordListView()->model()->rowCount(); }
+int WindowTest::rowCount() const { return wordListView()->model()->rowCount(); }
 
-QString WindowTest::Cell(int row, int column) const {
+QString WindowTest::cell(int row, int column) const {
   return wordListView()->model()->index(row, column).data().toString();
 }
 
-std::size_t WindowTest::HiddenPosition(int row) const {
+std::size_t WindowTest::hiddenPosition(int row) const {
   bool number = false;
   const qulonglong position = wordListView()
                                   ->model()
@@ -113,29 +113,29 @@ std::size_t WindowTest::HiddenPosition(int row) const {
   return static_cast<std::size_t>(position);
 }
 
-bool WindowTest::IsChecked(int row) const {
+bool WindowTest::isChecked(int row) const {
   return wordListView()->model()->index(row, 0).data(Qt::CheckStateRole) == Qt::Checked;
 }
 
-std::vector<QString> WindowTest::CheckedCaptions() const {
+std::vector<QString> WindowTest::checkedCaptions() const {
   std::vector<QString> checked;
-  for (int row = 0; row < RowCount(); ++row)
-    if (IsChecked(row)) checked.push_back(Cell(row, 0));
+  for (int row = 0; row < rowCount(); ++row)
+    if (isChecked(row)) checked.push_back(cell(row, 0));
   return checked;
 }
 
-int WindowTest::RowOf(const QString& caption) const {
+int WindowTest::rowOf(const QString& caption) const {
   int found = -1;
-  for (int row = 0; row < RowCount(); ++row) {
-    if (Cell(row, 0) != caption) continue;
+  for (int row = 0; row < rowCount(); ++row) {
+    if (cell(row, 0) != caption) continue;
     if (found >= 0) return -1;
     found = row;
   }
   return found;
 }
 
-void WindowTest::ClickRow(const QString& caption) {
-  const int row = RowOf(caption);
+void WindowTest::clickRow(const QString& caption) {
+  const int row = rowOf(caption);
   ASSERT_GE(row, 0) << caption.toStdString();
   const QModelIndex index = wordListView()->model()->index(row, 0);
   wordListView()->scrollTo(index);
@@ -143,19 +143,19 @@ void WindowTest::ClickRow(const QString& caption) {
                     wordListView()->visualRect(index).center());
 }
 
-void WindowTest::CheckRow(const QString& caption) {
-  ClickRow(caption);
+void WindowTest::checkRow(const QString& caption) {
+  clickRow(caption);
   QTest::keyClick(wordListView(), Qt::Key_Space);
 }
 
-std::vector<QString> WindowTest::Words() const {
+std::vector<QString> WindowTest::listedWords() const {
   std::vector<QString> words;
-  for (std::size_t i = 0; i < form->Document().Words().Count(); ++i)
-    words.push_back(WordToQString(form->Document().Words().At(i).Text));
+  for (std::size_t i = 0; i < form->document().words().count(); ++i)
+    words.push_back(wordToQString(form->document().words().at(i).text));
   return words;
 }
 
-bool WindowTest::Drop(const QStringList& paths, QWidget* over) {
+bool WindowTest::dropFiles(const QStringList& paths, QWidget* over) {
   QMimeData data;
   QList<QUrl> urls;
   QStringList texts;
@@ -164,7 +164,7 @@ bool WindowTest::Drop(const QStringList& paths, QWidget* over) {
     urls << QUrl::fromLocalFile(path);
 #else
     // A file manager sends every byte of the name, percent-encoded.
-    const QByteArray bytes = QByteArray::fromStdString(platform::ToFileSystemPath(path).string());
+    const QByteArray bytes = QByteArray::fromStdString(platform::toFileSystemPath(path).string());
     urls << QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"));
 #endif
     texts << urls.back().toString();
@@ -172,10 +172,10 @@ bool WindowTest::Drop(const QStringList& paths, QWidget* over) {
   // As a file manager offers them: as links and as text, which a text box would take.
   data.setUrls(urls);
   data.setText(texts.join(QLatin1Char('\n')));
-  return DropData(data, over);
+  return dropData(data, over);
 }
 
-bool WindowTest::DropData(const QMimeData& data, QWidget* over) {
+bool WindowTest::dropData(const QMimeData& data, QWidget* over) {
   if (!over) over = wordListView()->viewport();
   const QPoint point = over->mapTo(form.get(), over->rect().center());
   QWindow* window = form->windowHandle();
@@ -188,25 +188,25 @@ bool WindowTest::DropData(const QMimeData& data, QWidget* over) {
   return drop.isAccepted();
 }
 
-void WindowTest::LoadWords(const std::vector<LoadedWord>& words) {
+void WindowTest::loadWords(const std::vector<LoadedWord>& words) {
   std::vector<udb::Word> stored;
   for (const LoadedWord& word : words)
-    stored.push_back({word.text, t9::UsageOfPriority(word.priority)});
-  const QString path = TempPath(QStringLiteral("words.udb"));
-  WriteFile(path, Image(stored));
-  SetCurrentFile(path);
-  form->ReadDictionary(path);
+    stored.push_back({word.text, t9::usageOfPriority(word.priority)});
+  const QString path = tempPath(QStringLiteral("words.udb"));
+  writeFile(path, savedImage(stored));
+  setCurrentFile(path);
+  form->readDictionary(path);
 }
 
-QString WindowTest::TempPath(const QString& name) const { return dir.filePath(name); }
+QString WindowTest::tempPath(const QString& name) const { return dir.filePath(name); }
 
-QByteArray WindowTest::ReadFile(const QString& path) {
+QByteArray WindowTest::readFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll();
 }
 
-void WindowTest::WriteFile(const QString& path, const QByteArray& bytes) {
+void WindowTest::writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   ASSERT_EQ(file.write(bytes), bytes.size());
@@ -216,7 +216,7 @@ namespace {
 
 // What a user works with or looks at, as against the panes, frames and labels that only group
 // or show text.
-bool IsControl(QAccessible::Role role) {
+bool isControl(QAccessible::Role role) {
   switch (role) {
     case QAccessible::PushButton:
     case QAccessible::CheckBox:
@@ -237,21 +237,21 @@ bool IsControl(QAccessible::Role role) {
   }
 }
 
-void CollectUnnamed(QAccessibleInterface* node, std::vector<QString>& unnamed) {
+void collectUnnamed(QAccessibleInterface* node, std::vector<QString>& unnamed) {
   if (!node || node->state().invisible) return;
-  if (IsControl(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) {
+  if (isControl(node->role()) && node->text(QAccessible::Name).trimmed().isEmpty()) {
     const QObject* object = node->object();
     unnamed.push_back(QStringLiteral("role %1 %2")
                           .arg(node->role())
                           .arg(object ? object->objectName() : QStringLiteral("(item)")));
   }
-  for (int i = 0; i < node->childCount(); ++i) CollectUnnamed(node->child(i), unnamed);
+  for (int i = 0; i < node->childCount(); ++i) collectUnnamed(node->child(i), unnamed);
 }
 
 }  // namespace
 
-std::vector<QString> WindowTest::UnnamedControls(QWidget* window) {
+std::vector<QString> WindowTest::unnamedControls(QWidget* window) {
   std::vector<QString> unnamed;
-  CollectUnnamed(QAccessible::queryAccessibleInterface(window), unnamed);
+  collectUnnamed(QAccessible::queryAccessibleInterface(window), unnamed);
   return unnamed;
 }

@@ -11,25 +11,26 @@ namespace unsaved {
 
 namespace {
 
-QString NameOf(const std::filesystem::path& file) {
-  QString name = platform::Readable(platform::FromFileSystemPath(file.filename()));
+QString nameOf(const std::filesystem::path& file) {
+  QString name = platform::readable(platform::fromFileSystemPath(file.filename()));
   if (name.endsWith(QStringLiteral(".udb"))) name.chop(4);
   return name.isEmpty() ? QStringLiteral("untitled") : name;
 }
 
 }  // namespace
 
-QString Folder() {
+QString copiesFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
          QStringLiteral("/unsaved");
 }
 
-QString Keep(const std::filesystem::path& file, const std::vector<std::uint8_t>& image) noexcept {
+QString keep(const std::filesystem::path& file, const std::vector<std::uint8_t>& image) noexcept {
   try {
     const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
                            static_cast<qsizetype>(image.size()));
     // Every stamped copy counts, whatever dictionary it came from.
-    return platform::KeepStampedCopy({Folder(), QStringLiteral(".+"), kKept}, NameOf(file), bytes);
+    return platform::keepStampedCopy({copiesFolder(), QStringLiteral(".+"), kKept}, nameOf(file),
+                                     bytes);
   } catch (...) {
     return {};  // a copy that cannot be made never stops the command that discards
   }

@@ -14,7 +14,7 @@ namespace unsaved {
 inline constexpr int kKept = 50;
 
 // The folder of the copies: "unsaved" in the program's data folder.
-QString Folder();
+QString copiesFolder();
 
 // Writes `image` as a new copy named after `file` (its name without ".udb"; "untitled" when
 // there is none), the moment and the next number: "mst9-2026-12-21_14-05-09-123-000042.udb".
@@ -22,6 +22,6 @@ QString Folder();
 // version discarded keeps its newest copy; files of any other name are left alone. The path
 // of the new copy, or empty when it could not be written whole and flushed, and then nothing
 // is removed; it never throws.
-QString Keep(const std::filesystem::path& file, const std::vector<std::uint8_t>& image) noexcept;
+QString keep(const std::filesystem::path& file, const std::vector<std::uint8_t>& image) noexcept;
 
 }  // namespace unsaved

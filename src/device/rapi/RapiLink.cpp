@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "device/rapi/rapi.h"
+#include "device/rapi/Rapi.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr std::chrono::milliseconds kStopGrace{300};
 
 std::atomic<std::int64_t> callLimitMs{30000};
 
-HANDLE const kNoFile = platform::INVALID_HANDLE_VALUE;
+HANDLE const kNoFile = platform::kInvalidHandleValue;
 
 }  // namespace
 
@@ -35,21 +35,21 @@ struct RapiLink::Shared {
   bool ending = false;  // the thread ends once its calls are done
   bool lost = false;
   std::optional<Clock::time_point> stoppedAt;
-  TRapiInit request{};
+  RapiInit request{};
   bool connecting = false;  // CeRapiInitEx went out; touched on the link's thread alone
 
   // Ends the connection, on the link's thread, where one was asked for.
-  std::int32_t EndConnection() const { return connecting ? ::CeRapiUninit() : 0; }
+  std::int32_t endConnection() const { return connecting ? ::CeRapiUninit() : 0; }
 
   // When a call that went out at `start` is given up: at its deadline, or a moment after the
   // stop; the end of the connection gets its moment from when it goes out.
-  Clock::time_point GiveUpAt(Clock::time_point start, Clock::time_point deadline, bool end) const {
+  Clock::time_point giveUpAt(Clock::time_point start, Clock::time_point deadline, bool end) const {
     if (!stoppedAt) return deadline;
     const Clock::time_point stop = end ? std::max(start, *stoppedAt) : *stoppedAt;
     return std::min(deadline, stop + kStopGrace);
   }
 
-  void Serve() {
+  void serve() {
     std::unique_lock hold(lock);
     for (;;) {
       changed.wait(hold, [this] { return !calls.empty() || ending; });
@@ -66,7 +66,7 @@ struct RapiLink::Shared {
 
 RapiLink::RapiLink() : shared_(std::make_shared<Shared>()) {
   try {
-    thread_ = std::thread([shared = shared_] { shared->Serve(); });
+    thread_ = std::thread([shared = shared_] { shared->serve(); });
   } catch (const std::system_error&) {
     shared_->lost = true;  // no thread to call on: nothing reaches the phone
   }
@@ -85,23 +85,23 @@ RapiLink::~RapiLink() {
   lost ? thread_.detach() : thread_.join();
 }
 
-void RapiLink::SetCallLimit(std::chrono::milliseconds limit) { callLimitMs = limit.count(); }
+void RapiLink::setCallLimit(std::chrono::milliseconds limit) { callLimitMs = limit.count(); }
 
-std::chrono::milliseconds RapiLink::CallLimit() { return std::chrono::milliseconds(callLimitMs); }
+std::chrono::milliseconds RapiLink::callLimit() { return std::chrono::milliseconds(callLimitMs); }
 
-void RapiLink::Stop() {
+void RapiLink::stop() {
   std::lock_guard hold(shared_->lock);
   if (!shared_->stoppedAt) shared_->stoppedAt = Clock::now();
   shared_->changed.notify_all();
 }
 
-bool RapiLink::Lost() const {
+bool RapiLink::lost() const {
   std::lock_guard hold(shared_->lock);
   return shared_->lost || shared_->stoppedAt;
 }
 
 template <typename Result, typename Call>
-std::optional<Result> RapiLink::Ask(Call call, std::chrono::milliseconds limit, bool end) {
+std::optional<Result> RapiLink::ask(Call call, std::chrono::milliseconds limit, bool end) {
   struct Answer {
     std::optional<Result> value;
   };
@@ -119,7 +119,7 @@ std::optional<Result> RapiLink::Ask(Call call, std::chrono::milliseconds limit, 
   const Clock::time_point start = Clock::now();
   const Clock::time_point deadline = start + limit;
   while (!answer->value) {
-    const Clock::time_point until = shared.GiveUpAt(start, deadline, end);
+    const Clock::time_point until = shared.giveUpAt(start, deadline, end);
     if (Clock::now() >= until) {
       shared.lost = true;
       return std::nullopt;
@@ -129,11 +129,11 @@ std::optional<Result> RapiLink::Ask(Call call, std::chrono::milliseconds limit, 
   return answer->value;
 }
 
-std::int32_t RapiLink::CeRapiInitEx(std::chrono::milliseconds limit) {
+std::int32_t RapiLink::ceRapiInitEx(std::chrono::milliseconds limit) {
   Shared* shared = shared_.get();
-  const auto answer = Ask<std::pair<std::int32_t, HANDLE>>(
+  const auto answer = ask<std::pair<std::int32_t, HANDLE>>(
       [shared] {
-        TRapiInit* request = &shared->request;
+        RapiInit* request = &shared->request;
         shared->connecting = true;
         request->size = sizeof *request;
         const std::int32_t result = ::CeRapiInitEx(request);
@@ -145,34 +145,34 @@ std::int32_t RapiLink::CeRapiInitEx(std::chrono::milliseconds limit) {
   return answer->first;
 }
 
-HANDLE RapiLink::ConnectionEvent() const { return event_; }
+HANDLE RapiLink::connectionEvent() const { return event_; }
 
-std::int32_t RapiLink::ConnectionResult() const { return shared_->request.result; }
+std::int32_t RapiLink::connectionResult() const { return shared_->request.result; }
 
-void RapiLink::CeRapiUninit() {
+void RapiLink::ceRapiUninit() {
   {
     std::lock_guard hold(shared_->lock);
     if (shared_->lost) {
       // After the call that holds the thread, whenever that returns.
-      shared_->calls.emplace_back([shared = shared_.get()] { shared->EndConnection(); });
+      shared_->calls.emplace_back([shared = shared_.get()] { shared->endConnection(); });
       shared_->changed.notify_all();
       return;
     }
   }
-  Ask<std::int32_t>([shared = shared_.get()] { return shared->EndConnection(); }, CallLimit(),
+  ask<std::int32_t>([shared = shared_.get()] { return shared->endConnection(); }, callLimit(),
                     true);
 }
 
-HANDLE RapiLink::CeCreateFile(const char16_t* path, std::uint32_t access, std::uint32_t shareMode,
+HANDLE RapiLink::ceCreateFile(const char16_t* path, std::uint32_t access, std::uint32_t shareMode,
                               std::uint32_t disposition, std::uint32_t attributes) {
-  return Ask<HANDLE>([path = std::u16string(path), access, shareMode, disposition, attributes] {
+  return ask<HANDLE>([path = std::u16string(path), access, shareMode, disposition, attributes] {
            return ::CeCreateFile(path.c_str(), access, shareMode, nullptr, disposition, attributes,
                                  nullptr);
          })
       .value_or(kNoFile);
 }
 
-std::int32_t RapiLink::CeReadFile(HANDLE file, void* buffer, std::uint32_t count,
+std::int32_t RapiLink::ceReadFile(HANDLE file, void* buffer, std::uint32_t count,
                                   std::uint32_t* read) {
   auto bytes = std::make_shared<std::vector<char>>();
   try {
@@ -180,7 +180,7 @@ std::int32_t RapiLink::CeReadFile(HANDLE file, void* buffer, std::uint32_t count
   } catch (const std::bad_alloc&) {
     return 0;
   }
-  const auto answer = Ask<std::pair<std::int32_t, std::uint32_t>>([file, count, bytes] {
+  const auto answer = ask<std::pair<std::int32_t, std::uint32_t>>([file, count, bytes] {
     std::uint32_t got = 0;
     const std::int32_t result = ::CeReadFile(file, bytes->data(), count, &got, nullptr);
     return std::pair(result, got);
@@ -191,10 +191,10 @@ std::int32_t RapiLink::CeReadFile(HANDLE file, void* buffer, std::uint32_t count
   return answer->first;
 }
 
-std::int32_t RapiLink::CeWriteFile(HANDLE file, const void* buffer, std::uint32_t count,
+std::int32_t RapiLink::ceWriteFile(HANDLE file, const void* buffer, std::uint32_t count,
                                    std::uint32_t* written) {
   const auto* begin = static_cast<const char*>(buffer);
-  const auto answer = Ask<std::pair<std::int32_t, std::uint32_t>>(
+  const auto answer = ask<std::pair<std::int32_t, std::uint32_t>>(
       [file, bytes = std::vector<char>(begin, begin + count)] {
         std::uint32_t sent = 0;
         const std::int32_t result = ::CeWriteFile(
@@ -206,29 +206,29 @@ std::int32_t RapiLink::CeWriteFile(HANDLE file, const void* buffer, std::uint32_
   return answer->first;
 }
 
-std::int32_t RapiLink::CeCloseHandle(HANDLE file) {
-  return Ask<std::int32_t>([file] { return ::CeCloseHandle(file); }).value_or(0);
+std::int32_t RapiLink::ceCloseHandle(HANDLE file) {
+  return ask<std::int32_t>([file] { return ::CeCloseHandle(file); }).value_or(0);
 }
 
-std::uint32_t RapiLink::CeGetLastError() {
-  if (Lost()) return kErrorDeviceNotConnected;
-  return Ask<std::uint32_t>([] { return ::CeGetLastError(); }).value_or(kErrorDeviceNotConnected);
+std::uint32_t RapiLink::ceGetLastError() {
+  if (lost()) return kErrorDeviceNotConnected;
+  return ask<std::uint32_t>([] { return ::CeGetLastError(); }).value_or(kErrorDeviceNotConnected);
 }
 
-std::uint32_t RapiLink::CeGetFileSize(HANDLE file) {
-  return Ask<std::uint32_t>([file] { return ::CeGetFileSize(file, nullptr); }).value_or(0xFFFFFFFF);
+std::uint32_t RapiLink::ceGetFileSize(HANDLE file) {
+  return ask<std::uint32_t>([file] { return ::CeGetFileSize(file, nullptr); }).value_or(0xFFFFFFFF);
 }
 
-std::uint32_t RapiLink::CeSetFilePointer(HANDLE file, std::int32_t distance,
+std::uint32_t RapiLink::ceSetFilePointer(HANDLE file, std::int32_t distance,
                                          std::uint32_t moveMethod) {
-  return Ask<std::uint32_t>([file, distance, moveMethod] {
+  return ask<std::uint32_t>([file, distance, moveMethod] {
            return ::CeSetFilePointer(file, distance, nullptr, moveMethod);
          })
       .value_or(0xFFFFFFFF);
 }
 
-std::int32_t RapiLink::CeGetVersionEx(TCeOsVersionInfo* info) {
-  const auto answer = Ask<std::pair<std::int32_t, TCeOsVersionInfo>>([record = *info]() mutable {
+std::int32_t RapiLink::ceGetVersionEx(CeOsVersionInfo* info) {
+  const auto answer = ask<std::pair<std::int32_t, CeOsVersionInfo>>([record = *info]() mutable {
     const std::int32_t result = ::CeGetVersionEx(&record);
     return std::pair(result, record);
   });
@@ -237,21 +237,21 @@ std::int32_t RapiLink::CeGetVersionEx(TCeOsVersionInfo* info) {
   return answer->first;
 }
 
-std::int32_t RapiLink::CeMoveFile(const char16_t* existing, const char16_t* target) {
-  return Ask<std::int32_t>([from = std::u16string(existing), to = std::u16string(target)] {
+std::int32_t RapiLink::ceMoveFile(const char16_t* existing, const char16_t* target) {
+  return ask<std::int32_t>([from = std::u16string(existing), to = std::u16string(target)] {
            return ::CeMoveFile(from.c_str(), to.c_str());
          })
       .value_or(0);
 }
 
-std::int32_t RapiLink::CeDeleteFile(const char16_t* path) {
-  return Ask<std::int32_t>([path = std::u16string(path)] { return ::CeDeleteFile(path.c_str()); })
+std::int32_t RapiLink::ceDeleteFile(const char16_t* path) {
+  return ask<std::int32_t>([path = std::u16string(path)] { return ::CeDeleteFile(path.c_str()); })
       .value_or(0);
 }
 
-HANDLE RapiLink::CeFindFirstFile(const char16_t* pattern, TCeFindData* found) {
-  const auto answer = Ask<std::pair<HANDLE, TCeFindData>>([pattern = std::u16string(pattern)] {
-    TCeFindData data;
+HANDLE RapiLink::ceFindFirstFile(const char16_t* pattern, CeFindData* found) {
+  const auto answer = ask<std::pair<HANDLE, CeFindData>>([pattern = std::u16string(pattern)] {
+    CeFindData data;
     const HANDLE search = ::CeFindFirstFile(pattern.c_str(), &data);
     return std::pair(search, data);
   });
@@ -260,9 +260,9 @@ HANDLE RapiLink::CeFindFirstFile(const char16_t* pattern, TCeFindData* found) {
   return answer->first;
 }
 
-std::int32_t RapiLink::CeFindNextFile(HANDLE search, TCeFindData* found) {
-  const auto answer = Ask<std::pair<std::int32_t, TCeFindData>>([search] {
-    TCeFindData data;
+std::int32_t RapiLink::ceFindNextFile(HANDLE search, CeFindData* found) {
+  const auto answer = ask<std::pair<std::int32_t, CeFindData>>([search] {
+    CeFindData data;
     const std::int32_t result = ::CeFindNextFile(search, &data);
     return std::pair(result, data);
   });
@@ -271,18 +271,18 @@ std::int32_t RapiLink::CeFindNextFile(HANDLE search, TCeFindData* found) {
   return answer->first;
 }
 
-std::int32_t RapiLink::CeFindClose(HANDLE search) {
-  return Ask<std::int32_t>([search] { return ::CeFindClose(search); }).value_or(0);
+std::int32_t RapiLink::ceFindClose(HANDLE search) {
+  return ask<std::int32_t>([search] { return ::CeFindClose(search); }).value_or(0);
 }
 
-std::uint32_t RapiLink::CeGetFileAttributes(const char16_t* path) {
-  return Ask<std::uint32_t>(
+std::uint32_t RapiLink::ceGetFileAttributes(const char16_t* path) {
+  return ask<std::uint32_t>(
              [path = std::u16string(path)] { return ::CeGetFileAttributes(path.c_str()); })
       .value_or(0xFFFFFFFF);
 }
 
-std::int32_t RapiLink::CeSetFileAttributes(const char16_t* path, std::uint32_t attributes) {
-  return Ask<std::int32_t>([path = std::u16string(path), attributes] {
+std::int32_t RapiLink::ceSetFileAttributes(const char16_t* path, std::uint32_t attributes) {
+  return ask<std::int32_t>([path = std::u16string(path), attributes] {
            return ::CeSetFileAttributes(path.c_str(), attributes);
          })
       .value_or(0);

@@ -29,40 +29,40 @@ class RapiLink {
   RapiLink& operator=(const RapiLink&) = delete;
 
   // How long a call may take before it is given up: 30 s unless set, for any link made after.
-  static void SetCallLimit(std::chrono::milliseconds limit);
-  static std::chrono::milliseconds CallLimit();
+  static void setCallLimit(std::chrono::milliseconds limit);
+  static std::chrono::milliseconds callLimit();
 
   // From any thread: no call reaches the library any more, but the end of the connection.
-  void Stop();
+  void stop();
   // True once a call was given up or the link stopped.
-  bool Lost() const;
+  bool lost() const;
 
   // Starts the connection attempt, waiting at most `limit` for the call to return. The
   // request lives as long as the link's thread, as the library fills it in later.
-  std::int32_t CeRapiInitEx(std::chrono::milliseconds limit);
-  HANDLE ConnectionEvent() const;
-  std::int32_t ConnectionResult() const;  // once the event is signalled
+  std::int32_t ceRapiInitEx(std::chrono::milliseconds limit);
+  HANDLE connectionEvent() const;
+  std::int32_t connectionResult() const;  // once the event is signalled
   // Ends the connection, where CeRapiInitEx went out; on a lost link once the call under way
   // has returned.
-  void CeRapiUninit();
+  void ceRapiUninit();
 
-  HANDLE CeCreateFile(const char16_t* path, std::uint32_t access, std::uint32_t shareMode,
+  HANDLE ceCreateFile(const char16_t* path, std::uint32_t access, std::uint32_t shareMode,
                       std::uint32_t disposition, std::uint32_t attributes);
-  std::int32_t CeReadFile(HANDLE file, void* buffer, std::uint32_t count, std::uint32_t* read);
-  std::int32_t CeWriteFile(HANDLE file, const void* buffer, std::uint32_t count,
+  std::int32_t ceReadFile(HANDLE file, void* buffer, std::uint32_t count, std::uint32_t* read);
+  std::int32_t ceWriteFile(HANDLE file, const void* buffer, std::uint32_t count,
                            std::uint32_t* written);
-  std::int32_t CeCloseHandle(HANDLE file);
-  std::uint32_t CeGetLastError();
-  std::uint32_t CeGetFileSize(HANDLE file);
-  std::uint32_t CeSetFilePointer(HANDLE file, std::int32_t distance, std::uint32_t moveMethod);
-  std::int32_t CeGetVersionEx(TCeOsVersionInfo* info);
-  std::int32_t CeMoveFile(const char16_t* existing, const char16_t* target);
-  std::int32_t CeDeleteFile(const char16_t* path);
-  HANDLE CeFindFirstFile(const char16_t* pattern, TCeFindData* found);
-  std::int32_t CeFindNextFile(HANDLE search, TCeFindData* found);
-  std::int32_t CeFindClose(HANDLE search);
-  std::uint32_t CeGetFileAttributes(const char16_t* path);
-  std::int32_t CeSetFileAttributes(const char16_t* path, std::uint32_t attributes);
+  std::int32_t ceCloseHandle(HANDLE file);
+  std::uint32_t ceGetLastError();
+  std::uint32_t ceGetFileSize(HANDLE file);
+  std::uint32_t ceSetFilePointer(HANDLE file, std::int32_t distance, std::uint32_t moveMethod);
+  std::int32_t ceGetVersionEx(CeOsVersionInfo* info);
+  std::int32_t ceMoveFile(const char16_t* existing, const char16_t* target);
+  std::int32_t ceDeleteFile(const char16_t* path);
+  HANDLE ceFindFirstFile(const char16_t* pattern, CeFindData* found);
+  std::int32_t ceFindNextFile(HANDLE search, CeFindData* found);
+  std::int32_t ceFindClose(HANDLE search);
+  std::uint32_t ceGetFileAttributes(const char16_t* path);
+  std::int32_t ceSetFileAttributes(const char16_t* path, std::uint32_t attributes);
 
  private:
   struct Shared;
@@ -72,7 +72,7 @@ class RapiLink {
   // nothing when the link is lost, or stopped and the call is not the connection's `end`, or
   // the call was given up.
   template <typename Result, typename Call>
-  std::optional<Result> Ask(Call call, std::chrono::milliseconds limit = CallLimit(),
+  std::optional<Result> ask(Call call, std::chrono::milliseconds limit = callLimit(),
                             bool end = false);
 
   std::shared_ptr<Shared> shared_;

@@ -18,29 +18,29 @@
 using HANDLE = platform::HANDLE;
 
 // Taken by CeRapiInitEx; the library fills in the event, and the result before it signals.
-struct TRapiInit {
-  std::uint32_t size = sizeof(TRapiInit);
+struct RapiInit {
+  std::uint32_t size = sizeof(RapiInit);
   HANDLE event = nullptr;
   std::int32_t result = 0;  // negative: the connection failed
 };
 // The library's layout: 12 bytes on a 32-bit build; a 64-bit handle brings padding, 24 bytes.
 static_assert(sizeof(void*) == 4 || sizeof(void*) == 8);
-static_assert(sizeof(TRapiInit) == (sizeof(void*) == 4 ? 12 : 24));
-static_assert(offsetof(TRapiInit, result) == (sizeof(void*) == 4 ? 8 : 16));
+static_assert(sizeof(RapiInit) == (sizeof(void*) == 4 ? 12 : 24));
+static_assert(offsetof(RapiInit, result) == (sizeof(void*) == 4 ? 8 : 16));
 
 // Filled by CeGetVersionEx.
-struct TCeOsVersionInfo {
-  std::uint32_t size = sizeof(TCeOsVersionInfo);
+struct CeOsVersionInfo {
+  std::uint32_t size = sizeof(CeOsVersionInfo);
   std::uint32_t majorVersion = 0;
   std::uint32_t minorVersion = 0;
   std::uint32_t buildNumber = 0;
   std::uint32_t platformId = 0;
   char16_t text[128] = {};
 };
-static_assert(sizeof(TCeOsVersionInfo) == 276 && offsetof(TCeOsVersionInfo, text) == 20);
+static_assert(sizeof(CeOsVersionInfo) == 276 && offsetof(CeOsVersionInfo, text) == 20);
 
 // Filled by CeFindFirstFile and CeFindNextFile: one file of a search.
-struct TCeFindData {
+struct CeFindData {
   std::uint32_t attributes = 0;
   std::uint32_t creationTime[2] = {};  // the system's file times, low word first
   std::uint32_t lastAccessTime[2] = {};
@@ -50,4 +50,4 @@ struct TCeFindData {
   std::uint32_t objectId = 0;
   char16_t fileName[260] = {};  // zero-terminated, without the folder
 };
-static_assert(sizeof(TCeFindData) == 560 && offsetof(TCeFindData, fileName) == 40);
+static_assert(sizeof(CeFindData) == 560 && offsetof(CeFindData, fileName) == 40);

@@ -51,14 +51,14 @@ struct Library {
   std::uint32_t (*getVersionEx)(void*) = nullptr;
   std::uint32_t (*moveFile)(const char16_t*, const char16_t*) = nullptr;
   std::uint32_t (*deleteFile)(const char16_t*) = nullptr;
-  Handle (*findFirstFile)(const char16_t*, TCeFindData*) = nullptr;
-  std::uint32_t (*findNextFile)(Handle, TCeFindData*) = nullptr;
+  Handle (*findFirstFile)(const char16_t*, CeFindData*) = nullptr;
+  std::uint32_t (*findNextFile)(Handle, CeFindData*) = nullptr;
   std::uint32_t (*findClose)(Handle) = nullptr;
   std::uint32_t (*getFileAttributes)(const char16_t*) = nullptr;
   std::uint32_t (*setFileAttributes)(const char16_t*, std::uint32_t) = nullptr;
   std::uint32_t (*setFilePointer)(Handle, std::int32_t, std::int32_t*, std::uint32_t) = nullptr;
 
-  bool Connects() const {
+  bool connects() const {
     return connectionFromName && connectionSelect && connectionDestroy && rapiInit && rapiUninit;
   }
 };
@@ -66,12 +66,12 @@ struct Library {
 // Filled once before the binding publishes its table, only read afterwards.
 Library library;
 
-HANDLE Widen(Handle handle) {
-  return handle == kNoHandle ? platform::INVALID_HANDLE_VALUE
+HANDLE widen(Handle handle) {
+  return handle == kNoHandle ? platform::kInvalidHandleValue
                              : reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(handle));
 }
 
-Handle Narrow(HANDLE handle) {
+Handle narrow(HANDLE handle) {
   return static_cast<Handle>(reinterpret_cast<std::uintptr_t>(handle));
 }
 
@@ -80,15 +80,15 @@ Handle Narrow(HANDLE handle) {
 class Connection {
  public:
   // Starts the attempt; null when no event or thread could be had.
-  static std::shared_ptr<Connection> Start(TRapiInit* request);
+  static std::shared_ptr<Connection> start(RapiInit* request);
 
   // Carries out `call` on the connection's thread and waits for it; false, without calling,
   // when the connection was not made or is ending.
-  bool Run(const std::function<void()>& call);
+  bool run(const std::function<void()>& call);
 
   // Before the answer, abandons the attempt at once: the answer will touch nothing of the
   // caller's. After it, ends the connection on its thread once the calls before are done.
-  std::int32_t End();
+  std::int32_t end();
 
   // True when the transport failed in the last call; touched on the connection's thread only.
   bool linkLost = false;
@@ -98,15 +98,15 @@ class Connection {
     const std::function<void()>& call;
     bool done = false;
   };
-  enum class State { Connecting, Answered, Abandoned, Ended };
+  enum class State { kConnecting, kAnswered, kAbandoned, kEnded };
 
-  void Serve(TRapiInit* request);
-  void Answer(TRapiInit* request, std::int32_t result);
-  void ServeCalls();
+  void serve(RapiInit* request);
+  void answer(RapiInit* request, std::int32_t result);
+  void serveCalls();
 
   std::mutex lock_;
   std::condition_variable changed_;
-  State state_ = State::Connecting;
+  State state_ = State::kConnecting;
   bool connected_ = false;
   bool ending_ = false;
   std::int32_t endResult_ = 0;
@@ -114,12 +114,12 @@ class Connection {
   platform::SignalEvent event_;
 };
 
-std::shared_ptr<Connection> Connection::Start(TRapiInit* request) {
+std::shared_ptr<Connection> Connection::start(RapiInit* request) {
   auto connection = std::make_shared<Connection>();
-  if (!connection->event_.Open()) return nullptr;
-  request->event = connection->event_.Handle();
+  if (!connection->event_.open()) return nullptr;
+  request->event = connection->event_.handle();
   try {
-    std::thread([connection, request] { connection->Serve(request); }).detach();
+    std::thread([connection, request] { connection->serve(request); }).detach();
   } catch (const std::system_error&) {
     request->event = nullptr;
     return nullptr;
@@ -127,15 +127,15 @@ std::shared_ptr<Connection> Connection::Start(TRapiInit* request) {
   return connection;
 }
 
-void Connection::Serve(TRapiInit* request) {
+void Connection::serve(RapiInit* request) {
   RapiConnection* made = library.connectionFromName(nullptr);
   std::int32_t result = kFailed;
   if (made) {
     library.connectionSelect(made);
     result = library.rapiInit();  // can block for half a minute
   }
-  Answer(request, result);
-  ServeCalls();
+  answer(request, result);
+  serveCalls();
   std::int32_t ended = 0;
   if (made) {
     ended = library.rapiUninit();
@@ -143,24 +143,25 @@ void Connection::Serve(TRapiInit* request) {
   }
   std::lock_guard hold(lock_);
   endResult_ = ended;
-  state_ = State::Ended;
-  event_.Close();
+  state_ = State::kEnded;
+  event_.close();
   changed_.notify_all();
 }
 
-void Connection::Answer(TRapiInit* request, std::int32_t result) {
+void Connection::answer(RapiInit* request, std::int32_t result) {
   std::lock_guard hold(lock_);
-  if (state_ != State::Connecting) return;  // abandoned: the request may be gone
+  if (state_ != State::kConnecting) return;  // abandoned: the request may be gone
   request->result = result;
   connected_ = result >= 0;
-  state_ = State::Answered;
-  event_.Signal();
+  state_ = State::kAnswered;
+  event_.signal();
 }
 
-void Connection::ServeCalls() {
+void Connection::serveCalls() {
   std::unique_lock hold(lock_);
   for (;;) {
-    changed_.wait(hold, [this] { return !tasks_.empty() || ending_ || state_ != State::Answered; });
+    changed_.wait(hold,
+                  [this] { return !tasks_.empty() || ending_ || state_ != State::kAnswered; });
     if (tasks_.empty()) return;
     Task* task = tasks_.front();
     tasks_.pop_front();
@@ -172,26 +173,26 @@ void Connection::ServeCalls() {
   }
 }
 
-bool Connection::Run(const std::function<void()>& call) {
+bool Connection::run(const std::function<void()>& call) {
   Task task{call};
   std::unique_lock hold(lock_);
-  if (state_ != State::Answered || !connected_ || ending_) return false;
+  if (state_ != State::kAnswered || !connected_ || ending_) return false;
   tasks_.push_back(&task);
   changed_.notify_all();
   changed_.wait(hold, [&task] { return task.done; });
   return true;
 }
 
-std::int32_t Connection::End() {
+std::int32_t Connection::end() {
   std::unique_lock hold(lock_);
-  if (state_ == State::Connecting) {
-    state_ = State::Abandoned;
-    event_.Close();  // nobody waits on it any more
+  if (state_ == State::kConnecting) {
+    state_ = State::kAbandoned;
+    event_.close();  // nobody waits on it any more
     return 0;
   }
   ending_ = true;
   changed_.notify_all();
-  changed_.wait(hold, [this] { return state_ == State::Ended; });
+  changed_.wait(hold, [this] { return state_ == State::kEnded; });
   return endResult_;
 }
 
@@ -209,7 +210,7 @@ Connections& connections() {
   return *all;
 }
 
-std::shared_ptr<Connection> Current() {
+std::shared_ptr<Connection> current() {
   std::lock_guard hold(connections().lock);
   return connections().current;
 }
@@ -217,23 +218,23 @@ std::shared_ptr<Connection> Current() {
 // Runs `call` on the current connection's thread and notes whether its transport failed;
 // `failed` when there is no connection to run it on.
 template <typename Result, typename Call>
-Result OnConnection(Result failed, Call call) {
-  const std::shared_ptr<Connection> connection = Current();
+Result onConnection(Result failed, Call call) {
+  const std::shared_ptr<Connection> connection = current();
   Result result = failed;
   if (!connection) return failed;
-  connection->Run([&] {
+  connection->run([&] {
     result = call();
     connection->linkLost = library.rapiGetError && library.rapiGetError() < 0;
   });
   return result;
 }
 
-std::int32_t Bool(std::uint32_t value) { return value != 0; }
+std::int32_t toBool(std::uint32_t value) { return value != 0; }
 
 // ---- the adapter functions, in the binding's signatures ------------------------------------
 
-std::int32_t RAPI_CALL InitEx(TRapiInit* request) {
-  const std::shared_ptr<Connection> connection = Connection::Start(request);
+std::int32_t RAPI_CALL initEx(RapiInit* request) {
+  const std::shared_ptr<Connection> connection = Connection::start(request);
   if (!connection) return kFailed;
   std::lock_guard hold(connections().lock);
   connections().byStarter.emplace(std::this_thread::get_id(), connection);
@@ -242,7 +243,7 @@ std::int32_t RAPI_CALL InitEx(TRapiInit* request) {
 }
 
 // Ends the connections that the calling thread started.
-std::int32_t RAPI_CALL Uninit() {
+std::int32_t RAPI_CALL uninit() {
   std::vector<std::shared_ptr<Connection>> ending;
   {
     std::lock_guard hold(connections().lock);
@@ -254,42 +255,42 @@ std::int32_t RAPI_CALL Uninit() {
     connections().byStarter.erase(first, last);
   }
   std::int32_t result = 0;
-  for (const auto& connection : ending) result = connection->End();
+  for (const auto& connection : ending) result = connection->end();
   return result;
 }
 
-HANDLE RAPI_CALL CreateFile(const char16_t* path, std::uint32_t access, std::uint32_t shareMode,
+HANDLE RAPI_CALL createFile(const char16_t* path, std::uint32_t access, std::uint32_t shareMode,
                             void* security, std::uint32_t disposition, std::uint32_t attributes,
                             HANDLE templateFile) {
-  return Widen(OnConnection(kNoHandle, [&] {
+  return widen(onConnection(kNoHandle, [&] {
     return library.createFile(path, access, shareMode, security, disposition, attributes,
-                              Narrow(templateFile));
+                              narrow(templateFile));
   }));
 }
 
-std::int32_t RAPI_CALL ReadFile(HANDLE file, void* buffer, std::uint32_t count, std::uint32_t* read,
+std::int32_t RAPI_CALL readFile(HANDLE file, void* buffer, std::uint32_t count, std::uint32_t* read,
                                 void* overlapped) {
-  return Bool(OnConnection(
-      0u, [&] { return library.readFile(Narrow(file), buffer, count, read, overlapped); }));
+  return toBool(onConnection(
+      0u, [&] { return library.readFile(narrow(file), buffer, count, read, overlapped); }));
 }
 
-std::int32_t RAPI_CALL WriteFile(HANDLE file, const void* buffer, std::uint32_t count,
+std::int32_t RAPI_CALL writeFile(HANDLE file, const void* buffer, std::uint32_t count,
                                  std::uint32_t* written, void* overlapped) {
-  return Bool(OnConnection(
-      0u, [&] { return library.writeFile(Narrow(file), buffer, count, written, overlapped); }));
+  return toBool(onConnection(
+      0u, [&] { return library.writeFile(narrow(file), buffer, count, written, overlapped); }));
 }
 
-std::int32_t RAPI_CALL CloseHandle(HANDLE file) {
-  return Bool(OnConnection(0u, [&] { return library.closeHandle(Narrow(file)); }));
+std::int32_t RAPI_CALL closeHandle(HANDLE file) {
+  return toBool(onConnection(0u, [&] { return library.closeHandle(narrow(file)); }));
 }
 
 // After a lost link the library still answers the number of an earlier call; the transfer
 // says "device not connected" there, as RAPI.DLL does.
-std::uint32_t RAPI_CALL GetLastError() {
-  const std::shared_ptr<Connection> connection = Current();
+std::uint32_t RAPI_CALL getLastError() {
+  const std::shared_ptr<Connection> connection = current();
   std::uint32_t error = kErrorDeviceNotConnected;
   if (connection) {
-    connection->Run([&] {
+    connection->run([&] {
       if (connection->linkLost) return;
       const std::uint32_t answer = library.getLastError();
       // The transport's own result decides: a number read over a link that failed is stale.
@@ -300,111 +301,111 @@ std::uint32_t RAPI_CALL GetLastError() {
   return error;
 }
 
-std::uint32_t RAPI_CALL GetFileSize(HANDLE file, std::uint32_t* sizeHigh) {
-  return OnConnection(0xFFFFFFFFu, [&] { return library.getFileSize(Narrow(file), sizeHigh); });
+std::uint32_t RAPI_CALL getFileSize(HANDLE file, std::uint32_t* sizeHigh) {
+  return onConnection(0xFFFFFFFFu, [&] { return library.getFileSize(narrow(file), sizeHigh); });
 }
 
 // Read into a record larger than any the phone sends; the caller's gets its 276 bytes, and
 // stays as it was when the query fails.
-std::int32_t RAPI_CALL GetVersionEx(TCeOsVersionInfo* info) {
-  alignas(TCeOsVersionInfo) std::array<std::byte, kVersionScratchBytes> scratch{};
+std::int32_t RAPI_CALL getVersionEx(CeOsVersionInfo* info) {
+  alignas(CeOsVersionInfo) std::array<std::byte, kVersionScratchBytes> scratch{};
   std::memcpy(scratch.data(), info, sizeof *info);
-  const std::uint32_t done = OnConnection(0u, [&] { return library.getVersionEx(scratch.data()); });
+  const std::uint32_t done = onConnection(0u, [&] { return library.getVersionEx(scratch.data()); });
   if (done) std::memcpy(info, scratch.data(), sizeof *info);
-  return Bool(done);
+  return toBool(done);
 }
 
-std::int32_t RAPI_CALL MoveFile(const char16_t* existing, const char16_t* target) {
-  return Bool(OnConnection(0u, [&] { return library.moveFile(existing, target); }));
+std::int32_t RAPI_CALL moveFile(const char16_t* existing, const char16_t* target) {
+  return toBool(onConnection(0u, [&] { return library.moveFile(existing, target); }));
 }
 
-std::int32_t RAPI_CALL DeleteFile(const char16_t* path) {
-  return Bool(OnConnection(0u, [&] { return library.deleteFile(path); }));
+std::int32_t RAPI_CALL deleteFile(const char16_t* path) {
+  return toBool(onConnection(0u, [&] { return library.deleteFile(path); }));
 }
 
-HANDLE RAPI_CALL FindFirstFile(const char16_t* pattern, TCeFindData* found) {
-  return Widen(OnConnection(kNoHandle, [&] { return library.findFirstFile(pattern, found); }));
+HANDLE RAPI_CALL findFirstFile(const char16_t* pattern, CeFindData* found) {
+  return widen(onConnection(kNoHandle, [&] { return library.findFirstFile(pattern, found); }));
 }
 
-std::int32_t RAPI_CALL FindNextFile(HANDLE search, TCeFindData* found) {
-  return Bool(OnConnection(0u, [&] { return library.findNextFile(Narrow(search), found); }));
+std::int32_t RAPI_CALL findNextFile(HANDLE search, CeFindData* found) {
+  return toBool(onConnection(0u, [&] { return library.findNextFile(narrow(search), found); }));
 }
 
-std::int32_t RAPI_CALL FindClose(HANDLE search) {
-  return Bool(OnConnection(0u, [&] { return library.findClose(Narrow(search)); }));
+std::int32_t RAPI_CALL findClose(HANDLE search) {
+  return toBool(onConnection(0u, [&] { return library.findClose(narrow(search)); }));
 }
 
-std::uint32_t RAPI_CALL GetFileAttributes(const char16_t* path) {
-  return OnConnection(0xFFFFFFFFu, [&] { return library.getFileAttributes(path); });
+std::uint32_t RAPI_CALL getFileAttributes(const char16_t* path) {
+  return onConnection(0xFFFFFFFFu, [&] { return library.getFileAttributes(path); });
 }
 
-std::int32_t RAPI_CALL SetFileAttributes(const char16_t* path, std::uint32_t attributes) {
-  return Bool(OnConnection(0u, [&] { return library.setFileAttributes(path, attributes); }));
+std::int32_t RAPI_CALL setFileAttributes(const char16_t* path, std::uint32_t attributes) {
+  return toBool(onConnection(0u, [&] { return library.setFileAttributes(path, attributes); }));
 }
 
-std::uint32_t RAPI_CALL SetFilePointer(HANDLE file, std::int32_t distance,
+std::uint32_t RAPI_CALL setFilePointer(HANDLE file, std::int32_t distance,
                                        std::int32_t* distanceHigh, std::uint32_t moveMethod) {
-  return OnConnection(0xFFFFFFFFu, [&] {
-    return library.setFilePointer(Narrow(file), distance, distanceHigh, moveMethod);
+  return onConnection(0xFFFFFFFFu, [&] {
+    return library.setFilePointer(narrow(file), distance, distanceHigh, moveMethod);
   });
 }
 
 template <typename Function>
-void LookUp(platform::LibraryHandle handle, Function& slot, const char* name) {
-  slot = reinterpret_cast<Function>(platform::FindEntryPoint(handle, name));
+void lookUp(platform::LibraryHandle handle, Function& slot, const char* name) {
+  slot = reinterpret_cast<Function>(platform::findEntryPoint(handle, name));
 }
 
 template <typename Function>
-platform::EntryPoint Entry(Function function, bool available) {
+platform::EntryPoint entry(Function function, bool available) {
   return available ? reinterpret_cast<platform::EntryPoint>(function) : nullptr;
 }
 
 }  // namespace
 
-void Bind(platform::LibraryHandle handle) {
-  LookUp(handle, library.connectionFromName, "rapi_connection_from_name");
-  LookUp(handle, library.connectionSelect, "rapi_connection_select");
-  LookUp(handle, library.connectionDestroy, "rapi_connection_destroy");
-  LookUp(handle, library.rapiInit, "CeRapiInit");
-  LookUp(handle, library.rapiUninit, "CeRapiUninit");
-  LookUp(handle, library.rapiGetError, "CeRapiGetError");
-  LookUp(handle, library.getLastError, "CeGetLastError");
-  LookUp(handle, library.createFile, "CeCreateFile");
-  LookUp(handle, library.readFile, "CeReadFile");
-  LookUp(handle, library.writeFile, "CeWriteFile");
-  LookUp(handle, library.closeHandle, "CeCloseHandle");
-  LookUp(handle, library.getFileSize, "CeGetFileSize");
-  LookUp(handle, library.getVersionEx, "CeGetVersionEx");
-  LookUp(handle, library.moveFile, "CeMoveFile");
-  LookUp(handle, library.deleteFile, "CeDeleteFile");
-  LookUp(handle, library.findFirstFile, "CeFindFirstFile");
-  LookUp(handle, library.findNextFile, "CeFindNextFile");
-  LookUp(handle, library.findClose, "CeFindClose");
-  LookUp(handle, library.getFileAttributes, "CeGetFileAttributes");
-  LookUp(handle, library.setFileAttributes, "CeSetFileAttributes");
-  LookUp(handle, library.setFilePointer, "CeSetFilePointer");
+void bind(platform::LibraryHandle handle) {
+  lookUp(handle, library.connectionFromName, "rapi_connection_from_name");
+  lookUp(handle, library.connectionSelect, "rapi_connection_select");
+  lookUp(handle, library.connectionDestroy, "rapi_connection_destroy");
+  lookUp(handle, library.rapiInit, "CeRapiInit");
+  lookUp(handle, library.rapiUninit, "CeRapiUninit");
+  lookUp(handle, library.rapiGetError, "CeRapiGetError");
+  lookUp(handle, library.getLastError, "CeGetLastError");
+  lookUp(handle, library.createFile, "CeCreateFile");
+  lookUp(handle, library.readFile, "CeReadFile");
+  lookUp(handle, library.writeFile, "CeWriteFile");
+  lookUp(handle, library.closeHandle, "CeCloseHandle");
+  lookUp(handle, library.getFileSize, "CeGetFileSize");
+  lookUp(handle, library.getVersionEx, "CeGetVersionEx");
+  lookUp(handle, library.moveFile, "CeMoveFile");
+  lookUp(handle, library.deleteFile, "CeDeleteFile");
+  lookUp(handle, library.findFirstFile, "CeFindFirstFile");
+  lookUp(handle, library.findNextFile, "CeFindNextFile");
+  lookUp(handle, library.findClose, "CeFindClose");
+  lookUp(handle, library.getFileAttributes, "CeGetFileAttributes");
+  lookUp(handle, library.setFileAttributes, "CeSetFileAttributes");
+  lookUp(handle, library.setFilePointer, "CeSetFilePointer");
 }
 
-platform::EntryPoint EntryFor(std::string_view name) {
-  if (!library.Connects()) return nullptr;
+platform::EntryPoint entryFor(std::string_view name) {
+  if (!library.connects()) return nullptr;
   const std::array<std::pair<std::string_view, platform::EntryPoint>, 17> adapters{{
-      {"CeRapiInitEx", Entry(&InitEx, true)},
-      {"CeRapiUninit", Entry(&Uninit, true)},
-      {"CeCreateFile", Entry(&CreateFile, library.createFile)},
-      {"CeReadFile", Entry(&ReadFile, library.readFile)},
-      {"CeWriteFile", Entry(&WriteFile, library.writeFile)},
-      {"CeCloseHandle", Entry(&CloseHandle, library.closeHandle)},
-      {"CeGetLastError", Entry(&GetLastError, library.getLastError)},
-      {"CeGetFileSize", Entry(&GetFileSize, library.getFileSize)},
-      {"CeGetVersionEx", Entry(&GetVersionEx, library.getVersionEx)},
-      {"CeMoveFile", Entry(&MoveFile, library.moveFile)},
-      {"CeDeleteFile", Entry(&DeleteFile, library.deleteFile)},
-      {"CeFindFirstFile", Entry(&FindFirstFile, library.findFirstFile)},
-      {"CeFindNextFile", Entry(&FindNextFile, library.findNextFile)},
-      {"CeFindClose", Entry(&FindClose, library.findClose)},
-      {"CeGetFileAttributes", Entry(&GetFileAttributes, library.getFileAttributes)},
-      {"CeSetFileAttributes", Entry(&SetFileAttributes, library.setFileAttributes)},
-      {"CeSetFilePointer", Entry(&SetFilePointer, library.setFilePointer)},
+      {"CeRapiInitEx", entry(&initEx, true)},
+      {"CeRapiUninit", entry(&uninit, true)},
+      {"CeCreateFile", entry(&createFile, library.createFile)},
+      {"CeReadFile", entry(&readFile, library.readFile)},
+      {"CeWriteFile", entry(&writeFile, library.writeFile)},
+      {"CeCloseHandle", entry(&closeHandle, library.closeHandle)},
+      {"CeGetLastError", entry(&getLastError, library.getLastError)},
+      {"CeGetFileSize", entry(&getFileSize, library.getFileSize)},
+      {"CeGetVersionEx", entry(&getVersionEx, library.getVersionEx)},
+      {"CeMoveFile", entry(&moveFile, library.moveFile)},
+      {"CeDeleteFile", entry(&deleteFile, library.deleteFile)},
+      {"CeFindFirstFile", entry(&findFirstFile, library.findFirstFile)},
+      {"CeFindNextFile", entry(&findNextFile, library.findNextFile)},
+      {"CeFindClose", entry(&findClose, library.findClose)},
+      {"CeGetFileAttributes", entry(&getFileAttributes, library.getFileAttributes)},
+      {"CeSetFileAttributes", entry(&setFileAttributes, library.setFileAttributes)},
+      {"CeSetFilePointer", entry(&setFilePointer, library.setFilePointer)},
   }};
   for (const auto& [adapted, entry] : adapters)
     if (adapted == name) return entry;

@@ -16,10 +16,10 @@ namespace synce {
 inline constexpr char kLibraryName[] = "libsynce.so.0";
 
 // Looks up the library's entry points. Called once, before any adapter function runs.
-void Bind(platform::LibraryHandle library);
+void bind(platform::LibraryHandle library);
 
 // The adapter function for the entry point of this name, in the binding's signature; null
 // for a name the transfer never calls, and where the library lacks what the adapter needs.
-platform::EntryPoint EntryFor(std::string_view name);
+platform::EntryPoint entryFor(std::string_view name);
 
 }  // namespace synce

@@ -28,28 +28,28 @@ constexpr int kNamesTried = 20;
 // How much more than the reported size a read asks for, to learn that the file ends there.
 constexpr std::size_t kProbeBytes = 4096;
 
-using Search = ScopedHandle<&RapiLink::CeFindClose>;
+using Search = ScopedHandle<&RapiLink::ceFindClose>;
 
-bool IsTaken(std::uint32_t error) {
+bool isTaken(std::uint32_t error) {
   return error == kErrorFileExists || error == kErrorAlreadyExists;
 }
 
-const QRegularExpression& ReplaceNamePattern() {
-  static const QRegularExpression pattern(QStringLiteral("^mst9-\\d+(-\\d+)?\\.(new|old)$"),
-                                          QRegularExpression::CaseInsensitiveOption);
-  return pattern;
+const QRegularExpression& replaceNamePattern() {
+  static const QRegularExpression kPattern(QStringLiteral("^mst9-\\d+(-\\d+)?\\.(new|old)$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+  return kPattern;
 }
 
 // Names of this process's own, so that a name left by an interrupted send of another editor
 // is never taken for ours; "-<n>" follows when the plain one is taken.
-std::u16string OwnName(int n, const char16_t* suffix) {
+std::u16string ownName(int n, const char16_t* suffix) {
   QString name = QStringLiteral("mst9-") + QString::number(QCoreApplication::applicationPid());
   if (n > 1) name += QLatin1Char('-') + QString::number(n);
   return (name + QString::fromUtf16(suffix)).toStdU16String();
 }
 
 // A buffer of `size` bytes, not cleared; null when this computer cannot hold it.
-std::unique_ptr<char[]> Buffer(std::uint64_t size) {
+std::unique_ptr<char[]> makeBuffer(std::uint64_t size) {
   if (size != static_cast<std::size_t>(size)) return nullptr;
   try {
     return std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
@@ -59,8 +59,8 @@ std::unique_ptr<char[]> Buffer(std::uint64_t size) {
 }
 
 // Doubles the room of a buffer that filled up, keeping what it holds.
-bool Grow(std::unique_ptr<char[]>& buffer, std::uint64_t& room) {
-  auto larger = Buffer(room * 2);
+bool grow(std::unique_ptr<char[]>& buffer, std::uint64_t& room) {
+  auto larger = makeBuffer(room * 2);
   if (!larger) return false;
   std::copy_n(buffer.get(), room, larger.get());
   buffer = std::move(larger);
@@ -70,14 +70,14 @@ bool Grow(std::unique_ptr<char[]>& buffer, std::uint64_t& room) {
 
 // Reads from the file's position until `image.size()` bytes arrived or a read brings none,
 // and compares: a write may report bytes it never sent.
-bool ReadsBack(RapiLink& link, HANDLE file, const QByteArray& image) {
+bool readsBack(RapiLink& link, HANDLE file, const QByteArray& image) {
   // One byte more than the image, so that a single read also shows anything beyond it.
   QByteArray back(image.size() + 1, Qt::Uninitialized);
   const auto room = static_cast<std::uint32_t>(back.size());
   std::uint32_t used = 0;
   while (used < room - 1) {
     std::uint32_t got = 0;
-    if (!link.CeReadFile(file, back.data() + used, room - used, &got)) return false;
+    if (!link.ceReadFile(file, back.data() + used, room - used, &got)) return false;
     got = std::min(got, room - used);
     if (got == 0) break;
     used += got;
@@ -88,184 +88,185 @@ bool ReadsBack(RapiLink& link, HANDLE file, const QByteArray& image) {
 
 // True when the phone file holds exactly `bytes`. A file the phone says is not there is not
 // opened.
-bool Holds(RapiLink& link, const std::u16string& path, const QByteArray& bytes) {
-  if (Look(link, path) == Presence::Absent) return false;
-  const DeviceFile file(link, OpenForReading(link, path));
-  return file.IsOpen() && ReadsBack(link, file.Get(), bytes);
+bool holds(RapiLink& link, const std::u16string& path, const QByteArray& bytes) {
+  if (look(link, path) == Presence::kAbsent) return false;
+  const DeviceFile file(link, openForReading(link, path));
+  return file.isOpen() && readsBack(link, file.get(), bytes);
 }
 
 // Where the library can move a handle's position, a new file is read back on the handle it
 // was written through; elsewhere it is opened again.
-bool CanSeek() { return RapiOffers("CeSetFilePointer"); }
+bool canSeek() { return rapiOffers("CeSetFilePointer"); }
 
-HANDLE CreateForWriting(RapiLink& link, const std::u16string& path, std::uint32_t disposition) {
+HANDLE createForWriting(RapiLink& link, const std::u16string& path, std::uint32_t disposition) {
   const std::uint32_t access =
-      CanSeek() ? platform::GenericRead | platform::GenericWrite : platform::GenericWrite;
-  return link.CeCreateFile(path.c_str(), access, platform::FileShareRead, disposition,
-                           platform::FileAttributeNormal);
+      canSeek() ? platform::kGenericRead | platform::kGenericWrite : platform::kGenericWrite;
+  return link.ceCreateFile(path.c_str(), access, platform::kFileShareRead, disposition,
+                           platform::kFileAttributeNormal);
 }
 
-SendResult WriteAndReadBack(RapiLink& link, DeviceFile& file, const std::u16string& path,
+SendResult writeAndReadBack(RapiLink& link, DeviceFile& file, const std::u16string& path,
                             const QByteArray& image) {
   const auto size = static_cast<std::uint32_t>(image.size());
   std::uint32_t written = 0;
-  if (!link.CeWriteFile(file.Get(), image.constData(), size, &written) || written != size)
-    return SendResult::NotWritten;
-  if (CanSeek()) {
-    const bool back = link.CeSetFilePointer(file.Get(), 0, kFileBegin) != kSetPointerFailed &&
-                      ReadsBack(link, file.Get(), image);
-    return back ? SendResult::Sent : SendResult::NotWritten;
+  if (!link.ceWriteFile(file.get(), image.constData(), size, &written) || written != size)
+    return SendResult::kNotWritten;
+  if (canSeek()) {
+    const bool back = link.ceSetFilePointer(file.get(), 0, kFileBegin) != kSetPointerFailed &&
+                      readsBack(link, file.get(), image);
+    return back ? SendResult::kSent : SendResult::kNotWritten;
   }
-  file.Close();
-  return Holds(link, path, image) ? SendResult::Sent : SendResult::NotWritten;
+  file.close();
+  return holds(link, path, image) ? SendResult::kSent : SendResult::kNotWritten;
 }
 
 // Writes the image under the first free name of ours: creating it new refuses a taken name
 // in the same call. `fresh` is the name it went to.
-SendResult WriteFresh(RapiLink& link, const std::u16string& folder, const QByteArray& image,
+SendResult writeFresh(RapiLink& link, const std::u16string& folder, const QByteArray& image,
                       std::u16string& fresh) {
   for (int n = 1; n <= kNamesTried; ++n) {
-    fresh = folder + OwnName(n, u".new");
-    DeviceFile file(link, CreateForWriting(link, fresh, platform::CreateNew));
-    if (file.IsOpen()) return WriteAndReadBack(link, file, fresh, image);
-    if (!IsTaken(link.CeGetLastError())) break;
+    fresh = folder + ownName(n, u".new");
+    DeviceFile file(link, createForWriting(link, fresh, platform::kCreateNew));
+    if (file.isOpen()) return writeAndReadBack(link, file, fresh, image);
+    if (!isTaken(link.ceGetLastError())) break;
   }
   fresh.clear();
-  return SendResult::NotCreated;
+  return SendResult::kNotCreated;
 }
 
 // Moves the dictionary aside under the first free name of ours; false when it is not there.
-bool MoveAside(RapiLink& link, const std::u16string& folder, const QByteArray& held,
+bool moveAside(RapiLink& link, const std::u16string& folder, const QByteArray& held,
                std::u16string& aside) {
   const std::u16string target = folder + kDictionaryName;
   for (int n = 1; n <= kNamesTried; ++n) {
-    aside = folder + OwnName(n, u".old");
-    if (link.CeMoveFile(target.c_str(), aside.c_str())) return true;
-    if (!IsTaken(link.CeGetLastError())) return Holds(link, aside, held);
+    aside = folder + ownName(n, u".old");
+    if (link.ceMoveFile(target.c_str(), aside.c_str())) return true;
+    if (!isTaken(link.ceGetLastError())) return holds(link, aside, held);
   }
   return false;
 }
 
 // Moves the new image over the dictionary, keeping the old one aside until it is in place.
-SendResult PutInPlace(RapiLink& link, const std::u16string& folder, const std::u16string& fresh,
+SendResult putInPlace(RapiLink& link, const std::u16string& folder, const std::u16string& fresh,
                       const QByteArray& image, const QByteArray* held) {
   const std::u16string target = folder + kDictionaryName;
   std::u16string aside;
-  if (held && !MoveAside(link, folder, *held, aside)) {
+  if (held && !moveAside(link, folder, *held, aside)) {
     // Still in place: nothing was changed. Nowhere to be seen: the link went.
-    return Look(link, target) == Presence::Present ? SendResult::NotWritten
-                                                   : SendResult::Interrupted;
+    return look(link, target) == Presence::kPresent ? SendResult::kNotWritten
+                                                    : SendResult::kInterrupted;
   }
-  if (link.CeMoveFile(fresh.c_str(), target.c_str()) || Holds(link, target, image)) {
-    if (held) Deleted(link, aside);  // one left behind is cleared by the next repair
-    return SendResult::Sent;
+  if (link.ceMoveFile(fresh.c_str(), target.c_str()) || holds(link, target, image)) {
+    if (held) deleted(link, aside);  // one left behind is cleared by the next repair
+    return SendResult::kSent;
   }
   // A phone that no longer answers may have moved it in after all; the repair decides then.
-  if (Look(link, fresh) == Presence::Unknown) return SendResult::Uncertain;
-  if (!held || link.CeMoveFile(aside.c_str(), target.c_str()) || Holds(link, target, *held))
-    return SendResult::NotWritten;
-  return Look(link, target) == Presence::Unknown ? SendResult::Interrupted : SendResult::Disturbed;
+  if (look(link, fresh) == Presence::kUnknown) return SendResult::kUncertain;
+  if (!held || link.ceMoveFile(aside.c_str(), target.c_str()) || holds(link, target, *held))
+    return SendResult::kNotWritten;
+  return look(link, target) == Presence::kUnknown ? SendResult::kInterrupted
+                                                  : SendResult::kDisturbed;
 }
 
 }  // namespace
 
-std::u16string DictionaryFolder(RapiLink& link) {
+std::u16string dictionaryFolder(RapiLink& link) {
   // A failed query leaves the record cleared, which selects the older folder.
-  TCeOsVersionInfo version;
-  link.CeGetVersionEx(&version);
+  CeOsVersionInfo version;
+  link.ceGetVersionEx(&version);
   return version.majorVersion == kMajorVersionStorage ? u"\\Storage\\Application Data\\System\\"
                                                       : u"\\IPSM\\Application Data\\System\\";
 }
 
-bool IsMissing(std::uint32_t error) {
+bool isMissing(std::uint32_t error) {
   return error == kErrorFileNotFound || error == kErrorPathNotFound;
 }
 
-bool IsLinkLost(std::uint32_t error) { return error == kErrorDeviceNotConnected; }
+bool isLinkLost(std::uint32_t error) { return error == kErrorDeviceNotConnected; }
 
-HANDLE OpenForReading(RapiLink& link, const std::u16string& path) {
-  return link.CeCreateFile(path.c_str(), platform::GenericRead, platform::FileShareRead,
-                           platform::OpenExisting, 0);
+HANDLE openForReading(RapiLink& link, const std::u16string& path) {
+  return link.ceCreateFile(path.c_str(), platform::kGenericRead, platform::kFileShareRead,
+                           platform::kOpenExisting, 0);
 }
 
-WholeRead ReadToEnd(RapiLink& link, HANDLE file) {
+WholeRead readToEnd(RapiLink& link, HANDLE file) {
   WholeRead read;
-  read.reported = link.CeGetFileSize(file);
+  read.reported = link.ceGetFileSize(file);
   if (read.reported == kSizeQueryFailed) {
-    read.result = ReadResult::NoBuffer;
+    read.result = ReadResult::kNoBuffer;
     return read;
   }
   // Without the size query the fallback size is only room enough: what arrives is the file.
-  const bool sizeKnown = RapiOffers("CeGetFileSize");
+  const bool sizeKnown = rapiOffers("CeGetFileSize");
   std::uint64_t room = std::uint64_t{read.reported} + kProbeBytes;
-  auto buffer = Buffer(room);
+  auto buffer = makeBuffer(room);
   std::uint64_t used = 0;
   for (;;) {
-    if (!buffer || (used == room && !Grow(buffer, room))) {
-      read.result = ReadResult::NoBuffer;
+    if (!buffer || (used == room && !grow(buffer, room))) {
+      read.result = ReadResult::kNoBuffer;
       return read;
     }
     // Up to the reported size first, so that a true reply ends with one read that brings none.
     const std::uint64_t left = (used < read.reported ? read.reported : room) - used;
     const auto want = static_cast<std::uint32_t>(std::min<std::uint64_t>(left, 0xFFFFFFFF));
     std::uint32_t got = 0;
-    if (!link.CeReadFile(file, buffer.get() + used, want, &got)) return read;
+    if (!link.ceReadFile(file, buffer.get() + used, want, &got)) return read;
     // The library's count is not trusted beyond the buffer it was given.
     got = std::min(got, want);
     if (got == 0) break;
     used += got;
     if (sizeKnown && used > read.reported) {
-      read.result = ReadResult::Long;
+      read.result = ReadResult::kLong;
       return read;
     }
   }
   read.bytes = QByteArray(buffer.get(), static_cast<qsizetype>(used));
-  read.result = sizeKnown && used < read.reported ? ReadResult::Short : ReadResult::Read;
+  read.result = sizeKnown && used < read.reported ? ReadResult::kShort : ReadResult::kRead;
   return read;
 }
 
-FileResult ReadWholeFile(RapiLink& link, const std::u16string& path, QByteArray& bytes) {
-  const DeviceFile file(link, OpenForReading(link, path));
-  if (!file.IsOpen()) {
-    if (!RapiOffers("CeGetLastError")) return FileResult::NotOpened;
-    return IsMissing(link.CeGetLastError()) ? FileResult::Missing : FileResult::Failed;
+FileResult readWholeFile(RapiLink& link, const std::u16string& path, QByteArray& bytes) {
+  const DeviceFile file(link, openForReading(link, path));
+  if (!file.isOpen()) {
+    if (!rapiOffers("CeGetLastError")) return FileResult::kNotOpened;
+    return isMissing(link.ceGetLastError()) ? FileResult::kMissing : FileResult::kFailed;
   }
-  WholeRead read = ReadToEnd(link, file.Get());
-  if (read.result != ReadResult::Read) return FileResult::Failed;
+  WholeRead read = readToEnd(link, file.get());
+  if (read.result != ReadResult::kRead) return FileResult::kFailed;
   bytes = std::move(read.bytes);
-  return FileResult::Read;
+  return FileResult::kRead;
 }
 
-Presence Look(RapiLink& link, const std::u16string& path) {
+Presence look(RapiLink& link, const std::u16string& path) {
   // Without the call, a stale error number would be read as an answer.
-  if (!RapiOffers("CeGetFileAttributes")) return Presence::Unknown;
-  if (link.CeGetFileAttributes(path.c_str()) != kNoAttributes) return Presence::Present;
-  return IsMissing(link.CeGetLastError()) ? Presence::Absent : Presence::Unknown;
+  if (!rapiOffers("CeGetFileAttributes")) return Presence::kUnknown;
+  if (link.ceGetFileAttributes(path.c_str()) != kNoAttributes) return Presence::kPresent;
+  return isMissing(link.ceGetLastError()) ? Presence::kAbsent : Presence::kUnknown;
 }
 
-bool Moved(RapiLink& link, const std::u16string& from, const std::u16string& to) {
-  if (link.CeMoveFile(from.c_str(), to.c_str())) return true;
-  return Look(link, to) == Presence::Present && Look(link, from) == Presence::Absent;
+bool moved(RapiLink& link, const std::u16string& from, const std::u16string& to) {
+  if (link.ceMoveFile(from.c_str(), to.c_str())) return true;
+  return look(link, to) == Presence::kPresent && look(link, from) == Presence::kAbsent;
 }
 
-bool Deleted(RapiLink& link, const std::u16string& path) {
-  return link.CeDeleteFile(path.c_str()) || Look(link, path) == Presence::Absent;
+bool deleted(RapiLink& link, const std::u16string& path) {
+  return link.ceDeleteFile(path.c_str()) || look(link, path) == Presence::kAbsent;
 }
 
 // A search's end is told by CeGetLastError alone, so a library without it cannot search.
-bool CanSearch() {
-  return RapiOffers("CeFindFirstFile") && RapiOffers("CeFindNextFile") &&
-         RapiOffers("CeFindClose") && RapiOffers("CeGetLastError");
+bool canSearch() {
+  return rapiOffers("CeFindFirstFile") && rapiOffers("CeFindNextFile") &&
+         rapiOffers("CeFindClose") && rapiOffers("CeGetLastError");
 }
 
-bool FindFiles(RapiLink& link, const std::u16string& pattern, std::vector<FoundFile>& found) {
+bool findFiles(RapiLink& link, const std::u16string& pattern, std::vector<FoundFile>& found) {
   found.clear();
-  TCeFindData data;
-  Search search(link, link.CeFindFirstFile(pattern.c_str(), &data));
-  if (!search.IsOpen()) {
+  CeFindData data;
+  Search search(link, link.ceFindFirstFile(pattern.c_str(), &data));
+  if (!search.isOpen()) {
     // Devices differ in how they say that nothing matched.
-    const std::uint32_t error = link.CeGetLastError();
-    return IsMissing(error) || error == kErrorNoMoreFiles;
+    const std::uint32_t error = link.ceGetLastError();
+    return isMissing(error) || error == kErrorNoMoreFiles;
   }
   do {
     const char16_t* const begin = data.fileName;
@@ -273,37 +274,37 @@ bool FindFiles(RapiLink& link, const std::u16string& pattern, std::vector<FoundF
     found.push_back({std::u16string(begin, end),
                      std::uint64_t{data.lastWriteTime[1]} << 32 | data.lastWriteTime[0],
                      std::uint64_t{data.sizeHigh} << 32 | data.sizeLow});
-  } while (link.CeFindNextFile(search.Get(), &data));
-  return link.CeGetLastError() == kErrorNoMoreFiles;
+  } while (link.ceFindNextFile(search.get(), &data));
+  return link.ceGetLastError() == kErrorNoMoreFiles;
 }
 
-SendResult WriteFile(RapiLink& link, const std::u16string& path, const QByteArray& image) {
-  DeviceFile file(link, CreateForWriting(link, path, platform::CreateAlways));
-  if (!file.IsOpen()) return SendResult::NotCreated;
-  return WriteAndReadBack(link, file, path, image);
+SendResult writeFile(RapiLink& link, const std::u16string& path, const QByteArray& image) {
+  DeviceFile file(link, createForWriting(link, path, platform::kCreateAlways));
+  if (!file.isOpen()) return SendResult::kNotCreated;
+  return writeAndReadBack(link, file, path, image);
 }
 
-SendResult ReplaceDictionary(RapiLink& link, const std::u16string& folder, const QByteArray& image,
+SendResult replaceDictionary(RapiLink& link, const std::u16string& folder, const QByteArray& image,
                              const QByteArray* held) {
   std::u16string fresh;
-  SendResult result = WriteFresh(link, folder, image, fresh);
-  if (result == SendResult::NotCreated) return result;
-  if (result == SendResult::Sent) result = PutInPlace(link, folder, fresh, image, held);
-  if (result != SendResult::Sent) Deleted(link, fresh);
+  SendResult result = writeFresh(link, folder, image, fresh);
+  if (result == SendResult::kNotCreated) return result;
+  if (result == SendResult::kSent) result = putInPlace(link, folder, fresh, image, held);
+  if (result != SendResult::kSent) deleted(link, fresh);
   return result;
 }
 
-bool CanReplaceFiles() {
-  return RapiOffers("CeMoveFile") && RapiOffers("CeDeleteFile") &&
-         RapiOffers("CeGetFileAttributes");
+bool canReplaceFiles() {
+  return rapiOffers("CeMoveFile") && rapiOffers("CeDeleteFile") &&
+         rapiOffers("CeGetFileAttributes");
 }
 
-bool IsReplaceName(const std::u16string& name) {
-  return ReplaceNamePattern().match(QString::fromStdU16String(name)).hasMatch();
+bool isReplaceName(const std::u16string& name) {
+  return replaceNamePattern().match(QString::fromStdU16String(name)).hasMatch();
 }
 
-bool IsAsideName(const std::u16string& name) {
-  return IsReplaceName(name) &&
+bool isAsideName(const std::u16string& name) {
+  return isReplaceName(name) &&
          QString::fromStdU16String(name).endsWith(QStringLiteral(".old"), Qt::CaseInsensitive);
 }
 

@@ -11,14 +11,14 @@ class RapiLink;
 namespace phone {
 
 struct Repair {
-  enum class Outcome { Clean, Repaired, NotLooked, NotPutBack };
-  Outcome outcome = Outcome::Clean;
+  enum class Outcome { kClean, kRepaired, kNotLooked, kNotPutBack };
+  Outcome outcome = Outcome::kClean;
   std::u16string putBack;  // the name the dictionary came back from, or the one it sits under
   int cleared = 0;         // leftovers in the backups and removed
   int emptied = 0;         // empty leftovers, removed with nothing to copy
   int left = 0;            // leftovers that stay on the phone, not safely copied or removed
 };
 
-Repair RepairInterruptedReplace(RapiLink& link, const std::u16string& folder);
+Repair repairInterruptedReplace(RapiLink& link, const std::u16string& folder);
 
 }  // namespace phone

@@ -27,21 +27,21 @@ class PhoneTransfers : public QObject {
 
   // True while a transfer runs or its outcome waits to be shown, and once the window closed:
   // no new one may start.
-  bool Busy() const;
+  bool busy() const;
   // Starts a receive; given an image, a send of it.
-  void Start(std::optional<QByteArray> image);
+  void start(std::optional<QByteArray> image);
 
  signals:
-  void StatusReported(const QString& text);
-  void Ended(const TransferOutcome& outcome);
+  void statusReported(const QString& text);
+  void ended(const TransferOutcome& outcome);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void JobEnded(const TransferOutcome& outcome);
-  void HandOver();
-  void Stop();
+  void jobEnded(const TransferOutcome& outcome);
+  void handOver();
+  void stop();
 
   std::unique_ptr<TransferJob> job_;
   std::unique_ptr<QThread> thread_;       // a thread of Qt's own, as the job posts to the window

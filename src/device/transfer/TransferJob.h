@@ -36,24 +36,24 @@ class TransferJob {
   // A receive; given an image, a send of it.
   TransferJob(std::optional<QByteArray> image, StatusSink showStatus);
 
-  TransferOutcome Run();
+  TransferOutcome run();
   // From any thread: no device call goes out any more but the end of the connection, and Run
   // returns within a moment.
-  void Stop();
+  void stop();
 
   static constexpr std::uint32_t kConnectionTimeoutMs = 5000;
 
  private:
-  void Report(reports::Report report);
-  bool WaitForThePhone(phone::TransferLock& lock);
-  std::uint32_t WaitForTheConnection();
-  void ReportConnectionFailure(std::uint32_t waitResult);
-  bool Repair();
-  void Receive();
-  reports::Report ReadFailure(std::uint32_t error, const reports::Report& otherwise);
-  void Send();
-  void Replace(const QByteArray& held, bool hadDictionary);
-  void WriteInPlace(const QByteArray& held, const QString& copy);
+  void report(reports::Report report);
+  bool waitForThePhone(phone::TransferLock& lock);
+  std::uint32_t waitForTheConnection();
+  void reportConnectionFailure(std::uint32_t waitResult);
+  bool repair();
+  void receive();
+  reports::Report readFailure(std::uint32_t error, const reports::Report& otherwise);
+  void send();
+  void replace(const QByteArray& held, bool hadDictionary);
+  void writeInPlace(const QByteArray& held, const QString& copy);
 
   const std::optional<QByteArray> image_;
   const StatusSink showStatus_;

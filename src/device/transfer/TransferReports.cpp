@@ -11,18 +11,18 @@ namespace reports {
 
 namespace {
 
-QString ErrorNumber(std::uint32_t error) {
+QString errorNumber(std::uint32_t error) {
   return QCoreApplication::translate("Message", "Error #%1").arg(error);
 }
 
-QString Name(const std::u16string& name) { return QString::fromStdU16String(name); }
+QString name(const std::u16string& name) { return QString::fromStdU16String(name); }
 
 // The panel holds one line: the repair names the one thing that tells most, the dictionary
 // put back before any leftovers, and leftovers that stay before those that went.
-QString RepairText(const phone::Repair& repair) {
+QString repairText(const phone::Repair& repair) {
   if (!repair.putBack.empty())
     return QCoreApplication::translate("Status", "Dictionary put back from %1")
-        .arg(Name(repair.putBack));
+        .arg(name(repair.putBack));
   if (repair.left > 0) {
     return QCoreApplication::translate("Status", "%n leftover file(s) not removed", nullptr,
                                        repair.left);
@@ -36,16 +36,16 @@ QString RepairText(const phone::Repair& repair) {
 }
 
 // Made when shown, so that each is in the language the program runs in.
-QString NotLoaded() {
+QString notLoaded() {
   return QCoreApplication::translate("Status", "Failed to load Smartphone Dictionary");
 }
-QString NotWritten() {
+QString notWritten() {
   return QCoreApplication::translate("Message", "Failed to Write Dictionary to Phone");
 }
 
 // A replace that stopped part way, for the next transfer's repair to put right.
-Report LeftForTheRepair(const QString& what, const QString& status) {
-  return {Box::Plain,
+Report leftForTheRepair(const QString& what, const QString& status) {
+  return {Box::kPlain,
           what + QCoreApplication::translate(
                      "Message",
                      "\r\nThe next Open from Phone or Save to Phone puts back what "
@@ -53,29 +53,29 @@ Report LeftForTheRepair(const QString& what, const QString& status) {
           status};
 }
 
-QString NotUpdated() {
+QString notUpdated() {
   return QCoreApplication::translate("Status", "Transfer interrupted, dictionary not updated");
 }
 
 }  // namespace
 
-Report WaitingForTransfer() {
+Report waitingForTransfer() {
   return {.status = QCoreApplication::translate("Status", "Waiting for another transfer...")};
 }
 
-Report Connecting() {
+Report connecting() {
   return {.status = QCoreApplication::translate("Status", "Connecting to Smartphone...")};
 }
 
-Report Connected(bool transferToPhone) {
+Report connected(bool transferToPhone) {
   return {.status =
               transferToPhone
                   ? QCoreApplication::translate("Status", "Sending Smartphone Dictionary...")
                   : QCoreApplication::translate("Status", "Receiving Smartphone Dictionary...")};
 }
 
-Report ConnectionFailed() {
-  return {Box::Warning,
+Report connectionFailed() {
+  return {Box::kWarning,
           QCoreApplication::translate(
               "Message",
               "Failed to connect to Smartphone\r\nPlease check your connection or "
@@ -83,7 +83,7 @@ Report ConnectionFailed() {
           QCoreApplication::translate("Status", "Connection to Smartphone Failed")};
 }
 
-Report LibraryMissing() {
+Report libraryMissing() {
 #ifdef _WIN32
   const QString text = QCoreApplication::translate(
       "Message",
@@ -95,10 +95,10 @@ Report LibraryMissing() {
       "The Smartphone library was not found\r\nPlease install SynCE, which provides "
       "libsynce.so.0; Quillix Help, \"Working with the phone\", tells how");
 #endif
-  return {Box::Warning, text, QCoreApplication::translate("Status", "Smartphone library missing")};
+  return {Box::kWarning, text, QCoreApplication::translate("Status", "Smartphone library missing")};
 }
 
-Report PhoneLocked() {
+Report phoneLocked() {
 #ifdef _WIN32
   const QString text = QCoreApplication::translate(
       "Message",
@@ -108,90 +108,91 @@ Report PhoneLocked() {
   const QString text = QCoreApplication::translate(
       "Message", "The Smartphone is locked\r\nPlease unlock it with synce-unlock and try again");
 #endif
-  return {Box::Warning, text, QCoreApplication::translate("Status", "Smartphone locked")};
+  return {Box::kWarning, text, QCoreApplication::translate("Status", "Smartphone locked")};
 }
 
-Report Repaired(const phone::Repair& repair) {
+Report repaired(const phone::Repair& repair) {
   using Outcome = phone::Repair::Outcome;
   switch (repair.outcome) {
-    case Outcome::Clean:
+    case Outcome::kClean:
       return {};
-    case Outcome::Repaired:
-      return {.status = RepairText(repair)};
-    case Outcome::NotLooked:
+    case Outcome::kRepaired:
+      return {.status = repairText(repair)};
+    case Outcome::kNotLooked:
       return {
-          Box::Plain,
+          Box::kPlain,
           QCoreApplication::translate("Message",
                                       "Error: Could not look for an interrupted transfer on the "
                                       "Smartphone.\r\nNothing was changed; please try again."),
           QCoreApplication::translate("Status", "Smartphone not checked, nothing transferred")};
-    case Outcome::NotPutBack:
+    case Outcome::kNotPutBack:
       return {
-          Box::Plain,
+          Box::kPlain,
           QCoreApplication::translate(
               "Message",
               "Error: The Smartphone Dictionary was left as %1 by an interrupted "
               "transfer and could not be put back.\r\nNothing was changed; please "
               "try again.")
-              .arg(Name(repair.putBack)),
+              .arg(name(repair.putBack)),
           QCoreApplication::translate("Status", "Dictionary not put back, nothing transferred")};
   }
   return {};
 }
 
-Report RemoteNotOpened() {
-  return {Box::Plain, QCoreApplication::translate("Message", "Error: Could not open remote file.")};
+Report remoteNotOpened() {
+  return {Box::kPlain,
+          QCoreApplication::translate("Message", "Error: Could not open remote file.")};
 }
 
-Report AllocationFailed(std::uint32_t error) {
-  return {Box::Plain,
+Report allocationFailed(std::uint32_t error) {
+  return {Box::kPlain,
           QCoreApplication::translate("Message", "%1: Could not allocate file buffer.")
-              .arg(ErrorNumber(error)),
+              .arg(errorNumber(error)),
           QCoreApplication::translate("Status", "Buffer allocation error :(")};
 }
 
-Report ReadFailed(std::uint32_t error) {
-  return {Box::Warning,
+Report readFailed(std::uint32_t error) {
+  return {Box::kWarning,
           QCoreApplication::translate("Message",
                                       "%1: Could not open Dictionary\r\nThis may be caused by "
                                       "not having a dictionary file on your phone,\r\ntry "
                                       "creating a new one and save it to your phone")
-              .arg(ErrorNumber(error)),
-          NotLoaded()};
+              .arg(errorNumber(error)),
+          notLoaded()};
 }
 
-Report LinkLostWhileReading() {
-  return {Box::Plain,
+Report linkLostWhileReading() {
+  return {Box::kPlain,
           QCoreApplication::translate("Message",
                                       "Error: The connection to the Smartphone was lost while "
                                       "its dictionary was being read.\r\nNothing was loaded; the "
                                       "Smartphone keeps its dictionary."),
-          NotLoaded()};
+          notLoaded()};
 }
 
-Report ReadShort(std::uint32_t read, std::uint32_t size) {
-  return {Box::Plain,
+Report readShort(std::uint32_t read, std::uint32_t size) {
+  return {Box::kPlain,
           QCoreApplication::translate(
               "Message",
               "Error: Only %1 of the %2 bytes of the Smartphone Dictionary arrived.\r\n"
               "Nothing was loaded.")
               .arg(read)
               .arg(size),
-          NotLoaded()};
+          notLoaded()};
 }
 
-Report ReadLong(std::uint32_t size) {
-  return {Box::Plain,
+Report readLong(std::uint32_t size) {
+  return {Box::kPlain,
           QCoreApplication::translate(
               "Message",
               "Error: The Smartphone Dictionary holds more than the %1 bytes the "
               "Smartphone reported.\r\nNothing was loaded.")
               .arg(size),
-          NotLoaded()};
+          notLoaded()};
 }
 
-Report BackupFailed() {
-  return {Box::Plain,
+Report backupFailed() {
+  return {Box::kPlain,
           QCoreApplication::translate(
               "Message",
               "Error: Could not back up the dictionary on the Smartphone.\r\nNothing "
@@ -199,23 +200,23 @@ Report BackupFailed() {
           QCoreApplication::translate("Status", "Backup failed, nothing sent")};
 }
 
-Report PhoneNotCreated() {
-  return {Box::Plain,
+Report phoneNotCreated() {
+  return {Box::kPlain,
           QCoreApplication::translate("Message", "unable to create dictionary on Device")};
 }
 
-Report PhoneNotWritten() { return {Box::Plain, NotWritten()}; }
+Report phoneNotWritten() { return {Box::kPlain, notWritten()}; }
 
-Report Interrupted() {
-  return LeftForTheRepair(
+Report interrupted() {
+  return leftForTheRepair(
       QCoreApplication::translate("Message",
                                   "Error: The connection to the Smartphone was lost while "
                                   "its dictionary was being replaced."),
-      NotUpdated());
+      notUpdated());
 }
 
-Report MayHoldEither() {
-  return LeftForTheRepair(
+Report mayHoldEither() {
+  return leftForTheRepair(
       QCoreApplication::translate("Message",
                                   "Error: The connection to the Smartphone was lost while the "
                                   "new dictionary was being put in place; the Smartphone may "
@@ -223,21 +224,21 @@ Report MayHoldEither() {
       QCoreApplication::translate("Status", "Interrupted, phone may hold either dictionary"));
 }
 
-Report Disturbed() {
-  return LeftForTheRepair(
+Report disturbed() {
+  return leftForTheRepair(
       QCoreApplication::translate("Message",
                                   "Error: Another program changed the Smartphone's files "
                                   "while its dictionary was being replaced."),
-      NotUpdated());
+      notUpdated());
 }
 
-Report WrittenBack() {
-  return {Box::Plain, NotWritten(),
+Report writtenBack() {
+  return {Box::kPlain, notWritten(),
           QCoreApplication::translate("Status", "Previous Smartphone Dictionary written back")};
 }
 
-Report NotWrittenBack(const QString& copy) {
-  return {Box::Plain,
+Report notWrittenBack(const QString& copy) {
+  return {Box::kPlain,
           copy.isEmpty()
               ? QCoreApplication::translate("Message",
                                             "Failed to Write Dictionary to Phone\r\nThe dictionary "
@@ -250,8 +251,8 @@ Report NotWrittenBack(const QString& copy) {
           QCoreApplication::translate("Status", "Smartphone Dictionary may be incomplete")};
 }
 
-Report Sent() {
-  return {Box::Information, QCoreApplication::translate("Message", "Transfer complete!"),
+Report sent() {
+  return {Box::kInformation, QCoreApplication::translate("Message", "Transfer complete!"),
           QCoreApplication::translate("Status", "Dictionary updated on Smartphone"), true};
 }
 

@@ -15,10 +15,10 @@ namespace reports {
 
 // The kinds of box a report asks for, each modal with a single button: plain (captioned with
 // the program's name, no icon), warning, information.
-enum class Box { None, Plain, Warning, Information };
+enum class Box { kNone, kPlain, kWarning, kInformation };
 
 struct Report {
-  Box box = Box::None;
+  Box box = Box::kNone;
   QString text{};     // what the box says
   QString status{};   // the status panel's new text; empty leaves the panel as it is
   bool sent = false;  // the dictionary went whole to the phone: its title loses the "* "
@@ -30,40 +30,40 @@ struct Report {
 
 // The connection. While another editor's transfer holds the phone this one waits, and says
 // so, then connects.
-Report WaitingForTransfer();
-Report Connecting();
-Report Connected(bool transferToPhone);
-Report ConnectionFailed();
+Report waitingForTransfer();
+Report connecting();
+Report connected(bool transferToPhone);
+Report connectionFailed();
 // In place of the connection report: no device library could be loaded at all, or the phone
 // answered that it is locked.
-Report LibraryMissing();
-Report PhoneLocked();
+Report libraryMissing();
+Report phoneLocked();
 
 // What the repair of an interrupted send did; nothing to show for a phone it found clean.
-Report Repaired(const phone::Repair& repair);
+Report repaired(const phone::Repair& repair);
 
 // Receiving.
-Report RemoteNotOpened();
-Report AllocationFailed(std::uint32_t error);
-Report ReadFailed(std::uint32_t error);
+Report remoteNotOpened();
+Report allocationFailed(std::uint32_t error);
+Report readFailed(std::uint32_t error);
 // The link dropped, or the phone stopped answering, while the dictionary was opened or read.
-Report LinkLostWhileReading();
-Report ReadShort(std::uint32_t read, std::uint32_t size);
-Report ReadLong(std::uint32_t size);
+Report linkLostWhileReading();
+Report readShort(std::uint32_t read, std::uint32_t size);
+Report readLong(std::uint32_t size);
 
 // Sending.
-Report BackupFailed();
-Report PhoneNotCreated();
-Report PhoneNotWritten();
-Report Interrupted();
+Report backupFailed();
+Report phoneNotCreated();
+Report phoneNotWritten();
+Report interrupted();
 // The move of the new dictionary into place went unanswered: it may have been made.
-Report MayHoldEither();
+Report mayHoldEither();
 // Another program changed the phone's folder between the two moves of a replace.
-Report Disturbed();
+Report disturbed();
 // After a direct write failed: the phone's file was written back from its copy, or could not
 // be, and the copy is at `copy`.
-Report WrittenBack();
-Report NotWrittenBack(const QString& copy);
-Report Sent();
+Report writtenBack();
+Report notWrittenBack(const QString& copy);
+Report sent();
 
 }  // namespace reports

@@ -16,12 +16,12 @@ namespace {
 constexpr char16_t kFirstByteMark = 0xDC80;  // U+DC80 + (byte - 0x80)
 constexpr char16_t kLastByteMark = 0xDCFF;
 
-bool IsByteMark(char16_t unit) { return unit >= kFirstByteMark && unit <= kLastByteMark; }
+bool isByteMark(char16_t unit) { return unit >= kFirstByteMark && unit <= kLastByteMark; }
 
 #ifndef _WIN32
 
 // The length of the valid UTF-8 character at `at`, or 0 when none starts there.
-std::size_t CharacterLength(const std::string& bytes, std::size_t at) {
+std::size_t characterLength(const std::string& bytes, std::size_t at) {
   const auto lead = static_cast<unsigned char>(bytes[at]);
   if (lead < 0x80) return 1;
   const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
@@ -37,11 +37,11 @@ std::size_t CharacterLength(const std::string& bytes, std::size_t at) {
   return overlong || surrogate || code > 0x10FFFF ? 0 : length;
 }
 
-QString DecodeKeepingBytes(const std::string& bytes) {
+QString decodeKeepingBytes(const std::string& bytes) {
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
   for (std::size_t at = 0; at < bytes.size();) {
-    if (const std::size_t length = CharacterLength(bytes, at)) {
+    if (const std::size_t length = characterLength(bytes, at)) {
       text += QString::fromUtf8(bytes.data() + at, static_cast<qsizetype>(length));
       at += length;
     } else {
@@ -51,7 +51,7 @@ QString DecodeKeepingBytes(const std::string& bytes) {
   return text;
 }
 
-std::string EncodeKeepingBytes(const QString& text) {
+std::string encodeKeepingBytes(const QString& text) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()));
   qsizetype from = 0;
@@ -59,7 +59,7 @@ std::string EncodeKeepingBytes(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i].unicode();
     const bool paired = i > 0 && text[i - 1].isHighSurrogate();
-    if (!IsByteMark(unit) || paired) continue;
+    if (!isByteMark(unit) || paired) continue;
     flush(i);
     bytes += static_cast<char>(unit - 0xDC00);
     from = i + 1;
@@ -68,14 +68,14 @@ std::string EncodeKeepingBytes(const QString& text) {
   return bytes;
 }
 
-bool Exists(const std::filesystem::path& path) {
+bool nameTaken(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::symlink_status(path, error).type() !=
          std::filesystem::file_type::not_found;
 }
 
 // The one entry of `folder` that a file dialog shows as `shown`, if there is exactly one.
-std::optional<std::filesystem::path> OnlyEntryShownAs(const std::filesystem::path& folder,
+std::optional<std::filesystem::path> onlyEntryShownAs(const std::filesystem::path& folder,
                                                       const QString& shown) {
   std::optional<std::filesystem::path> found;
   std::error_code error;
@@ -92,74 +92,74 @@ std::optional<std::filesystem::path> OnlyEntryShownAs(const std::filesystem::pat
 
 }  // namespace
 
-std::filesystem::path ToFileSystemPath(const QString& path) {
+std::filesystem::path toFileSystemPath(const QString& path) {
 #ifdef _WIN32
   return std::filesystem::path(path.toStdWString());
 #else
-  return std::filesystem::path(EncodeKeepingBytes(path));
+  return std::filesystem::path(encodeKeepingBytes(path));
 #endif
 }
 
-QString FromFileSystemPath(const std::filesystem::path& path) {
+QString fromFileSystemPath(const std::filesystem::path& path) {
 #ifdef _WIN32
   return QDir::fromNativeSeparators(QString::fromStdWString(path.native()));
 #else
-  return DecodeKeepingBytes(path.native());
+  return decodeKeepingBytes(path.native());
 #endif
 }
 
-QString Readable(const QString& path) {
+QString readable(const QString& path) {
   QString shown = path;
   for (qsizetype i = 0; i < shown.size(); ++i) {
     const bool paired = i > 0 && shown[i - 1].isHighSurrogate();
-    if (IsByteMark(shown[i].unicode()) && !paired) shown[i] = QChar::ReplacementCharacter;
+    if (isByteMark(shown[i].unicode()) && !paired) shown[i] = QChar::ReplacementCharacter;
   }
   return shown;
 }
 
-QString LocalFileOf(const QUrl& url) {
+QString localFileOf(const QUrl& url) {
   if (!url.isLocalFile()) return {};
 #ifdef _WIN32
   return url.toLocalFile();
 #else
   if (!url.host().isEmpty()) return url.toLocalFile();
   const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-  return DecodeKeepingBytes(bytes.toStdString());
+  return decodeKeepingBytes(bytes.toStdString());
 #endif
 }
 
-QString SpeltAsOnDisk(const QString& chosen) {
+QString speltAsOnDisk(const QString& chosen) {
 #ifdef _WIN32
   return chosen;  // names are UTF-16 there, and a dialog answers them whole
 #else
   if (!chosen.contains(QChar::ReplacementCharacter)) return chosen;
-  const std::filesystem::path wanted = ToFileSystemPath(chosen);
-  if (Exists(wanted)) return chosen;
+  const std::filesystem::path wanted = toFileSystemPath(chosen);
+  if (nameTaken(wanted)) return chosen;
   std::filesystem::path spelt = wanted.root_path();
   for (const std::filesystem::path& part : wanted.relative_path()) {
-    const QString shown = FromFileSystemPath(part);
-    const auto entry = Exists(spelt / part) || !shown.contains(QChar::ReplacementCharacter)
+    const QString shown = fromFileSystemPath(part);
+    const auto entry = nameTaken(spelt / part) || !shown.contains(QChar::ReplacementCharacter)
                            ? std::nullopt
-                           : OnlyEntryShownAs(spelt, shown);
+                           : onlyEntryShownAs(spelt, shown);
     spelt /= entry.value_or(part);
   }
-  return FromFileSystemPath(spelt);
+  return fromFileSystemPath(spelt);
 #endif
 }
 
-QStringList ProgramArguments(int argc, char* argv[]) {
+QStringList programArguments(int argc, char* argv[]) {
 #ifdef _WIN32
   static_cast<void>(argc);
   static_cast<void>(argv);
   return QCoreApplication::arguments();
 #else
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << DecodeKeepingBytes(argv[i]);
+  for (int i = 0; i < argc; ++i) arguments << decodeKeepingBytes(argv[i]);
   return arguments;
 #endif
 }
 
-QString FileBesideExecutable(const QString& name) {
+QString fileBesideExecutable(const QString& name) {
   return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 

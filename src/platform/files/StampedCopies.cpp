@@ -35,13 +35,13 @@ struct Place {
   }
 };
 
-QString NameOf(const QString& name, const QDateTime& stamp, qulonglong number) {
+QString nameOf(const QString& name, const QDateTime& stamp, qulonglong number) {
   return name + QLatin1Char('-') + stamp.toString(kStampFormat) + QLatin1Char('-') +
          QStringLiteral("%1").arg(number, kNumberWidth, 10, QLatin1Char('0')) +
          QStringLiteral(".udb");
 }
 
-QList<Place> PlacesIn(const StampedCopies& copies) {
+QList<Place> placesIn(const StampedCopies& copies) {
   const QRegularExpression stamped(QStringLiteral("^(?:%1)-(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-"
                                                   "\\d\\d-\\d{3})(?:-(\\d{%2,}))?\\.udb$")
                                        .arg(copies.names)
@@ -58,48 +58,48 @@ QList<Place> PlacesIn(const StampedCopies& copies) {
 }
 
 // Makes the folder where it is missing, the name of each folder it makes flushed to the disk.
-bool MakeFolder(const QString& path) {
+bool makeFolder(const QString& path) {
   if (QFileInfo(path).isDir()) return true;
   const QString parent = QFileInfo(path).path();
-  return parent != path && MakeFolder(parent) && QDir().mkdir(path) &&
-         !SyncFolder(ToFileSystemPath(parent));
+  return parent != path && makeFolder(parent) && QDir().mkdir(path) &&
+         !syncFolder(toFileSystemPath(parent));
 }
 
 }  // namespace
 
-QString WriteStampedCopy(const StampedCopies& copies, const QString& name,
+QString writeStampedCopy(const StampedCopies& copies, const QString& name,
                          const QByteArray& bytes) {
-  if (!MakeFolder(copies.folder)) return {};
+  if (!makeFolder(copies.folder)) return {};
   QFile::setPermissions(copies.folder, kFolderMode);
-  const QList<Place> places = PlacesIn(copies);
+  const QList<Place> places = placesIn(copies);
   qulonglong number = places.isEmpty() ? 1 : places.back().number + 1;
   const std::span<const std::uint8_t> content(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                               static_cast<std::size_t>(bytes.size()));
   // Another copy of the program may take the same number at the same moment.
   for (int attempt = 0; attempt < kMostAttempts; ++attempt, ++number) {
     const QString copy =
-        QDir(copies.folder).filePath(NameOf(name, QDateTime::currentDateTime(), number));
-    const auto failure = WriteNewFile(ToFileSystemPath(copy), content);
+        QDir(copies.folder).filePath(nameOf(name, QDateTime::currentDateTime(), number));
+    const auto failure = writeNewFile(toFileSystemPath(copy), content);
     if (!failure) return copy;
     if (!failure->nameTaken) return {};
   }
   return {};
 }
 
-QStringList StampedCopiesIn(const StampedCopies& copies) {
+QStringList stampedCopiesIn(const StampedCopies& copies) {
   QStringList sorted;
-  for (const Place& place : PlacesIn(copies)) sorted << place.name;
+  for (const Place& place : placesIn(copies)) sorted << place.name;
   return sorted;
 }
 
-void RotateStampedCopies(const StampedCopies& copies) {
-  const QStringList sorted = StampedCopiesIn(copies);
+void rotateStampedCopies(const StampedCopies& copies) {
+  const QStringList sorted = stampedCopiesIn(copies);
   if (sorted.size() <= copies.kept) return;
   const QDir folder(copies.folder);
   QSet<QByteArray> newer;
   qsizetype newerCount = 0;
   for (auto name = sorted.crbegin(); name != sorted.crend(); ++name, ++newerCount) {
-    const std::optional<QByteArray> bytes = ReadCopy(folder.filePath(*name));
+    const std::optional<QByteArray> bytes = readCopy(folder.filePath(*name));
     if (!bytes) continue;
     if (newerCount >= copies.kept && newer.contains(*bytes)) {
       QFile::remove(folder.filePath(*name));
@@ -109,13 +109,13 @@ void RotateStampedCopies(const StampedCopies& copies) {
   }
 }
 
-QString KeepStampedCopy(const StampedCopies& copies, const QString& name, const QByteArray& bytes) {
-  const QString copy = WriteStampedCopy(copies, name, bytes);
-  if (!copy.isEmpty()) RotateStampedCopies(copies);
+QString keepStampedCopy(const StampedCopies& copies, const QString& name, const QByteArray& bytes) {
+  const QString copy = writeStampedCopy(copies, name, bytes);
+  if (!copy.isEmpty()) rotateStampedCopies(copies);
   return copy;
 }
 
-std::optional<QByteArray> ReadCopy(const QString& path) {
+std::optional<QByteArray> readCopy(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   QByteArray bytes = file.readAll();

@@ -25,21 +25,21 @@ struct StampedCopies {
 // rotates the family. The path of the new copy, or empty when it could not be written whole
 // and flushed to the disk, its name with it; nothing half-written is left then, and nothing
 // is removed.
-QString KeepStampedCopy(const StampedCopies& copies, const QString& name, const QByteArray& bytes);
+QString keepStampedCopy(const StampedCopies& copies, const QString& name, const QByteArray& bytes);
 
 // The same write alone, for a caller that makes several copies and rotates once.
-QString WriteStampedCopy(const StampedCopies& copies, const QString& name, const QByteArray& bytes);
+QString writeStampedCopy(const StampedCopies& copies, const QString& name, const QByteArray& bytes);
 
 // The file names of the family's copies, oldest first.
-QStringList StampedCopiesIn(const StampedCopies& copies);
+QStringList stampedCopiesIn(const StampedCopies& copies);
 
 // The one rule of every family: beyond the newest `copies.kept`, a copy goes only where a
 // newer copy holds the same bytes, so the newest copy of every version stays whatever the
 // count. A copy that cannot be read is never taken for a duplicate; files of any other name
 // are left alone.
-void RotateStampedCopies(const StampedCopies& copies);
+void rotateStampedCopies(const StampedCopies& copies);
 
 // The whole content of a copy, or nothing where it cannot all be read.
-std::optional<QByteArray> ReadCopy(const QString& path);
+std::optional<QByteArray> readCopy(const QString& path);
 
 }  // namespace platform

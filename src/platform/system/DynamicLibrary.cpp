@@ -11,17 +11,17 @@ namespace platform {
 
 #ifdef _WIN32
 
-LibraryHandle LoadDynamicLibrary(const char* name) { return ::LoadLibraryA(name); }
+LibraryHandle loadDynamicLibrary(const char* name) { return ::LoadLibraryA(name); }
 
-EntryPoint FindEntryPoint(LibraryHandle library, const char* name) {
+EntryPoint findEntryPoint(LibraryHandle library, const char* name) {
   return reinterpret_cast<EntryPoint>(::GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
 #else
 
-LibraryHandle LoadDynamicLibrary(const char* name) { return ::dlopen(name, RTLD_NOW | RTLD_LOCAL); }
+LibraryHandle loadDynamicLibrary(const char* name) { return ::dlopen(name, RTLD_NOW | RTLD_LOCAL); }
 
-EntryPoint FindEntryPoint(LibraryHandle library, const char* name) {
+EntryPoint findEntryPoint(LibraryHandle library, const char* name) {
   return reinterpret_cast<EntryPoint>(::dlsym(library, name));
 }
 

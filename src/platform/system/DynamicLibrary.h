@@ -8,9 +8,9 @@ using EntryPoint = void (*)();
 
 // Loads a library by name through the system's search order; null when it cannot be loaded.
 // A loaded library stays loaded until the process ends.
-LibraryHandle LoadDynamicLibrary(const char* name);
+LibraryHandle loadDynamicLibrary(const char* name);
 
 // The address of an exported entry point by its exact name; null when it is not exported.
-EntryPoint FindEntryPoint(LibraryHandle library, const char* name);
+EntryPoint findEntryPoint(LibraryHandle library, const char* name);
 
 }  // namespace platform

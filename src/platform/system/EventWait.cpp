@@ -14,15 +14,15 @@ namespace platform {
 
 #ifdef _WIN32
 
-std::uint32_t WaitForSingleObject(HANDLE event, std::uint32_t milliseconds) {
-  if (event == nullptr) return WaitFailed;
+std::uint32_t waitForSingleObject(HANDLE event, std::uint32_t milliseconds) {
+  if (event == nullptr) return kWaitFailed;
   return ::WaitForSingleObject(event, milliseconds);
 }
 
 #else
 
-std::uint32_t WaitForSingleObject(HANDLE event, std::uint32_t milliseconds) {
-  if (event == nullptr) return WaitFailed;
+std::uint32_t waitForSingleObject(HANDLE event, std::uint32_t milliseconds) {
+  if (event == nullptr) return kWaitFailed;
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   pollfd watched{static_cast<int>(reinterpret_cast<std::intptr_t>(event)), POLLIN, 0};
@@ -30,9 +30,9 @@ std::uint32_t WaitForSingleObject(HANDLE event, std::uint32_t milliseconds) {
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     const int ready = ::poll(&watched, 1, left > 0 ? static_cast<int>(left) : 0);
-    if (ready > 0) return (watched.revents & POLLIN) ? WaitObject0 : WaitFailed;
-    if (ready == 0) return WaitTimeout;
-    if (errno != EINTR) return WaitFailed;  // a signal only interrupts the wait
+    if (ready > 0) return (watched.revents & POLLIN) ? kWaitObject0 : kWaitFailed;
+    if (ready == 0) return kWaitTimeout;
+    if (errno != EINTR) return kWaitFailed;  // a signal only interrupts the wait
   }
 }
 

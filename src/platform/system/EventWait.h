@@ -7,12 +7,12 @@
 
 namespace platform {
 
-inline constexpr std::uint32_t WaitObject0 = 0;  // the event was signalled
-inline constexpr std::uint32_t WaitTimeout = 0x102;
-inline constexpr std::uint32_t WaitFailed = 0xFFFFFFFF;
+inline constexpr std::uint32_t kWaitObject0 = 0;  // the event was signalled
+inline constexpr std::uint32_t kWaitTimeout = 0x102;
+inline constexpr std::uint32_t kWaitFailed = 0xFFFFFFFF;
 
 // Waits until the event is signalled or the time is up. On POSIX systems the event is a file
 // descriptor that turns readable when signalled. The null handle fails at once.
-std::uint32_t WaitForSingleObject(HANDLE event, std::uint32_t milliseconds);
+std::uint32_t waitForSingleObject(HANDLE event, std::uint32_t milliseconds);
 
 }  // namespace platform

@@ -16,14 +16,14 @@ struct FailureReason {
   bool operator==(const FailureReason&) const = default;
 };
 
-inline FailureReason SystemFailure(int error) { return {error, {}}; }
-inline FailureReason OwnFailure(std::string text) { return {0, std::move(text)}; }
+inline FailureReason systemFailure(int error) { return {error, {}}; }
+inline FailureReason ownFailure(std::string text) { return {0, std::move(text)}; }
 
 // The system's words for `error` in `language` ("de", "pt_BR"; empty for English), in UTF-8.
 // Where the system has no words in that language, its English ones.
-std::string SystemErrorText(int error, const std::string& language);
+std::string systemErrorText(int error, const std::string& language);
 
 // `reason` in English, the system's words included.
-std::string EnglishText(const FailureReason& reason);
+std::string englishText(const FailureReason& reason);
 
 }  // namespace platform

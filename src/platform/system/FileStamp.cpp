@@ -19,9 +19,9 @@ namespace {
 // Windows counts 100-nanosecond ticks from 1601.
 constexpr std::int64_t kTicksFrom1601To1970 = 116444736000000000;
 
-std::int64_t SinceEpoch(std::int64_t ticks) { return (ticks - kTicksFrom1601To1970) * 100; }
+std::int64_t sinceEpoch(std::int64_t ticks) { return (ticks - kTicksFrom1601To1970) * 100; }
 
-std::optional<FileStamp> StampOfHandle(HANDLE file) {
+std::optional<FileStamp> stampOfHandle(HANDLE file) {
   BY_HANDLE_FILE_INFORMATION information{};
   FILE_BASIC_INFO times{};
   if (!GetFileInformationByHandle(file, &information) ||
@@ -33,55 +33,55 @@ std::optional<FileStamp> StampOfHandle(HANDLE file) {
   return FileStamp{information.dwVolumeSerialNumber,
                    join(information.nFileIndexHigh, information.nFileIndexLow),
                    join(information.nFileSizeHigh, information.nFileSizeLow),
-                   SinceEpoch(times.LastWriteTime.QuadPart), SinceEpoch(times.ChangeTime.QuadPart)};
+                   sinceEpoch(times.LastWriteTime.QuadPart), sinceEpoch(times.ChangeTime.QuadPart)};
 }
 
 }  // namespace
 
-std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+std::optional<FileStamp> stampOf(const std::filesystem::path& path) {
   // Asking for no access at all opens even a file that another program holds without sharing.
-  const HANDLE file = CreateFileW(ForFileCalls(path).c_str(), 0,
+  const HANDLE file = CreateFileW(forFileCalls(path).c_str(), 0,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-  const std::optional<FileStamp> stamp = StampOfHandle(file);
+  const std::optional<FileStamp> stamp = stampOfHandle(file);
   CloseHandle(file);
   return stamp;
 }
 
-std::optional<FileStamp> StampOfDescriptor(int fd) {
+std::optional<FileStamp> stampOfDescriptor(int fd) {
   const auto file = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-  return StampOfHandle(file);
+  return stampOfHandle(file);
 }
 
 #else
 
 namespace {
 
-std::int64_t SinceEpoch(const struct timespec& time) {
+std::int64_t sinceEpoch(const struct timespec& time) {
   return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
 
-FileStamp StampOfInformation(const struct stat& information) {
+FileStamp stampOfInformation(const struct stat& information) {
   return FileStamp{static_cast<std::uint64_t>(information.st_dev),
                    static_cast<std::uint64_t>(information.st_ino),
-                   static_cast<std::uint64_t>(information.st_size), SinceEpoch(information.st_mtim),
-                   SinceEpoch(information.st_ctim)};
+                   static_cast<std::uint64_t>(information.st_size), sinceEpoch(information.st_mtim),
+                   sinceEpoch(information.st_ctim)};
 }
 
 }  // namespace
 
-std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
+std::optional<FileStamp> stampOf(const std::filesystem::path& path) {
   struct stat information {};
   if (::stat(path.c_str(), &information) != 0) return std::nullopt;
-  return StampOfInformation(information);
+  return stampOfInformation(information);
 }
 
-std::optional<FileStamp> StampOfDescriptor(int fd) {
+std::optional<FileStamp> stampOfDescriptor(int fd) {
   struct stat information {};
   if (::fstat(fd, &information) != 0) return std::nullopt;
-  return StampOfInformation(information);
+  return stampOfInformation(information);
 }
 
 #endif

@@ -22,9 +22,9 @@ struct FileStamp {
 
 // The stamp of the file that `path` names, links followed; nothing where no file can be seen
 // there.
-std::optional<FileStamp> StampOf(const std::filesystem::path& path);
+std::optional<FileStamp> stampOf(const std::filesystem::path& path);
 
 // The stamp of the file open as the descriptor `fd` (of the C library on Windows).
-std::optional<FileStamp> StampOfDescriptor(int fd);
+std::optional<FileStamp> stampOfDescriptor(int fd);
 
 }  // namespace platform

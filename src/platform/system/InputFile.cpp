@@ -17,23 +17,23 @@ namespace platform {
 namespace {
 
 // A device or a folder is never opened: opening one may act on the device.
-std::optional<FailureReason> RefusedKind(const std::filesystem::path& path) {
+std::optional<FailureReason> refusedKind(const std::filesystem::path& path) {
 #ifdef _WIN32
   struct _stat64 info {};
-  if (_wstat64(ForFileCalls(path).c_str(), &info) != 0) return SystemFailure(errno);
-  if ((info.st_mode & _S_IFMT) != _S_IFREG) return OwnFailure("It is not a regular file.");
+  if (_wstat64(forFileCalls(path).c_str(), &info) != 0) return systemFailure(errno);
+  if ((info.st_mode & _S_IFMT) != _S_IFREG) return ownFailure("It is not a regular file.");
 #else
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return SystemFailure(errno);
+  if (::stat(path.c_str(), &info) != 0) return systemFailure(errno);
   if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode))
-    return OwnFailure("It is not a regular file.");
+    return ownFailure("It is not a regular file.");
 #endif
   return std::nullopt;
 }
 
-std::FILE* OpenForReading(const std::filesystem::path& path) {
+std::FILE* openForReading(const std::filesystem::path& path) {
 #ifdef _WIN32
-  return _wfopen(ForFileCalls(path).c_str(), L"rb");
+  return _wfopen(forFileCalls(path).c_str(), L"rb");
 #else
   return std::fopen(path.c_str(), "rbe");
 #endif
@@ -50,19 +50,19 @@ InputFile::InputFile(const std::filesystem::path& path) {
     ownsFile_ = false;
     return;
   }
-  openFailure_ = RefusedKind(path);
+  openFailure_ = refusedKind(path);
   if (openFailure_) return;
-  file_ = OpenForReading(path);
-  if (!file_) openFailure_ = SystemFailure(errno);
+  file_ = openForReading(path);
+  if (!file_) openFailure_ = systemFailure(errno);
 }
 
 InputFile::~InputFile() {
   if (file_ && ownsFile_) std::fclose(file_);
 }
 
-std::optional<FailureReason> InputFile::ReadFailure() const {
+std::optional<FailureReason> InputFile::readFailure() const {
   if (readError_ == 0) return std::nullopt;
-  return SystemFailure(readError_);
+  return systemFailure(readError_);
 }
 
 InputFile::int_type InputFile::underflow() {

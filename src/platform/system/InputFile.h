@@ -23,9 +23,9 @@ class InputFile : public std::streambuf {
   InputFile& operator=(const InputFile&) = delete;
 
   // Why the file could not be opened; nothing when it is open.
-  const std::optional<FailureReason>& OpenFailure() const { return openFailure_; }
+  const std::optional<FailureReason>& openFailure() const { return openFailure_; }
   // Why reading stopped before the end; nothing while it has not.
-  std::optional<FailureReason> ReadFailure() const;
+  std::optional<FailureReason> readFailure() const;
 
  protected:
   int_type underflow() override;

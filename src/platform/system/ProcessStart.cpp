@@ -10,7 +10,7 @@
 
 namespace platform {
 
-void PrepareProcess() {
+void prepareProcess() {
 #ifdef SIGXFSZ
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
@@ -20,7 +20,7 @@ void PrepareProcess() {
 
 namespace {
 
-bool LeadsSomewhere(DWORD stream) {
+bool leadsSomewhere(DWORD stream) {
   const HANDLE handle = GetStdHandle(stream);
   return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
          GetFileType(handle) != FILE_TYPE_UNKNOWN;
@@ -29,8 +29,8 @@ bool LeadsSomewhere(DWORD stream) {
 }  // namespace
 
 TerminalStreams::TerminalStreams() {
-  const bool output = LeadsSomewhere(STD_OUTPUT_HANDLE);
-  const bool error = LeadsSomewhere(STD_ERROR_HANDLE);
+  const bool output = leadsSomewhere(STD_OUTPUT_HANDLE);
+  const bool error = leadsSomewhere(STD_ERROR_HANDLE);
   if ((output && error) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
   attached_ = true;
   if (!output) std::freopen("CONOUT$", "w", stdout);
@@ -47,7 +47,7 @@ TerminalStreams::~TerminalStreams() {
 
 namespace {
 
-std::wstring Utf16(const std::string& text) {
+std::wstring utf16(const std::string& text) {
   const int size = static_cast<int>(text.size());
   std::wstring wide(
       static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
@@ -56,7 +56,7 @@ std::wstring Utf16(const std::string& text) {
   return wide;
 }
 
-std::string Ansi(const std::wstring& wide) {
+std::string ansi(const std::wstring& wide) {
   const int size = static_cast<int>(wide.size());
   std::string ansi(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, wide.data(), size,
                                                                 nullptr, 0, nullptr, nullptr)),
@@ -68,8 +68,8 @@ std::string Ansi(const std::wstring& wide) {
 
 }  // namespace
 
-void WriteTerminalText(std::FILE* stream, const std::string& text) {
-  const std::wstring wide = Utf16(text);
+void writeTerminalText(std::FILE* stream, const std::string& text) {
+  const std::wstring wide = utf16(text);
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
   DWORD mode = 0;
   if (GetConsoleMode(handle, &mode)) {
@@ -78,7 +78,7 @@ void WriteTerminalText(std::FILE* stream, const std::string& text) {
     WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
     return;
   }
-  std::fputs(Ansi(wide).c_str(), stream);
+  std::fputs(ansi(wide).c_str(), stream);
 }
 
 #else
@@ -86,7 +86,7 @@ void WriteTerminalText(std::FILE* stream, const std::string& text) {
 TerminalStreams::TerminalStreams() = default;
 TerminalStreams::~TerminalStreams() = default;
 
-void WriteTerminalText(std::FILE* stream, const std::string& text) {
+void writeTerminalText(std::FILE* stream, const std::string& text) {
   std::fputs(text.c_str(), stream);
 }
 

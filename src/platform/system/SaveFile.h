@@ -26,7 +26,7 @@ using LastLook = std::function<std::optional<std::string>()>;
 // one whose owner this user may not give, or one held open without sharing is written in
 // place. `lastLook` runs just before the rename or the first byte written in place. Answers
 // why it failed, in words for the user; nothing when it succeeded.
-std::optional<std::string> SaveFileContents(const std::filesystem::path& path,
+std::optional<std::string> saveFileContents(const std::filesystem::path& path,
                                             std::span<const std::uint8_t> bytes,
                                             const LastLook& lastLook = {});
 
@@ -40,10 +40,10 @@ struct NewFileFailure {
 // anything of that name. The file gets its name only once its content is on the disk, checked
 // and flushed, and the name itself is flushed before this answers; when anything fails,
 // nothing is left at `path` or beside it.
-std::optional<NewFileFailure> WriteNewFile(const std::filesystem::path& path,
+std::optional<NewFileFailure> writeNewFile(const std::filesystem::path& path,
                                            std::span<const std::uint8_t> bytes);
 
 // Flushes the folder's list of names to the disk, so that a name just made there lasts.
-std::optional<std::string> SyncFolder(const std::filesystem::path& folder);
+std::optional<std::string> syncFolder(const std::filesystem::path& folder);
 
 }  // namespace platform

@@ -25,7 +25,7 @@ namespace {
 // Why a step failed, in words for the user; nothing when it did not.
 using Failure = std::optional<std::string>;
 
-std::string Reason(int error) { return std::error_code(error, std::generic_category()).message(); }
+std::string reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 constexpr int kMostLinks = 40;
 
@@ -39,11 +39,11 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
 
-  int Get() const { return fd_; }
-  Failure Close() {
+  int get() const { return fd_; }
+  Failure close() {
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) return Reason(errno);
+    if (::close(fd) != 0) return reason(errno);
     return std::nullopt;
   }
 
@@ -52,16 +52,16 @@ class Descriptor {
 };
 
 // Makes `path` the file it finally names: links are followed, also to a name not yet made.
-Failure ResolveLinks(std::filesystem::path& path) {
+Failure resolveLinks(std::filesystem::path& path) {
   for (int hop = 0; hop < kMostLinks; ++hop) {
     std::error_code error;
     if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
       return std::nullopt;
     const std::filesystem::path target = std::filesystem::read_symlink(path, error);
-    if (error) return Reason(error.value());
+    if (error) return reason(error.value());
     path = target.is_absolute() ? target : path.parent_path() / target;
   }
-  return Reason(ELOOP);
+  return reason(ELOOP);
 }
 
 const std::string kNotRegular = "It is not a regular file.";
@@ -72,7 +72,7 @@ struct Written {
   int error = 0;
 };
 
-Written WriteFromStart(int fd, std::span<const std::uint8_t> bytes) {
+Written writeFromStart(int fd, std::span<const std::uint8_t> bytes) {
   Written done;
   while (done.count < bytes.size()) {
     const ssize_t written = ::pwrite(fd, bytes.data() + done.count, bytes.size() - done.count,
@@ -87,17 +87,17 @@ Written WriteFromStart(int fd, std::span<const std::uint8_t> bytes) {
   return done;
 }
 
-std::string ShortWriteReason(const Written& written, std::size_t size) {
+std::string shortWriteReason(const Written& written, std::size_t size) {
   const int error = written.error;
-  if (error != ENOSPC && error != EDQUOT && error != EFBIG) return Reason(error);
+  if (error != ENOSPC && error != EDQUOT && error != EFBIG) return reason(error);
   // A full disk gives no message of its own; say what happened instead.
   return "Only " + std::to_string(written.count) + " of " + std::to_string(size) +
          " bytes could be written; the disk may be full.";
 }
 
-Failure WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-  const Written written = WriteFromStart(fd, bytes);
-  if (written.count < bytes.size()) return ShortWriteReason(written, bytes.size());
+Failure writeAll(int fd, std::span<const std::uint8_t> bytes) {
+  const Written written = writeFromStart(fd, bytes);
+  if (written.count < bytes.size()) return shortWriteReason(written, bytes.size());
   return std::nullopt;
 }
 
@@ -108,7 +108,7 @@ using GetCall = std::function<ssize_t(const char* name, void* value, std::size_t
 
 // The names of a file's extended attributes (ACLs among them), as `list` answers them, or
 // nothing when they cannot be listed. A file system without them has none.
-std::optional<std::vector<std::string> > AttributeNames(const ListCall& list) {
+std::optional<std::vector<std::string> > attributeNames(const ListCall& list) {
   std::vector<char> names(1024);
   ssize_t size;
   while ((size = list(names.data(), names.size())) < 0 && errno == ERANGE)
@@ -123,7 +123,7 @@ std::optional<std::vector<std::string> > AttributeNames(const ListCall& list) {
   return split;
 }
 
-std::optional<std::vector<char> > AttributeValue(const GetCall& get, const std::string& name) {
+std::optional<std::vector<char> > attributeValue(const GetCall& get, const std::string& name) {
   std::vector<char> value(256);
   ssize_t size;
   while ((size = get(name.c_str(), value.data(), value.size())) < 0 && errno == ERANGE)
@@ -136,11 +136,11 @@ std::optional<std::vector<char> > AttributeValue(const GetCall& get, const std::
 // Gives `to` exactly the extended attributes of the file `from`: what the folder gave the new
 // file (a default ACL) goes, what the old file had is copied. They are read by name, which
 // needs no right to read the file itself. False when any could not be.
-bool MatchAttributes(const std::filesystem::path& from, int to) {
-  const auto wanted = AttributeNames(
+bool matchAttributes(const std::filesystem::path& from, int to) {
+  const auto wanted = attributeNames(
       [&](char* names, std::size_t size) { return ::listxattr(from.c_str(), names, size); });
   const auto present =
-      AttributeNames([&](char* names, std::size_t size) { return ::flistxattr(to, names, size); });
+      attributeNames([&](char* names, std::size_t size) { return ::flistxattr(to, names, size); });
   if (!wanted || !present) return false;
   for (const std::string& name : *present) {
     if (std::find(wanted->begin(), wanted->end(), name) == wanted->end() &&
@@ -151,7 +151,7 @@ bool MatchAttributes(const std::filesystem::path& from, int to) {
     return ::getxattr(from.c_str(), name, value, size);
   };
   for (const std::string& name : *wanted) {
-    const auto value = AttributeValue(get, name);
+    const auto value = attributeValue(get, name);
     if (!value || ::fsetxattr(to, name.c_str(), value->data(), value->size(), 0) != 0) return false;
   }
   return true;
@@ -167,7 +167,7 @@ bool MatchAttributes(const std::filesystem::path&, int) { return true; }
 // Gives the replacement the old file's owner and group. A file system that keeps no owners
 // (FAT, many FUSE mounts) refuses the call even where the new file already has them; nothing
 // is lost then.
-bool GiveOwner(int fd, const struct stat& original) {
+bool giveOwner(int fd, const struct stat& original) {
   if (::fchown(fd, original.st_uid, original.st_gid) == 0) return true;
   if (errno != ENOSYS && errno != EPERM) return false;
   struct stat now {};
@@ -177,8 +177,8 @@ bool GiveOwner(int fd, const struct stat& original) {
 // Gives the replacement everything that made the old file the user's: owner, group, extended
 // attributes (ACLs among them) and mode bits, and answers whether all of it took. Changing the
 // owner clears the set-id bits and an ACL sets the group bits, so the mode comes last.
-bool TakeOverIdentity(int fd, const std::filesystem::path& target, const struct stat& original) {
-  if (!GiveOwner(fd, original) || !MatchAttributes(target, fd)) return false;
+bool takeOverIdentity(int fd, const std::filesystem::path& target, const struct stat& original) {
+  if (!giveOwner(fd, original) || !matchAttributes(target, fd)) return false;
   const mode_t mode = original.st_mode & 07777;
   // Some file systems refuse any mode change, even to the mode the file already has.
   static_cast<void>(::fchmod(fd, mode));
@@ -187,7 +187,7 @@ bool TakeOverIdentity(int fd, const std::filesystem::path& target, const struct 
          (now.st_mode & 07777) == mode;
 }
 
-std::string FolderOf(const std::filesystem::path& target) {
+std::string folderOf(const std::filesystem::path& target) {
   return target.has_parent_path() ? target.parent_path().string() : std::string(".");
 }
 
@@ -197,7 +197,7 @@ std::string FolderOf(const std::filesystem::path& target) {
 class TemporaryNames {
  public:
   explicit TemporaryNames(const std::filesystem::path& target)
-      : folder_(FolderOf(target)),
+      : folder_(folderOf(target)),
         stem_(target.filename().string()),
         pick_(std::random_device{}()) {
     const long limit = ::pathconf(folder_.c_str(), _PC_NAME_MAX);
@@ -205,20 +205,20 @@ class TemporaryNames {
     if (stem_.size() + kAdded > room) stem_.resize(room > kAdded ? room - kAdded : 0);
   }
 
-  const std::string& Folder() const { return folder_; }
+  const std::string& copiesFolder() const { return folder_; }
 
   // Calls `make` with fresh names until it answers anything but EEXIST; answers its result.
   template <typename Make>
-  int Try(Make make) {
+  int attempt(Make make) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-      const int result = make(folder_ + '/' + Next());
+      const int result = make(folder_ + '/' + next());
       if (result >= 0 || errno != EEXIST) return result;
     }
     return -1;
   }
 
   // Whether `name` (without its folder) has the form of these names.
-  bool Made(const std::string& name) const {
+  bool made(const std::string& name) const {
     const std::string start = stem_ + kMark;
     if (name.size() != stem_.size() + kAdded || name.compare(0, start.size(), start) != 0)
       return false;
@@ -231,7 +231,7 @@ class TemporaryNames {
   static constexpr std::size_t kRandom = 6;
   static constexpr std::size_t kAdded = sizeof kMark - 1 + kRandom;
 
-  std::string Next() {
+  std::string next() {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string name = stem_ + kMark;
@@ -247,18 +247,18 @@ class TemporaryNames {
 // Removes what earlier saves of `target` that were killed before their rename left: files of
 // this process's user with a temporary name of that target and no save still writing them.
 // Every save holds a lock on its file from the moment it is made.
-void RemoveAbandoned(const std::filesystem::path& target) {
+void removeAbandoned(const std::filesystem::path& target) {
   const TemporaryNames names(target);
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(names.Folder(), error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(names.copiesFolder(), error)) {
     const std::string name = entry.path().filename().string();
-    if (!names.Made(name)) continue;
+    if (!names.made(name)) continue;
     const Descriptor left(
         ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    if (left.Get() < 0 || ::fstat(left.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+    if (left.get() < 0 || ::fstat(left.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
         info.st_uid != ::geteuid() || info.st_nlink != 1 ||
-        ::flock(left.Get(), LOCK_EX | LOCK_NB) != 0)
+        ::flock(left.get(), LOCK_EX | LOCK_NB) != 0)
       continue;
     ::unlink(entry.path().c_str());
   }
@@ -275,11 +275,11 @@ class Replacement {
 #ifdef O_TMPFILE
     // The unnamed file is given a name through its entry in /proc.
     if (::access("/proc/self/fd", X_OK) == 0) {
-      fd_ = ::open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+      fd_ = ::open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     }
 #endif
     if (fd_ < 0) {
-      fd_ = names_.Try([&](const std::string& name) {
+      fd_ = names_.attempt([&](const std::string& name) {
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) named_ = name;
         return fd;
@@ -295,24 +295,24 @@ class Replacement {
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
 
-  int Get() const { return fd_; }
+  int get() const { return fd_; }
 
   // Flushes the complete content, and makes sure that the file holds `size` bytes: a late
   // write error shows here.
-  Failure Flush(std::size_t size) {
-    if (::fsync(fd_) != 0) return Reason(errno);
+  Failure flush(std::size_t size) {
+    if (::fsync(fd_) != 0) return reason(errno);
     struct stat now {};
-    if (::fstat(fd_, &now) != 0) return Reason(errno);
-    if (static_cast<std::size_t>(now.st_size) != size) return Reason(EIO);
+    if (::fstat(fd_, &now) != 0) return reason(errno);
+    if (static_cast<std::size_t>(now.st_size) != size) return reason(EIO);
     return std::nullopt;
   }
 
   // Gives a file that has no name yet a temporary one, so that nothing but the rename stands
   // between it and the target; answers the error, 0 when it is named.
-  int Name() {
+  int name() {
     if (!named_.empty()) return 0;
-    const int linked = names_.Try([&](const std::string& name) {
-      const int result = LinkTo(name);
+    const int linked = names_.attempt([&](const std::string& name) {
+      const int result = linkTo(name);
       if (result == 0) named_ = name;
       return result;
     });
@@ -321,7 +321,7 @@ class Replacement {
 
   // Puts the named, flushed content in the target's place; answers the rename's error, 0
   // when it is done.
-  int Replace(const std::filesystem::path& target) {
+  int replace(const std::filesystem::path& target) {
     const int refused = ::rename(named_.c_str(), target.c_str()) == 0 ? 0 : errno;
     if (refused == 0) named_.clear();
     return refused;
@@ -329,10 +329,10 @@ class Replacement {
 
   // Gives the flushed content the new name `path`, which nothing may have yet; answers the
   // error, 0 when it is done. A temporary name it had goes when this ends.
-  int Link(const std::filesystem::path& path) { return LinkTo(path.string()) == 0 ? 0 : errno; }
+  int link(const std::filesystem::path& path) { return linkTo(path.string()) == 0 ? 0 : errno; }
 
  private:
-  int LinkTo(const std::string& name) const {
+  int linkTo(const std::string& name) const {
     if (!named_.empty()) return ::link(named_.c_str(), name.c_str());
     const std::string source = "/proc/self/fd/" + std::to_string(fd_);
     return ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
@@ -346,7 +346,7 @@ class Replacement {
 // Answers whether writing in place can stand in for a rename that failed with `error`: a
 // file that is a mount point of its own, a folder that lets no one replace another's file,
 // a file system that moves no file across its bounds.
-bool InPlaceServesFor(int error) {
+bool inPlaceServesFor(int error) {
   return error == EBUSY || error == EPERM || error == EXDEV || error == EACCES;
 }
 
@@ -357,30 +357,30 @@ struct Replaced {
 };
 
 // Replaces the target by a complete new file that keeps everything the old one had.
-Replaced ReplaceWhole(const std::filesystem::path& target, const struct stat* original,
+Replaced replaceWhole(const std::filesystem::path& target, const struct stat* original,
                       std::span<const std::uint8_t> bytes, const LastLook& lastLook) {
   Replacement replacement(target, original ? 0600 : 0666);
-  if (replacement.Get() < 0) {
+  if (replacement.get() < 0) {
     if (original) return {true, std::nullopt};
-    return {false, Reason(errno)};
+    return {false, reason(errno)};
   }
   // Before any byte is written, so the content is never more open than the file it replaces.
-  if (original && !TakeOverIdentity(replacement.Get(), target, *original))
+  if (original && !takeOverIdentity(replacement.get(), target, *original))
     return {true, std::nullopt};
-  if (Failure failed = WriteAll(replacement.Get(), bytes)) return {false, failed};
-  if (Failure failed = replacement.Flush(bytes.size())) return {false, failed};
-  if (const int unnamed = replacement.Name()) return {false, Reason(unnamed)};
+  if (Failure failed = writeAll(replacement.get(), bytes)) return {false, failed};
+  if (Failure failed = replacement.flush(bytes.size())) return {false, failed};
+  if (const int unnamed = replacement.name()) return {false, reason(unnamed)};
   if (Failure stopped = lastLook ? lastLook() : std::nullopt) return {false, stopped};
-  const int refused = replacement.Replace(target);
+  const int refused = replacement.replace(target);
   if (refused == 0) return {};
-  if (original && InPlaceServesFor(refused)) return {true, std::nullopt};
-  return {false, Reason(refused)};
+  if (original && inPlaceServesFor(refused)) return {true, std::nullopt};
+  return {false, reason(refused)};
 }
 
 // Gives the file the length `size`, cutting it only where it is longer: some file systems
 // (FAT through FUSE) refuse any other length change. A refusal counts only where the file is
 // still not of that length. Answers the error, 0 when the length is right.
-int CutTo(int fd, off_t size) {
+int cutTo(int fd, off_t size) {
   struct stat now {};
   if (::fstat(fd, &now) != 0) return errno;
   if (now.st_size <= size) return 0;
@@ -390,44 +390,44 @@ int CutTo(int fd, off_t size) {
 
 // After a failed write: the overwritten start of the file goes back, and the file its old
 // length. What cannot be put back is not reported: the save's failure is what the user hears.
-void PutBack(int fd, std::span<const std::uint8_t> start, off_t length) {
-  WriteFromStart(fd, start);
-  static_cast<void>(CutTo(fd, length));
+void putBack(int fd, std::span<const std::uint8_t> start, off_t length) {
+  writeFromStart(fd, start);
+  static_cast<void>(cutTo(fd, length));
 }
 
 // For a file that a new one cannot replace without loss. The space is taken first, so a
 // full disk stops the save before the old content is touched; should a write still fail (a
 // file size limit, a failing disk), what it overwrote is put back.
-Failure WriteInPlace(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+Failure writeInPlace(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                      const LastLook& lastLook) {
   Descriptor file(::open(target.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC));
-  if (file.Get() < 0) return Reason(errno);
+  if (file.get() < 0) return reason(errno);
   struct stat info {};
-  if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return kNotRegular;
-  ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
+  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return kNotRegular;
+  ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
   std::vector<std::uint8_t> old(std::min<std::size_t>(bytes.size(), info.st_size));
-  if (::pread(file.Get(), old.data(), old.size(), 0) != static_cast<ssize_t>(old.size())) {
-    return Reason(errno != 0 ? errno : EIO);
+  if (::pread(file.get(), old.data(), old.size(), 0) != static_cast<ssize_t>(old.size())) {
+    return reason(errno != 0 ? errno : EIO);
   }
   // Before the space is taken, which may lengthen the file.
   if (Failure stopped = lastLook ? lastLook() : std::nullopt) return stopped;
   const auto size = static_cast<off_t>(bytes.size());
-  const int reserved = ::posix_fallocate(file.Get(), 0, size);
-  if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) return Reason(reserved);
-  const Written written = WriteFromStart(file.Get(), bytes);
+  const int reserved = ::posix_fallocate(file.get(), 0, size);
+  if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) return reason(reserved);
+  const Written written = writeFromStart(file.get(), bytes);
   if (written.count < bytes.size()) {
-    PutBack(file.Get(), std::span(old).first(std::min(written.count, old.size())), info.st_size);
-    return ShortWriteReason(written, bytes.size());
+    putBack(file.get(), std::span(old).first(std::min(written.count, old.size())), info.st_size);
+    return shortWriteReason(written, bytes.size());
   }
-  if (const int refused = CutTo(file.Get(), size)) {
-    PutBack(file.Get(), old, info.st_size);
-    return Reason(refused);
+  if (const int refused = cutTo(file.get(), size)) {
+    putBack(file.get(), old, info.st_size);
+    return reason(refused);
   }
-  if (::fsync(file.Get()) != 0) return Reason(errno);
-  return file.Close();
+  if (::fsync(file.get()) != 0) return reason(errno);
+  return file.close();
 }
 
-bool SameLettersIgnoringCase(const std::string& a, const std::string& b) {
+bool sameLettersIgnoringCase(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return std::tolower(static_cast<unsigned char>(x)) ==
            std::tolower(static_cast<unsigned char>(y));
@@ -438,16 +438,16 @@ bool SameLettersIgnoringCase(const std::string& a, const std::string& b) {
 // (FAT) finds "MST9.UDB" by "mst9.udb", and a rename to the name as given would respell it.
 // Such a file system may number the file anew for each spelling, so the listed file is known
 // by its size and modification time.
-std::filesystem::path SpeltAsOnDisk(const std::filesystem::path& target,
+std::filesystem::path speltAsOnDisk(const std::filesystem::path& target,
                                     const struct stat& original) {
   const std::string given = target.filename().string();
   std::optional<std::string> listed;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(target), error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(folderOf(target), error)) {
     const std::string name = entry.path().filename().string();
     if (name == given) return target;
     struct stat info {};
-    if (!listed && SameLettersIgnoringCase(name, given) &&
+    if (!listed && sameLettersIgnoringCase(name, given) &&
         ::stat(entry.path().c_str(), &info) == 0 && info.st_size == original.st_size &&
         info.st_mtim.tv_sec == original.st_mtim.tv_sec &&
         info.st_mtim.tv_nsec == original.st_mtim.tv_nsec)
@@ -456,62 +456,62 @@ std::filesystem::path SpeltAsOnDisk(const std::filesystem::path& target,
   return listed ? target.parent_path() / *listed : target;
 }
 
-Failure ReplaceOrWriteInPlace(const std::filesystem::path& target, const struct stat* original,
+Failure replaceOrWriteInPlace(const std::filesystem::path& target, const struct stat* original,
                               std::span<const std::uint8_t> bytes, const LastLook& lastLook) {
   // A second name would keep the old content, so such a file is always written in place.
   if (!original || original->st_nlink == 1) {
-    const Replaced replaced = ReplaceWhole(target, original, bytes, lastLook);
+    const Replaced replaced = replaceWhole(target, original, bytes, lastLook);
     if (!replaced.inPlaceInstead) {
       // The new name is in place; flushing the folder only makes it last, so a failure here
       // loses nothing.
-      if (!replaced.failure) static_cast<void>(SyncFolder(FolderOf(target)));
+      if (!replaced.failure) static_cast<void>(syncFolder(folderOf(target)));
       return replaced.failure;
     }
   }
-  return WriteInPlace(target, bytes, lastLook);
+  return writeInPlace(target, bytes, lastLook);
 }
 
 }  // namespace
 
-std::optional<std::string> SaveFileContents(const std::filesystem::path& path,
+std::optional<std::string> saveFileContents(const std::filesystem::path& path,
                                             std::span<const std::uint8_t> bytes,
                                             const LastLook& lastLook) {
   std::filesystem::path resolved = path;
-  if (Failure unresolved = ResolveLinks(resolved)) return unresolved;
+  if (Failure unresolved = resolveLinks(resolved)) return unresolved;
   struct stat original {};
   const bool exists = ::stat(resolved.c_str(), &original) == 0;
-  if (!exists && errno != ENOENT) return Reason(errno);
+  if (!exists && errno != ENOENT) return reason(errno);
   if (exists && !S_ISREG(original.st_mode)) return kNotRegular;
   // A file this process may not write is not replaced either.
   if (exists && ::faccessat(AT_FDCWD, resolved.c_str(), W_OK, AT_EACCESS) != 0)
-    return Reason(errno);
-  const std::filesystem::path target = exists ? SpeltAsOnDisk(resolved, original) : resolved;
+    return reason(errno);
+  const std::filesystem::path target = exists ? speltAsOnDisk(resolved, original) : resolved;
   const Failure failure =
-      ReplaceOrWriteInPlace(target, exists ? &original : nullptr, bytes, lastLook);
-  if (!failure) RemoveAbandoned(target);
+      replaceOrWriteInPlace(target, exists ? &original : nullptr, bytes, lastLook);
+  if (!failure) removeAbandoned(target);
   return failure;
 }
 
-std::optional<NewFileFailure> WriteNewFile(const std::filesystem::path& path,
+std::optional<NewFileFailure> writeNewFile(const std::filesystem::path& path,
                                            std::span<const std::uint8_t> bytes) {
   Replacement file(path, 0600);
-  if (file.Get() < 0) return NewFileFailure{false, Reason(errno)};
-  Failure failure = WriteAll(file.Get(), bytes);
-  if (!failure) failure = file.Flush(bytes.size());
+  if (file.get() < 0) return NewFileFailure{false, reason(errno)};
+  Failure failure = writeAll(file.get(), bytes);
+  if (!failure) failure = file.flush(bytes.size());
   if (failure) return NewFileFailure{false, *failure};
-  if (const int refused = file.Link(path))
-    return NewFileFailure{refused == EEXIST, Reason(refused)};
+  if (const int refused = file.link(path))
+    return NewFileFailure{refused == EEXIST, reason(refused)};
   // A name that might not last is no copy to rely on.
-  if (Failure unsynced = SyncFolder(FolderOf(path))) {
+  if (Failure unsynced = syncFolder(folderOf(path))) {
     ::unlink(path.c_str());
     return NewFileFailure{false, *unsynced};
   }
   return std::nullopt;
 }
 
-std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
+std::optional<std::string> syncFolder(const std::filesystem::path& folder) {
   const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (opened.Get() < 0 || ::fsync(opened.Get()) != 0) return Reason(errno);
+  if (opened.get() < 0 || ::fsync(opened.get()) != 0) return reason(errno);
   return std::nullopt;
 }
 

@@ -25,22 +25,22 @@ namespace fs = std::filesystem;
 
 using Failure = std::optional<std::string>;
 
-std::string Reason(DWORD error) { return std::system_category().message(static_cast<int>(error)); }
+std::string reason(DWORD error) { return std::system_category().message(static_cast<int>(error)); }
 
-Failure LastError() { return Reason(GetLastError()); }
+Failure lastError() { return reason(GetLastError()); }
 
 // A handle closed on every way out.
 class Handle {
  public:
   explicit Handle(HANDLE handle) : handle_(handle) {}
-  ~Handle() { Close(); }
+  ~Handle() { close(); }
   Handle(const Handle&) = delete;
   Handle& operator=(const Handle&) = delete;
 
-  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return handle_; }
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return handle_; }
   // Closing the file that was written reports a late write error.
-  bool Close() {
+  bool close() {
     const HANDLE handle = handle_;
     handle_ = INVALID_HANDLE_VALUE;
     return handle == INVALID_HANDLE_VALUE || CloseHandle(handle);
@@ -51,7 +51,7 @@ class Handle {
 };
 
 // The file that `path` finally names, links followed; a name not yet made stays as it is.
-fs::path Resolved(const fs::path& path) {
+fs::path resolved(const fs::path& path) {
   std::error_code error;
   const fs::path target = fs::canonical(path, error);
   return error ? path : target;
@@ -59,27 +59,27 @@ fs::path Resolved(const fs::path& path) {
 
 // What may not be replaced: anything but a regular file, and a file marked read-only, whose
 // replacement Windows may allow.
-Failure RefusedTarget(const fs::path& path) {
+Failure refusedTarget(const fs::path& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
   if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
     return "It is not a regular file.";
-  if (attributes & FILE_ATTRIBUTE_READONLY) return Reason(ERROR_ACCESS_DENIED);
+  if (attributes & FILE_ATTRIBUTE_READONLY) return reason(ERROR_ACCESS_DENIED);
   return std::nullopt;
 }
 
 // Whether a new file may take this one's place losing nothing: it has one name, and no other
 // program holds it open without letting it be replaced.
-bool Replaceable(const fs::path& path) {
+bool replaceable(const fs::path& path) {
   const Handle file(CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   BY_HANDLE_FILE_INFORMATION information{};
-  return file.Valid() && GetFileInformationByHandle(file.Get(), &information) &&
+  return file.valid() && GetFileInformationByHandle(file.get(), &information) &&
          information.nNumberOfLinks == 1;
 }
 
-bool WriteAll(HANDLE file, std::span<const std::uint8_t> bytes) {
+bool writeAll(HANDLE file, std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
     DWORD written = 0;
@@ -89,14 +89,14 @@ bool WriteAll(HANDLE file, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
-bool SetLength(HANDLE file, std::uint64_t length) {
+bool setLength(HANDLE file, std::uint64_t length) {
   LARGE_INTEGER position{};
   position.QuadPart = static_cast<LONGLONG>(length);
   return SetFilePointerEx(file, position, nullptr, FILE_BEGIN) && SetEndOfFile(file);
 }
 
 // The whole file from its start, or nothing where it cannot all be read.
-std::optional<std::vector<std::uint8_t>> ReadWhole(HANDLE file) {
+std::optional<std::vector<std::uint8_t>> readWhole(HANDLE file) {
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file, &size)) return std::nullopt;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size.QuadPart));
@@ -116,25 +116,25 @@ std::optional<std::vector<std::uint8_t>> ReadWhole(HANDLE file) {
 
 // The target itself takes the new bytes. Its space is reserved before anything is
 // overwritten, and what was overwritten is put back should a write still fail.
-Failure WriteInPlace(const fs::path& path, std::span<const std::uint8_t> bytes,
+Failure writeInPlace(const fs::path& path, std::span<const std::uint8_t> bytes,
                      const LastLook& lastLook) {
   Handle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.Valid()) return LastError();
+  if (!file.valid()) return lastError();
   // What could not be put back is never overwritten.
-  const std::optional<std::vector<std::uint8_t>> old = ReadWhole(file.Get());
-  if (!old) return LastError();
+  const std::optional<std::vector<std::uint8_t>> old = readWhole(file.get());
+  if (!old) return lastError();
   // Before the space is taken, which may lengthen the file.
   if (Failure stopped = lastLook ? lastLook() : std::nullopt) return stopped;
-  if (!SetLength(file.Get(), std::max(old->size(), bytes.size()))) return LastError();
+  if (!setLength(file.get(), std::max(old->size(), bytes.size()))) return lastError();
   LARGE_INTEGER start{};
-  if (SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN) && WriteAll(file.Get(), bytes) &&
-      SetEndOfFile(file.Get()) && FlushFileBuffers(file.Get()) && file.Close())
+  if (SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN) && writeAll(file.get(), bytes) &&
+      SetEndOfFile(file.get()) && FlushFileBuffers(file.get()) && file.close())
     return std::nullopt;
-  const Failure failure = LastError();
-  if (file.Valid() && SetFilePointerEx(file.Get(), start, nullptr, FILE_BEGIN) &&
-      WriteAll(file.Get(), *old))
-    SetEndOfFile(file.Get());
+  const Failure failure = lastError();
+  if (file.valid() && SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN) &&
+      writeAll(file.get(), *old))
+    SetEndOfFile(file.get());
   return failure;
 }
 
@@ -146,7 +146,7 @@ struct Temporary {
   HANDLE handle = INVALID_HANDLE_VALUE;
 };
 
-Temporary CreateTemporaryBeside(const fs::path& target) {
+Temporary createTemporaryBeside(const fs::path& target) {
   static constexpr wchar_t kMark[] = L".quillix-";
   static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
   constexpr std::size_t kRandom = 6, kMostName = 255;
@@ -172,7 +172,7 @@ Temporary CreateTemporaryBeside(const fs::path& target) {
 
 // The new file takes what made the old one the user's: its attributes, and its owner, group
 // and access list. False where this user may not give them (another owner, say).
-bool GiveRightsAndAttributes(const fs::path& from, const fs::path& to) {
+bool giveRightsAndAttributes(const fs::path& from, const fs::path& to) {
   const DWORD attributes = GetFileAttributesW(from.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || !SetFileAttributesW(to.c_str(), attributes))
     return false;
@@ -199,20 +199,20 @@ bool GiveRightsAndAttributes(const fs::path& from, const fs::path& to) {
 }
 
 // Writes and flushes the whole content, and makes sure the file holds all of it.
-Failure WriteTemporary(Temporary& temporary, std::span<const std::uint8_t> bytes) {
+Failure writeTemporary(Temporary& temporary, std::span<const std::uint8_t> bytes) {
   Handle file(temporary.handle);
   temporary.handle = INVALID_HANDLE_VALUE;
   LARGE_INTEGER size{};
-  if (!WriteAll(file.Get(), bytes) || !FlushFileBuffers(file.Get()) ||
-      !GetFileSizeEx(file.Get(), &size))
-    return LastError();
-  if (static_cast<std::uint64_t>(size.QuadPart) != bytes.size()) return Reason(ERROR_WRITE_FAULT);
-  if (!file.Close()) return LastError();
+  if (!writeAll(file.get(), bytes) || !FlushFileBuffers(file.get()) ||
+      !GetFileSizeEx(file.get(), &size))
+    return lastError();
+  if (static_cast<std::uint64_t>(size.QuadPart) != bytes.size()) return reason(ERROR_WRITE_FAULT);
+  if (!file.close()) return lastError();
   return std::nullopt;
 }
 
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = AsUserSees(path).u8string();
+std::string utf8(const fs::path& path) {
+  const std::u8string text = asUserSees(path).u8string();
   return {text.begin(), text.end()};
 }
 
@@ -220,7 +220,7 @@ std::string Utf8(const fs::path& path) {
 // folder then holds decides: a target that another program has just opened without sharing is
 // written in place; one otherwise untouched keeps its name and the new file goes; a target
 // already gone is followed by the new file under its name.
-Failure Replace(const fs::path& target, const fs::path& temporary,
+Failure replace(const fs::path& target, const fs::path& temporary,
                 std::span<const std::uint8_t> bytes, const LastLook& lastLook) {
   if (Failure stopped = lastLook ? lastLook() : std::nullopt) {
     DeleteFileW(temporary.c_str());
@@ -234,19 +234,19 @@ Failure Replace(const fs::path& target, const fs::path& temporary,
     DeleteFileW(temporary.c_str());
     if (error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
         error == ERROR_UNABLE_TO_REMOVE_REPLACED)
-      return WriteInPlace(target, bytes, lastLook);
-    return Reason(error);
+      return writeInPlace(target, bytes, lastLook);
+    return reason(error);
   }
   if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return std::nullopt;
-  return Reason(GetLastError()) + " The new content is kept in " + Utf8(temporary) + ".";
+  return reason(GetLastError()) + " The new content is kept in " + utf8(temporary) + ".";
 }
 
 // A complete file of the new bytes beside `target`, or why there is none.
-Failure WriteBeside(const fs::path& target, std::span<const std::uint8_t> bytes,
+Failure writeBeside(const fs::path& target, std::span<const std::uint8_t> bytes,
                     fs::path& written) {
-  Temporary temporary = CreateTemporaryBeside(target);
-  if (temporary.handle == INVALID_HANDLE_VALUE) return LastError();
-  if (auto failure = WriteTemporary(temporary, bytes)) {
+  Temporary temporary = createTemporaryBeside(target);
+  if (temporary.handle == INVALID_HANDLE_VALUE) return lastError();
+  if (auto failure = writeTemporary(temporary, bytes)) {
     DeleteFileW(temporary.path.c_str());
     return failure;
   }
@@ -262,10 +262,10 @@ struct Moved {
 
 // A complete file of the new bytes takes a name that nothing has, the move written through
 // to the disk before it answers.
-Moved MoveIntoFreeName(const fs::path& target, std::span<const std::uint8_t> bytes,
+Moved moveIntoFreeName(const fs::path& target, std::span<const std::uint8_t> bytes,
                        const LastLook& lastLook) {
   fs::path temporary;
-  if (Failure failure = WriteBeside(target, bytes, temporary)) return {0, failure};
+  if (Failure failure = writeBeside(target, bytes, temporary)) return {0, failure};
   if (Failure stopped = lastLook ? lastLook() : std::nullopt) {
     DeleteFileW(temporary.c_str());
     return {0, stopped};
@@ -273,30 +273,30 @@ Moved MoveIntoFreeName(const fs::path& target, std::span<const std::uint8_t> byt
   if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return {};
   const DWORD error = GetLastError();
   DeleteFileW(temporary.c_str());
-  return {error, Reason(error)};
+  return {error, reason(error)};
 }
 
-Failure SaveNewFile(const fs::path& target, std::span<const std::uint8_t> bytes,
+Failure saveNewFile(const fs::path& target, std::span<const std::uint8_t> bytes,
                     const LastLook& lastLook) {
-  return MoveIntoFreeName(target, bytes, lastLook).failure;
+  return moveIntoFreeName(target, bytes, lastLook).failure;
 }
 
-Failure SaveOverFile(const fs::path& target, std::span<const std::uint8_t> bytes,
+Failure saveOverFile(const fs::path& target, std::span<const std::uint8_t> bytes,
                      const LastLook& lastLook) {
-  if (!Replaceable(target)) return WriteInPlace(target, bytes, lastLook);
+  if (!replaceable(target)) return writeInPlace(target, bytes, lastLook);
   fs::path temporary;
   // A folder that takes no new file may still hold a file this user may write.
-  if (WriteBeside(target, bytes, temporary)) return WriteInPlace(target, bytes, lastLook);
-  if (!GiveRightsAndAttributes(target, temporary)) {
+  if (writeBeside(target, bytes, temporary)) return writeInPlace(target, bytes, lastLook);
+  if (!giveRightsAndAttributes(target, temporary)) {
     DeleteFileW(temporary.c_str());
-    return WriteInPlace(target, bytes, lastLook);
+    return writeInPlace(target, bytes, lastLook);
   }
-  return Replace(target, temporary, bytes, lastLook);
+  return replace(target, temporary, bytes, lastLook);
 }
 
 // The existing target under the name its folder lists, letter case included: Windows finds
 // "MST9.UDB" by "mst9.udb", and a replacement under the name as given would respell it.
-fs::path SpeltAsOnDisk(const fs::path& target) {
+fs::path speltAsOnDisk(const fs::path& target) {
   WIN32_FIND_DATAW found{};
   const HANDLE search = FindFirstFileW(target.c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return target;
@@ -306,19 +306,19 @@ fs::path SpeltAsOnDisk(const fs::path& target) {
 
 }  // namespace
 
-std::optional<std::string> SaveFileContents(const std::filesystem::path& path,
+std::optional<std::string> saveFileContents(const std::filesystem::path& path,
                                             std::span<const std::uint8_t> bytes,
                                             const LastLook& lastLook) {
-  const fs::path target = ForFileCalls(Resolved(path));
-  if (auto refused = RefusedTarget(target)) return refused;
+  const fs::path target = forFileCalls(resolved(path));
+  if (auto refused = refusedTarget(target)) return refused;
   if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES)
-    return SaveNewFile(target, bytes, lastLook);
-  return SaveOverFile(SpeltAsOnDisk(target), bytes, lastLook);
+    return saveNewFile(target, bytes, lastLook);
+  return saveOverFile(speltAsOnDisk(target), bytes, lastLook);
 }
 
-std::optional<NewFileFailure> WriteNewFile(const std::filesystem::path& path,
+std::optional<NewFileFailure> writeNewFile(const std::filesystem::path& path,
                                            std::span<const std::uint8_t> bytes) {
-  const Moved moved = MoveIntoFreeName(ForFileCalls(path), bytes, {});
+  const Moved moved = moveIntoFreeName(forFileCalls(path), bytes, {});
   if (!moved.failure) return std::nullopt;
   return NewFileFailure{moved.refused == ERROR_ALREADY_EXISTS || moved.refused == ERROR_FILE_EXISTS,
                         *moved.failure};
@@ -326,11 +326,11 @@ std::optional<NewFileFailure> WriteNewFile(const std::filesystem::path& path,
 
 // Windows offers no flush of a folder's names of its own: the moves that make them are
 // written through. Where a file system takes a flush of the folder's handle, it gets one.
-std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
-  const Handle handle(CreateFileW(ForFileCalls(folder).c_str(), GENERIC_READ | GENERIC_WRITE,
+std::optional<std::string> syncFolder(const std::filesystem::path& folder) {
+  const Handle handle(CreateFileW(forFileCalls(folder).c_str(), GENERIC_READ | GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (handle.Valid()) FlushFileBuffers(handle.Get());
+  if (handle.valid()) FlushFileBuffers(handle.get());
   return std::nullopt;
 }
 

@@ -31,7 +31,7 @@ namespace {
 
 // Every user's editors may wait for and take the mutex; none may change who may. Only the
 // access it needs is asked for: opening it with all access would fail for every other user.
-HANDLE CreateSharedMutex(const std::string& name) {
+HANDLE createSharedMutex(const std::string& name) {
   PSECURITY_DESCRIPTOR everyone = nullptr;
   if (!::ConvertStringSecurityDescriptorToSecurityDescriptorA("D:(A;;0x00100001;;;WD)",
                                                               SDDL_REVISION_1, &everyone, nullptr))
@@ -44,18 +44,18 @@ HANDLE CreateSharedMutex(const std::string& name) {
 
 }  // namespace
 
-SharedLock::Attempt SharedLock::TryTake() {
-  if (!mutex_) mutex_ = CreateSharedMutex(name_);
-  if (!mutex_) return Attempt::Unavailable;
+SharedLock::Attempt SharedLock::tryTake() {
+  if (!mutex_) mutex_ = createSharedMutex(name_);
+  if (!mutex_) return Attempt::kUnavailable;
   switch (::WaitForSingleObject(mutex_, 0)) {
     case WAIT_OBJECT_0:
     case WAIT_ABANDONED:  // its owner ended without letting go: ours now
       held_ = true;
-      return Attempt::Taken;
+      return Attempt::kTaken;
     case WAIT_TIMEOUT:
-      return Attempt::Busy;
+      return Attempt::kBusy;
     default:
-      return Attempt::Unavailable;
+      return Attempt::kUnavailable;
   }
 }
 
@@ -70,7 +70,7 @@ namespace {
 // The lock file there, or a new one, never through a link and never anything but a regular
 // file. It is opened for reading only, which is all a lock needs, so a file that another user
 // made serves as well; a new one may be opened so by every user, whatever the umask.
-int OpenLockFile(const std::string& path) {
+int openLockFile(const std::string& path) {
   constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
   int fd = ::open(path.c_str(), kFlags);
   if (fd < 0 && errno == ENOENT) {
@@ -90,14 +90,14 @@ int OpenLockFile(const std::string& path) {
 
 // flock, not fcntl: its locks belong to the open file, so two owners in one process exclude
 // each other too.
-SharedLock::Attempt SharedLock::TryTake() {
-  if (fd_ < 0) fd_ = OpenLockFile(name_);
-  if (fd_ < 0) return Attempt::Unavailable;
+SharedLock::Attempt SharedLock::tryTake() {
+  if (fd_ < 0) fd_ = openLockFile(name_);
+  if (fd_ < 0) return Attempt::kUnavailable;
   while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK) return Attempt::Busy;
-    if (errno != EINTR) return Attempt::Unavailable;
+    if (errno == EWOULDBLOCK) return Attempt::kBusy;
+    if (errno != EINTR) return Attempt::kUnavailable;
   }
-  return Attempt::Taken;
+  return Attempt::kTaken;
 }
 
 #endif

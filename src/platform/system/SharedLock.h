@@ -18,9 +18,9 @@ class SharedLock {
   SharedLock(const SharedLock&) = delete;
   SharedLock& operator=(const SharedLock&) = delete;
 
-  enum class Attempt { Taken, Busy, Unavailable };
+  enum class Attempt { kTaken, kBusy, kUnavailable };
   // Takes the lock without waiting; Unavailable when this system gives no such lock there.
-  Attempt TryTake();
+  Attempt tryTake();
 
  private:
   std::string name_;

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-bool SignalEvent::Open() {
-  Close();
+bool SignalEvent::open() {
+  close();
   fd_ = ::eventfd(0, EFD_CLOEXEC);
   // Descriptor 0 would be the null handle, which every wait fails at once.
   if (fd_ == 0) {
@@ -21,17 +21,17 @@ bool SignalEvent::Open() {
   return fd_ >= 0;
 }
 
-HANDLE SignalEvent::Handle() const {
+HANDLE SignalEvent::handle() const {
   return fd_ < 0 ? nullptr : reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(fd_));
 }
 
-void SignalEvent::Signal() {
+void SignalEvent::signal() {
   const std::uint64_t one = 1;
   if (fd_ < 0) return;
   [[maybe_unused]] const ssize_t written = ::write(fd_, &one, sizeof one);
 }
 
-void SignalEvent::Close() {
+void SignalEvent::close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }

@@ -13,12 +13,12 @@ class SignalEvent {
   SignalEvent() = default;
   SignalEvent(const SignalEvent&) = delete;
   SignalEvent& operator=(const SignalEvent&) = delete;
-  ~SignalEvent() { Close(); }
+  ~SignalEvent() { close(); }
 
-  bool Open();  // false when the system has no event to give
-  HANDLE Handle() const;
-  void Signal();
-  void Close();
+  bool open();  // false when the system has no event to give
+  HANDLE handle() const;
+  void signal();
+  void close();
 
  private:
   int fd_ = -1;

@@ -9,9 +9,9 @@ namespace platform {
 // 260-character limit by the length of a save's temporary name, and otherwise in the
 // extended form ("\\?\C:\...", "\\?\UNC\server\..."), made from its full path exactly as the
 // system would make it, so that long paths work whatever the system's settings.
-std::filesystem::path ForFileCalls(const std::filesystem::path& path);
+std::filesystem::path forFileCalls(const std::filesystem::path& path);
 
 // A path of that form as the user knows it, without the prefix.
-std::filesystem::path AsUserSees(const std::filesystem::path& path);
+std::filesystem::path asUserSees(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -18,7 +18,7 @@ namespace platform {
 namespace {
 
 // Room for a key of `units` code units in most locales, as a first guess.
-std::size_t KeyRoom(qsizetype units) { return static_cast<std::size_t>(16 + units + units / 4); }
+std::size_t keyRoom(qsizetype units) { return static_cast<std::size_t>(16 + units + units / 4); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ struct CollationKeys::Collation {
 };
 
 // With LCMAP_SORTKEY the sizes count bytes.
-void CollationKeys::AppendSystemKey(const QString& text) {
+void CollationKeys::appendSystemKey(const QString& text) {
   const auto* source = reinterpret_cast<LPCWSTR>(text.utf16());
   const auto length = static_cast<int>(text.size());
   const std::size_t start = bytes_.size();
@@ -49,7 +49,7 @@ void CollationKeys::AppendSystemKey(const QString& text) {
                          reinterpret_cast<LPWSTR>(bytes_.data() + start), static_cast<int>(room),
                          nullptr, nullptr, 0);
   };
-  int size = write(KeyRoom(text.size()));
+  int size = write(keyRoom(text.size()));
   if (size == 0 && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
     size = write(
         static_cast<std::size_t>(LCMapStringEx(collation_->locale.c_str(), collation_->flags,
@@ -59,7 +59,7 @@ void CollationKeys::AppendSystemKey(const QString& text) {
 }
 
 // Byte by byte, then by length.
-int CollationKeys::CompareWhole(std::size_t first, std::size_t second) const {
+int CollationKeys::compareWhole(std::size_t first, std::size_t second) const {
   const std::size_t firstSize = starts_[first + 1] - starts_[first];
   const std::size_t secondSize = starts_[second + 1] - starts_[second];
   if (const int bytes = std::memcmp(bytes_.data() + starts_[first], bytes_.data() + starts_[second],
@@ -104,7 +104,7 @@ struct CollationKeys::Collation {
 };
 
 // ICU's key ends in its zero byte; the size it answers counts it.
-void CollationKeys::AppendSystemKey(const QString& text) {
+void CollationKeys::appendSystemKey(const QString& text) {
   const auto* source = reinterpret_cast<const UChar*>(text.utf16());
   const auto length = static_cast<std::int32_t>(text.size());
   const std::size_t start = bytes_.size();
@@ -114,7 +114,7 @@ void CollationKeys::AppendSystemKey(const QString& text) {
                            reinterpret_cast<std::uint8_t*>(bytes_.data() + start),
                            static_cast<std::int32_t>(room));
   };
-  const std::size_t room = KeyRoom(text.size());
+  const std::size_t room = keyRoom(text.size());
   std::int32_t size = collation_->icu ? write(room) : 0;
   if (static_cast<std::size_t>(size) > room) size = write(static_cast<std::size_t>(size));
   bytes_.resize(start + static_cast<std::size_t>(size));
@@ -123,13 +123,13 @@ void CollationKeys::AppendSystemKey(const QString& text) {
 
 // As Qt compares its keys: as C strings, up to the first zero byte. Equal heads that hold
 // that byte are equal keys.
-int CollationKeys::CompareWhole(std::size_t first, std::size_t second) const {
-  constexpr std::size_t headBytes = sizeof(std::uint64_t);
-  constexpr std::uint64_t ones = 0x0101010101010101ULL;
+int CollationKeys::compareWhole(std::size_t first, std::size_t second) const {
+  constexpr std::size_t kHeadBytes = sizeof(std::uint64_t);
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
   const std::uint64_t head = heads_[first];
-  if (((head - ones) & ~head & (ones << 7)) != 0) return 0;  // a zero byte: the key ended
-  return std::strcmp(bytes_.data() + starts_[first] + headBytes,
-                     bytes_.data() + starts_[second] + headBytes);
+  if (((head - kOnes) & ~head & (kOnes << 7)) != 0) return 0;  // a zero byte: the key ended
+  return std::strcmp(bytes_.data() + starts_[first] + kHeadBytes,
+                     bytes_.data() + starts_[second] + kHeadBytes);
 }
 
 #endif
@@ -139,7 +139,7 @@ CollationKeys::~CollationKeys() = default;
 CollationKeys::CollationKeys(CollationKeys&&) noexcept = default;
 CollationKeys& CollationKeys::operator=(CollationKeys&&) noexcept = default;
 
-void CollationKeys::Reset(const QCollator& collator) {
+void CollationKeys::reset(const QCollator& collator) {
   collation_ = std::make_unique<Collation>(collator);
   bytes_.clear();
   starts_.assign(1, 0);
@@ -148,9 +148,9 @@ void CollationKeys::Reset(const QCollator& collator) {
 
 // The bytes of the key up to eight, then zeros. Where a key compares as a C string, the
 // bytes after its first zero byte are not part of it.
-void CollationKeys::AppendHead() {
-  const std::size_t start = starts_[Count() - 1];
-  const std::size_t size = starts_[Count()] - start;
+void CollationKeys::appendHead() {
+  const std::size_t start = starts_[count() - 1];
+  const std::size_t size = starts_[count()] - start;
   std::uint64_t head = 0;
   bool ended = false;
   for (std::size_t i = 0; i < sizeof head; ++i) {
@@ -163,27 +163,27 @@ void CollationKeys::AppendHead() {
   heads_.push_back(head);
 }
 
-void CollationKeys::Append(const QString& text) {
+void CollationKeys::append(const QString& text) {
 #ifdef _WIN32
-  AppendSystemKey(text);
+  appendSystemKey(text);
 #else
   if (collation_->c) {
     const QByteArray utf8 = text.toUtf8();
     bytes_.insert(bytes_.end(), utf8.begin(), utf8.end());
     bytes_.push_back('\0');
   } else {
-    AppendSystemKey(text);
+    appendSystemKey(text);
   }
 #endif
   starts_.push_back(static_cast<std::uint32_t>(bytes_.size()));
-  AppendHead();
+  appendHead();
 }
 
-void CollationKeys::RemoveEach(const std::vector<std::size_t>& indexes) {
+void CollationKeys::removeEach(const std::vector<std::size_t>& indexes) {
   auto next = indexes.begin();
   std::size_t kept = 0;   // keys kept so far
   std::size_t write = 0;  // where the next kept key's bytes go
-  for (std::size_t index = 0; index < Count(); ++index) {
+  for (std::size_t index = 0; index < count(); ++index) {
     if (next != indexes.end() && *next == index) {
       ++next;
       continue;
@@ -201,14 +201,14 @@ void CollationKeys::RemoveEach(const std::vector<std::size_t>& indexes) {
   heads_.resize(kept);
 }
 
-void CollationKeys::MoveToEnd(std::size_t index) {
+void CollationKeys::moveToEnd(std::size_t index) {
   const std::size_t start = starts_[index];
   const std::size_t size = starts_[index + 1] - start;
   std::rotate(bytes_.begin() + static_cast<std::ptrdiff_t>(start),
               bytes_.begin() + static_cast<std::ptrdiff_t>(start + size), bytes_.end());
-  for (std::size_t later = index; later + 1 < Count(); ++later)
+  for (std::size_t later = index; later + 1 < count(); ++later)
     starts_[later] = static_cast<std::uint32_t>(starts_[later + 1] - size);
-  starts_[Count() - 1] = static_cast<std::uint32_t>(bytes_.size() - size);
+  starts_[count() - 1] = static_cast<std::uint32_t>(bytes_.size() - size);
   std::rotate(heads_.begin() + static_cast<std::ptrdiff_t>(index),
               heads_.begin() + static_cast<std::ptrdiff_t>(index) + 1, heads_.end());
 }

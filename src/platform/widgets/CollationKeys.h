@@ -27,31 +27,31 @@ class CollationKeys {
   CollationKeys& operator=(CollationKeys&&) noexcept;
 
   // No keys, and `collator`'s settings for those to come.
-  void Reset(const QCollator& collator);
-  void Append(const QString& text);
+  void reset(const QCollator& collator);
+  void append(const QString& text);
   // Removes the keys at `indexes` (ascending); the others keep their order.
-  void RemoveEach(const std::vector<std::size_t>& indexes);
+  void removeEach(const std::vector<std::size_t>& indexes);
   // The key at `index` becomes the last.
-  void MoveToEnd(std::size_t index);
-  std::size_t Count() const { return starts_.size() - 1; }
+  void moveToEnd(std::size_t index);
+  std::size_t count() const { return starts_.size() - 1; }
 
   // Below zero, zero or above zero as the text of key `first` stands before, with or after
   // that of key `second`. Most keys differ in their first bytes, which decide at once.
-  int Compare(std::size_t first, std::size_t second) const {
+  int compare(std::size_t first, std::size_t second) const {
     if (heads_[first] != heads_[second]) return heads_[first] < heads_[second] ? -1 : 1;
-    return CompareWhole(first, second);
+    return compareWhole(first, second);
   }
   // The key's first bytes as a number: a smaller head is a smaller key, and only keys of
   // equal heads need Compare.
-  std::uint64_t Head(std::size_t index) const { return heads_[index]; }
+  std::uint64_t head(std::size_t index) const { return heads_[index]; }
 
  private:
   struct Collation;
 
-  void AppendSystemKey(const QString& text);
+  void appendSystemKey(const QString& text);
   // The first bytes of the last key appended, as a number that compares as they do.
-  void AppendHead();
-  int CompareWhole(std::size_t first, std::size_t second) const;
+  void appendHead();
+  int compareWhole(std::size_t first, std::size_t second) const;
 
   std::unique_ptr<Collation> collation_;
   std::vector<char> bytes_;                  // every key, each ending in a zero byte

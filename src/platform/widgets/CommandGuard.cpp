@@ -9,14 +9,14 @@
 
 namespace platform {
 
-void RunGuarded(const std::function<void()>& command) {
+void runGuarded(const std::function<void()>& command) {
   try {
     command();
   } catch (const std::bad_alloc&) {
-    ShowError(QCoreApplication::translate("Message",
+    showError(QCoreApplication::translate("Message",
                                           "There is not enough memory to finish this command."));
   } catch (const std::exception& error) {
-    ShowError(QString::fromStdString(error.what()));
+    showError(QString::fromStdString(error.what()));
   }
 }
 

@@ -8,12 +8,12 @@ namespace platform {
 // Runs a command handler so that nothing it did not expect crosses the event loop: running
 // out of memory is told as such, any other exception by its own text. Failures that a command
 // expects are values, which the command shows itself.
-void RunGuarded(const std::function<void()>& command);
+void runGuarded(const std::function<void()>& command);
 
 // Wraps a handler for connecting to a signal.
 template <typename Handler>
-auto Guarded(Handler handler) {
-  return [handler](auto&&...) { RunGuarded(handler); };
+auto guarded(Handler handler) {
+  return [handler](auto&&...) { runGuarded(handler); };
 }
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-QIcon DrawnIcon(const QString& name) {
+QIcon drawnIcon(const QString& name) {
 #ifdef _WIN32
   // One bitmap per size that the build drew; the icon picks the nearest for each screen.
   const QDir folder(QStringLiteral(":/icons"));

@@ -8,6 +8,6 @@ namespace platform {
 
 // One of the program's own drawings from its resources, by name ("open", "quillix"): the
 // scalable drawing where Qt reads SVG, else the bitmaps that the build drew from it.
-QIcon DrawnIcon(const QString& name);
+QIcon drawnIcon(const QString& name);
 
 }  // namespace platform

@@ -18,12 +18,12 @@ namespace platform {
 
 namespace {
 
-FileChooser& Chooser() {
+FileChooser& installedChooser() {
   static FileChooser chooser;
   return chooser;
 }
 
-bool IsWithin(const QString& folder, const QString& root) {
+bool isWithin(const QString& folder, const QString& root) {
   if (root.isEmpty()) return false;
   const QString relative = QDir(root).relativeFilePath(folder);
   return relative == QLatin1String(".") ||
@@ -33,10 +33,10 @@ bool IsWithin(const QString& folder, const QString& root) {
 // The program's own folder and the system's are no place to look for the user's files, yet a
 // Start-menu entry may start the program in either: a dialog that would open there opens in
 // the user's documents instead.
-void LeaveProgramAndSystemFolders(QFileDialog& dialog) {
+void leaveProgramAndSystemFolders(QFileDialog& dialog) {
   const QString folder = dialog.directory().absolutePath();
-  if (IsWithin(folder, QCoreApplication::applicationDirPath()) ||
-      IsWithin(folder, qEnvironmentVariable("SystemRoot"))) {
+  if (isWithin(folder, QCoreApplication::applicationDirPath()) ||
+      isWithin(folder, qEnvironmentVariable("SystemRoot"))) {
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
   }
 }
@@ -46,7 +46,7 @@ void LeaveProgramAndSystemFolders(QFileDialog& dialog) {
 // dialog opens in the working folder, which a Start-menu start leaves meaningless. Every
 // dialog opens in the kept folder while that still exists; within a session it is the one Qt
 // remembers anyway.
-void ReturnToTheLastFolder(QFileDialog& dialog) {
+void returnToTheLastFolder(QFileDialog& dialog) {
   const QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
   const QString folder =
       QUrl(settings.value(QStringLiteral("FileDialog/lastVisited")).toString()).toLocalFile();
@@ -54,9 +54,9 @@ void ReturnToTheLastFolder(QFileDialog& dialog) {
 }
 #endif
 
-std::optional<QString> AskWithQFileDialog(const FileDialogRequest& request, QWidget* parent) {
+std::optional<QString> askWithQFileDialog(const FileDialogRequest& request, QWidget* parent) {
   QFileDialog dialog(parent, request.title);
-  const bool saving = request.kind == FileDialogKind::Save;
+  const bool saving = request.kind == FileDialogKind::kSave;
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -64,9 +64,9 @@ std::optional<QString> AskWithQFileDialog(const FileDialogRequest& request, QWid
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
   dialog.setNameFilters(request.filters);
 #ifdef _WIN32
-  ReturnToTheLastFolder(dialog);
+  returnToTheLastFolder(dialog);
 #endif
-  LeaveProgramAndSystemFolders(dialog);
+  leaveProgramAndSystemFolders(dialog);
   dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
@@ -74,9 +74,9 @@ std::optional<QString> AskWithQFileDialog(const FileDialogRequest& request, QWid
 
 }  // namespace
 
-void SetFileChooser(FileChooser chooser) { Chooser() = std::move(chooser); }
+void setFileChooser(FileChooser chooser) { installedChooser() = std::move(chooser); }
 
-QStringList ParseFilter(const QString& filter) {
+QStringList parseFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -87,12 +87,12 @@ QStringList ParseFilter(const QString& filter) {
   return filters;
 }
 
-bool FileDialog::Execute() {
-  const FileDialogRequest request{kind_, Title, Readable(FileName), ParseFilter(Filter)};
+bool FileDialog::exec() {
+  const FileDialogRequest request{kind_, title, readable(fileName), parseFilter(filter)};
   const std::optional<QString> chosen =
-      Chooser() ? Chooser()(request) : AskWithQFileDialog(request, parent_);
+      installedChooser() ? installedChooser()(request) : askWithQFileDialog(request, parent_);
   if (!chosen) return false;
-  FileName = SpeltAsOnDisk(*chosen);
+  fileName = speltAsOnDisk(*chosen);
   return true;
 }
 

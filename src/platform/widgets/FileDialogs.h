@@ -10,11 +10,11 @@ class QWidget;
 
 namespace platform {
 
-enum class FileDialogKind { Open, Save };
+enum class FileDialogKind { kOpen, kSave };
 
 // What a dialog shows when it is executed.
 struct FileDialogRequest {
-  FileDialogKind kind = FileDialogKind::Open;
+  FileDialogKind kind = FileDialogKind::kOpen;
   QString title;        // empty: the platform's default
   QString fileName;     // the preset name, possibly with a folder
   QStringList filters;  // in Qt's "Name (patterns)" form, first one selected
@@ -24,10 +24,10 @@ struct FileDialogRequest {
 using FileChooser = std::function<std::optional<QString>(const FileDialogRequest&)>;
 
 // Replaces the chooser of every dialog (tests); an empty chooser restores QFileDialog.
-void SetFileChooser(FileChooser chooser);
+void setFileChooser(FileChooser chooser);
 
 // Converts a "Name|pattern|Name|pattern" filter into Qt's filter list.
-QStringList ParseFilter(const QString& filter);
+QStringList parseFilter(const QString& filter);
 
 // A file dialog whose preset file name is program state: Execute() offers FileName and,
 // when the user chooses, leaves the chosen path in it.
@@ -35,11 +35,11 @@ class FileDialog {
  public:
   FileDialog(FileDialogKind kind, QWidget* parent) : kind_(kind), parent_(parent) {}
 
-  QString FileName;
-  QString Filter;
-  QString Title;
+  QString fileName;
+  QString filter;
+  QString title;
 
-  bool Execute();
+  bool exec();
 
  private:
   FileDialogKind kind_;
@@ -48,12 +48,12 @@ class FileDialog {
 
 class OpenDialog : public FileDialog {
  public:
-  explicit OpenDialog(QWidget* parent) : FileDialog(FileDialogKind::Open, parent) {}
+  explicit OpenDialog(QWidget* parent) : FileDialog(FileDialogKind::kOpen, parent) {}
 };
 
 class SaveDialog : public FileDialog {
  public:
-  explicit SaveDialog(QWidget* parent) : FileDialog(FileDialogKind::Save, parent) {}
+  explicit SaveDialog(QWidget* parent) : FileDialog(FileDialogKind::kSave, parent) {}
 };
 
 }  // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-MessageSink& Sink() {
+MessageSink& installedSink() {
   static MessageSink sink;
   return sink;
 }
@@ -18,37 +18,37 @@ struct BoxLook {
   QMessageBox::Icon icon;
 };
 
-BoxLook LookOf(MessageKind kind) {
+BoxLook lookOf(MessageKind kind) {
   switch (kind) {
-    case MessageKind::Warning:
+    case MessageKind::kWarning:
       return {QCoreApplication::translate("MessageBoxes", "Warning"), QMessageBox::Warning};
-    case MessageKind::Information:
+    case MessageKind::kInformation:
       return {QCoreApplication::translate("MessageBoxes", "Information"), QMessageBox::Information};
-    case MessageKind::Error:
+    case MessageKind::kError:
       return {QStringLiteral("Quillix"), QMessageBox::Critical};
-    case MessageKind::Plain:
+    case MessageKind::kPlain:
       break;
   }
   return {QStringLiteral("Quillix"), QMessageBox::NoIcon};
 }
 
-void Show(MessageKind kind, const QString& text) {
-  if (Sink()) {
-    Sink()(kind, text);
+void show(MessageKind kind, const QString& text) {
+  if (installedSink()) {
+    installedSink()(kind, text);
     return;
   }
-  const BoxLook look = LookOf(kind);
+  const BoxLook look = lookOf(kind);
   QMessageBox box(look.icon, look.caption, text, QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
 
 }  // namespace
 
-void ShowMessage(const QString& text) { Show(MessageKind::Plain, text); }
-void ShowWarning(const QString& text) { Show(MessageKind::Warning, text); }
-void ShowInformation(const QString& text) { Show(MessageKind::Information, text); }
-void ShowError(const QString& text) { Show(MessageKind::Error, text); }
+void showMessage(const QString& text) { show(MessageKind::kPlain, text); }
+void showWarning(const QString& text) { show(MessageKind::kWarning, text); }
+void showInformation(const QString& text) { show(MessageKind::kInformation, text); }
+void showError(const QString& text) { show(MessageKind::kError, text); }
 
-void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
+void setMessageSink(MessageSink sink) { installedSink() = std::move(sink); }
 
 }  // namespace platform

@@ -10,20 +10,20 @@ namespace platform {
 
 // The kinds of modal, single-button boxes the program shows.
 enum class MessageKind {
-  Plain,        // caption "Quillix", no icon
-  Warning,      // caption "Warning", warning icon
-  Information,  // caption "Information", information icon
-  Error         // an uncaught file error, shown by the command guard
+  kPlain,        // caption "Quillix", no icon
+  kWarning,      // caption "Warning", warning icon
+  kInformation,  // caption "Information", information icon
+  kError         // an uncaught file error, shown by the command guard
 };
 
-void ShowMessage(const QString& text);
-void ShowWarning(const QString& text);
-void ShowInformation(const QString& text);
-void ShowError(const QString& text);
+void showMessage(const QString& text);
+void showWarning(const QString& text);
+void showInformation(const QString& text);
+void showError(const QString& text);
 
 // Tests install a sink to record boxes instead of showing them; an empty sink restores the
 // real boxes.
 using MessageSink = std::function<void(MessageKind, const QString&)>;
-void SetMessageSink(MessageSink sink);
+void setMessageSink(MessageSink sink);
 
 }  // namespace platform

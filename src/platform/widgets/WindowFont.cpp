@@ -5,7 +5,7 @@
 
 namespace platform {
 
-QFont WindowFont() {
+QFont windowFont() {
   QFont font;
   font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Tahoma"),
                     QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),

@@ -7,6 +7,6 @@ namespace platform {
 
 // The windows' 8-point dialog font: "MS Sans Serif" where it exists, else the nearest
 // metric match, so that captions fit the controls' fixed pixel sizes.
-QFont WindowFont();
+QFont windowFont();
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "device/rapi/rapi.h"
+#include "device/rapi/Rapi.h"
 
 namespace {
 
@@ -16,11 +16,11 @@ TEST(RapiLateTest, LibraryInstalledAfterAFailedLoadIsFound) {
   std::filesystem::create_directories(folder);
   std::filesystem::remove(installed);
 
-  EXPECT_FALSE(EnsureRapiLoaded());
+  EXPECT_FALSE(ensureRapiLoaded());
   EXPECT_EQ(CeGetLastError(), 0xFFFFu);
 
   std::filesystem::copy_file(FAKE_DEVICE_LIBRARY, installed);
-  EXPECT_TRUE(EnsureRapiLoaded());
+  EXPECT_TRUE(ensureRapiLoaded());
   EXPECT_EQ(CeGetLastError(), 0u);
   // Windows keeps the file of a loaded library; then the next run removes it before it loads.
   std::error_code inUse;

@@ -4,26 +4,26 @@
 
 #include <cstring>
 
-#include "device/rapi/rapi.h"
+#include "device/rapi/Rapi.h"
 
 namespace {
 
 TEST(RapiMissingTest, LoadFailsOnEveryCall) {
-  EXPECT_FALSE(EnsureRapiLoaded());
-  EXPECT_FALSE(EnsureRapiLoaded());
+  EXPECT_FALSE(ensureRapiLoaded());
+  EXPECT_FALSE(ensureRapiLoaded());
 }
 
 TEST(RapiMissingTest, EveryOperationGivesItsFallback) {
-  TRapiInit request{12, nullptr, 7};
+  RapiInit request{12, nullptr, 7};
   EXPECT_EQ(CeRapiInitEx(&request), 0xFFFF);
   EXPECT_EQ(request.event, nullptr);
   EXPECT_EQ(request.result, 7);
   EXPECT_EQ(CeRapiUninit(), 0xFFFF);
 
   // 0xFFFF, which is not the invalid-handle value.
-  HANDLE file = CeCreateFile(u"\\x", platform::GenericRead, 0, nullptr, 3, 0, nullptr);
+  HANDLE file = CeCreateFile(u"\\x", platform::kGenericRead, 0, nullptr, 3, 0, nullptr);
   EXPECT_EQ(reinterpret_cast<std::uintptr_t>(file), 0xFFFFu);
-  EXPECT_NE(file, platform::INVALID_HANDLE_VALUE);
+  EXPECT_NE(file, platform::kInvalidHandleValue);
 
   char buffer[4] = {};
   std::uint32_t count = 99;
@@ -34,19 +34,19 @@ TEST(RapiMissingTest, EveryOperationGivesItsFallback) {
   EXPECT_EQ(CeGetLastError(), 0xFFFFu);
   EXPECT_EQ(CeGetFileSize(file, nullptr), 0xFFFFu);
 
-  TCeOsVersionInfo version;
+  CeOsVersionInfo version;
   version.majorVersion = 77;
-  TCeOsVersionInfo before = version;
+  CeOsVersionInfo before = version;
   EXPECT_EQ(CeGetVersionEx(&version), 0);
   EXPECT_EQ(std::memcmp(&version, &before, sizeof version), 0);
 
   EXPECT_EQ(CeMoveFile(u"\\x", u"\\y"), 0);
   EXPECT_EQ(CeDeleteFile(u"\\x"), 0);
-  EXPECT_FALSE(RapiOffers("CeMoveFile"));
+  EXPECT_FALSE(rapiOffers("CeMoveFile"));
 
-  TCeFindData found;
+  CeFindData found;
   found.sizeLow = 5;
-  EXPECT_EQ(CeFindFirstFile(u"\\*", &found), platform::INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CeFindFirstFile(u"\\*", &found), platform::kInvalidHandleValue);
   EXPECT_EQ(CeFindNextFile(file, &found), 0);
   EXPECT_EQ(CeFindClose(file), 0);
   EXPECT_EQ(found.sizeLow, 5u);
@@ -54,7 +54,7 @@ TEST(RapiMissingTest, EveryOperationGivesItsFallback) {
 }
 
 TEST(RapiMissingTest, SettingAttributesGivesItsFallback) {
-  EXPECT_EQ(CeSetFileAttributes(u"\\x", platform::FileAttributeNormal), 0);
+  EXPECT_EQ(CeSetFileAttributes(u"\\x", platform::kFileAttributeNormal), 0);
 }
 
 }  // namespace

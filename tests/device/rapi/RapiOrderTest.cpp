@@ -4,15 +4,15 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "device/rapi/rapi.h"
+#include "device/rapi/Rapi.h"
 
 namespace {
 
 TEST(RapiOrderTest, RapiDllComesBeforeSynce) {
-  ASSERT_TRUE(EnsureRapiLoaded());
+  ASSERT_TRUE(ensureRapiLoaded());
   EXPECT_NE(::dlopen("RAPI.DLL", RTLD_NOW | RTLD_NOLOAD), nullptr);
   EXPECT_EQ(::dlopen("libsynce.so.0", RTLD_NOW | RTLD_NOLOAD), nullptr);
-  EXPECT_TRUE(RapiOffers("CeRapiInitEx"));
+  EXPECT_TRUE(rapiOffers("CeRapiInitEx"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "device/rapi/rapi.h"
+#include "device/rapi/Rapi.h"
 #include "support/PhoneFolder.h"
 
 namespace {
@@ -16,10 +16,10 @@ TEST(RapiPartialTest, OnlyTheMissingOperationsFallBack) {
   std::filesystem::create_directories(root.path() / "IPSM");
   std::ofstream(root.path() / "IPSM" / "mst9.udb", std::ios::binary) << "abc";
 
-  ASSERT_TRUE(EnsureRapiLoaded());
-  HANDLE file = CeCreateFile(u"\\IPSM\\mst9.udb", platform::GenericRead, platform::FileShareRead,
-                             nullptr, platform::OpenExisting, 0, nullptr);
-  ASSERT_NE(file, platform::INVALID_HANDLE_VALUE);
+  ASSERT_TRUE(ensureRapiLoaded());
+  HANDLE file = CeCreateFile(u"\\IPSM\\mst9.udb", platform::kGenericRead, platform::kFileShareRead,
+                             nullptr, platform::kOpenExisting, 0, nullptr);
+  ASSERT_NE(file, platform::kInvalidHandleValue);
   EXPECT_EQ(CeGetFileSize(file, nullptr), 0xFFFFu);
   char buffer[8];
   std::uint32_t read = 0;
@@ -27,14 +27,14 @@ TEST(RapiPartialTest, OnlyTheMissingOperationsFallBack) {
   EXPECT_EQ(read, 3u);
   EXPECT_NE(CeCloseHandle(file), 0);
 
-  TCeOsVersionInfo version;
+  CeOsVersionInfo version;
   version.majorVersion = 4;
   EXPECT_EQ(CeGetVersionEx(&version), 0);
   EXPECT_EQ(version.majorVersion, 4u);
 
-  EXPECT_TRUE(RapiOffers("CeReadFile"));
+  EXPECT_TRUE(rapiOffers("CeReadFile"));
   for (const char* name : {"CeGetFileSize", "CeMoveFile", "CeFindFirstFile", "CeGetFileAttributes"})
-    EXPECT_FALSE(RapiOffers(name)) << name;
+    EXPECT_FALSE(rapiOffers(name)) << name;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "device/rapi/rapi.h"
+#include "device/rapi/Rapi.h"
 #include "platform/system/EventWait.h"
 #include "support/PhoneFolder.h"
 
@@ -29,7 +29,7 @@ class Worker {
   Worker()
       : thread_([this] {
           CeRapiInitEx(&request_);
-          const bool answered = platform::WaitForSingleObject(request_.event, 5000) == 0;
+          const bool answered = platform::waitForSingleObject(request_.event, 5000) == 0;
           connected_.set_value(answered ? request_.result : -1);
           end_.get_future().wait();
           CeRapiUninit();
@@ -39,10 +39,10 @@ class Worker {
     thread_.join();
   }
   // The connection's result code, or -1 when it did not answer.
-  std::int32_t Result() { return result_.get(); }
+  std::int32_t result() { return result_.get(); }
 
  private:
-  TRapiInit request_;
+  RapiInit request_;
   std::promise<std::int32_t> connected_;
   std::future<std::int32_t> result_ = connected_.get_future();
   std::promise<void> end_;
@@ -54,36 +54,36 @@ class RapiSynceTest : public ::testing::Test {
   void SetUp() override {
     for (const char* name : {"FAKE_RAPI_CONNECT", "FAKE_RAPI_CONNECT_DELAY_MS", "FAKE_RAPI_FAIL",
                              "FAKE_RAPI_DROP_AFTER", "FAKE_RAPI_MAJOR", "FAKE_RAPI_LOG"})
-      ClearSetting(name);
+      clearSetting(name);
   }
 
-  static HANDLE Create(const char16_t* path, std::uint32_t access, std::uint32_t disposition) {
-    return CeCreateFile(path, access, platform::FileShareRead, nullptr, disposition, 0, nullptr);
+  static HANDLE create(const char16_t* path, std::uint32_t access, std::uint32_t disposition) {
+    return CeCreateFile(path, access, platform::kFileShareRead, nullptr, disposition, 0, nullptr);
   }
 
   PhoneFolder root;
 };
 
 TEST_F(RapiSynceTest, SynceIsLoadedAndOffersWhatTheTransferCalls) {
-  ASSERT_TRUE(EnsureRapiLoaded());
+  ASSERT_TRUE(ensureRapiLoaded());
   EXPECT_NE(::dlopen("libsynce.so.0", RTLD_NOW | RTLD_NOLOAD), nullptr);
   for (const char* name :
        {"CeRapiInitEx", "CeRapiUninit", "CeCreateFile", "CeReadFile", "CeWriteFile",
         "CeCloseHandle", "CeGetLastError", "CeGetFileSize", "CeGetVersionEx", "CeMoveFile",
         "CeDeleteFile", "CeFindFirstFile", "CeFindNextFile", "CeFindClose", "CeGetFileAttributes"})
-    EXPECT_TRUE(RapiOffers(name)) << name;
-  EXPECT_FALSE(RapiOffers("CeRapiInit"));  // the adapter's table holds only what it adapts
+    EXPECT_TRUE(rapiOffers(name)) << name;
+  EXPECT_FALSE(rapiOffers("CeRapiInit"));  // the adapter's table holds only what it adapts
 }
 
 TEST_F(RapiSynceTest, ConnectedOnAWorkerUsedFromThisThread) {
   Worker worker;
-  ASSERT_EQ(worker.Result(), 0);
+  ASSERT_EQ(worker.result(), 0);
   std::ofstream(root.path() / "dict.udb", std::ios::binary) << "phone bytes";
   // Two handles at once, as the copy and the backup take them.
-  HANDLE in = Create(u"\\dict.udb", platform::GenericRead, platform::OpenExisting);
-  HANDLE out = Create(u"\\copy.udb", platform::GenericWrite, platform::CreateAlways);
-  ASSERT_NE(in, platform::INVALID_HANDLE_VALUE);
-  ASSERT_NE(out, platform::INVALID_HANDLE_VALUE);
+  HANDLE in = create(u"\\dict.udb", platform::kGenericRead, platform::kOpenExisting);
+  HANDLE out = create(u"\\copy.udb", platform::kGenericWrite, platform::kCreateAlways);
+  ASSERT_NE(in, platform::kInvalidHandleValue);
+  ASSERT_NE(out, platform::kInvalidHandleValue);
   EXPECT_NE(in, out);
   EXPECT_EQ(CeGetFileSize(in, nullptr), 11u);
   char buffer[16] = {};
@@ -95,19 +95,19 @@ TEST_F(RapiSynceTest, ConnectedOnAWorkerUsedFromThisThread) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), "phone bytes");
 
   // A failed open is the invalid handle of this system, all ones, not a widened 0xFFFFFFFF.
-  EXPECT_EQ(Create(u"\\missing\\dict.udb", platform::GenericRead, platform::OpenExisting),
-            platform::INVALID_HANDLE_VALUE);
+  EXPECT_EQ(create(u"\\missing\\dict.udb", platform::kGenericRead, platform::kOpenExisting),
+            platform::kInvalidHandleValue);
   EXPECT_EQ(CeGetLastError(), 2u);
-  TCeFindData found;
-  EXPECT_EQ(CeFindFirstFile(u"\\none*", &found), platform::INVALID_HANDLE_VALUE);
+  CeFindData found;
+  EXPECT_EQ(CeFindFirstFile(u"\\none*", &found), platform::kInvalidHandleValue);
 }
 
 TEST_F(RapiSynceTest, VersionRecordTakesNoMoreThanItsSize) {
-  SetSetting("FAKE_RAPI_MAJOR", "5");
+  setSetting("FAKE_RAPI_MAJOR", "5");
   Worker worker;
-  ASSERT_EQ(worker.Result(), 0);
+  ASSERT_EQ(worker.result(), 0);
   struct {
-    TCeOsVersionInfo version;
+    CeOsVersionInfo version;
     unsigned char after[256];
   } record{};
   EXPECT_NE(CeGetVersionEx(&record.version), 0);
@@ -117,12 +117,12 @@ TEST_F(RapiSynceTest, VersionRecordTakesNoMoreThanItsSize) {
 }
 
 TEST_F(RapiSynceTest, LostLinkTellsDeviceNotConnected) {
-  SetSetting("FAKE_RAPI_FAIL", "CeReadFile:87");
-  SetSetting("FAKE_RAPI_DROP_AFTER", "4");  // the request, an open, a read, its error number
+  setSetting("FAKE_RAPI_FAIL", "CeReadFile:87");
+  setSetting("FAKE_RAPI_DROP_AFTER", "4");  // the request, an open, a read, its error number
   Worker worker;
-  ASSERT_EQ(worker.Result(), 0);
-  HANDLE in = Create(u"\\dict.udb", platform::GenericRead, platform::OpenAlways);
-  ASSERT_NE(in, platform::INVALID_HANDLE_VALUE);
+  ASSERT_EQ(worker.result(), 0);
+  HANDLE in = create(u"\\dict.udb", platform::kGenericRead, platform::kOpenAlways);
+  ASSERT_NE(in, platform::kInvalidHandleValue);
   char buffer[4];
   std::uint32_t read = 0;
   EXPECT_EQ(CeReadFile(in, buffer, 4, &read, nullptr), 0);
@@ -147,10 +147,10 @@ class RapiSynceOutcomeTest : public RapiSynceTest,
 
 TEST_P(RapiSynceOutcomeTest, ResultIsTheLibrarysAnswer) {
   const OutcomeCase& c = GetParam();
-  SetSetting("FAKE_RAPI_CONNECT", c.outcome);
-  SetSetting("FAKE_RAPI_CONNECT_DELAY_MS", c.delayMs);
+  setSetting("FAKE_RAPI_CONNECT", c.outcome);
+  setSetting("FAKE_RAPI_CONNECT_DELAY_MS", c.delayMs);
   std::optional<Worker> worker(std::in_place);
-  EXPECT_EQ(worker->Result(), c.result);
+  EXPECT_EQ(worker->result(), c.result);
   worker.reset();
   // Calls after the end of the connection reach nothing.
   EXPECT_EQ(CeGetFileAttributes(u"\\"), 0xFFFFFFFFu);
@@ -167,9 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RapiSynceTest, AbandonedAttemptLeavesTheRequestAlone) {
   const std::string log = (root.path() / "calls.log").string();
-  SetSetting("FAKE_RAPI_LOG", log.c_str());
-  SetSetting("FAKE_RAPI_CONNECT_DELAY_MS", "400");
-  TRapiInit request;
+  setSetting("FAKE_RAPI_LOG", log.c_str());
+  setSetting("FAKE_RAPI_CONNECT_DELAY_MS", "400");
+  RapiInit request;
   CeRapiInitEx(&request);
   ASSERT_NE(request.event, nullptr);
   const auto start = Clock::now();
@@ -190,7 +190,7 @@ TEST_F(RapiSynceTest, AbandonedAttemptLeavesTheRequestAlone) {
 
   // And the next attempt connects.
   Worker next;
-  EXPECT_EQ(next.Result(), 0);
+  EXPECT_EQ(next.result(), 0);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <unistd.h>
 #endif
 
-#include "device/rapi/rapi.h"
+#include "device/rapi/Rapi.h"
 #include "platform/system/EventWait.h"
 #include "support/PhoneFolder.h"
 
@@ -25,30 +25,30 @@ class RapiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"FAKE_RAPI_CONNECT", "FAKE_RAPI_CONNECT_DELAY_MS", "FAKE_RAPI_FAIL"})
-      ClearSetting(name);
+      clearSetting(name);
   }
 
-  HANDLE Create(const char16_t* path, std::uint32_t access, std::uint32_t disposition) {
-    return CeCreateFile(path, access, platform::FileShareRead, nullptr, disposition, 0, nullptr);
+  HANDLE create(const char16_t* path, std::uint32_t access, std::uint32_t disposition) {
+    return CeCreateFile(path, access, platform::kFileShareRead, nullptr, disposition, 0, nullptr);
   }
 
   PhoneFolder root;
 };
 
 TEST_F(RapiTest, FileOperationsReachTheDeviceWithTheCallersArguments) {
-  ASSERT_TRUE(EnsureRapiLoaded());
+  ASSERT_TRUE(ensureRapiLoaded());
   const std::string bytes("\x00\x10phone bytes", 13);
 
-  HANDLE out = Create(u"\\dict.udb", platform::GenericWrite, platform::CreateAlways);
-  ASSERT_NE(out, platform::INVALID_HANDLE_VALUE);
+  HANDLE out = create(u"\\dict.udb", platform::kGenericWrite, platform::kCreateAlways);
+  ASSERT_NE(out, platform::kInvalidHandleValue);
   std::uint32_t written = 0;
   EXPECT_NE(CeWriteFile(out, bytes.data(), 13, &written, nullptr), 0);
   EXPECT_EQ(written, 13u);
   EXPECT_NE(CeCloseHandle(out), 0);
   EXPECT_EQ(std::filesystem::file_size(root.path() / "dict.udb"), 13u);
 
-  HANDLE in = Create(u"\\dict.udb", platform::GenericRead, platform::OpenExisting);
-  ASSERT_NE(in, platform::INVALID_HANDLE_VALUE);
+  HANDLE in = create(u"\\dict.udb", platform::kGenericRead, platform::kOpenExisting);
+  ASSERT_NE(in, platform::kInvalidHandleValue);
   EXPECT_EQ(CeGetFileSize(in, nullptr), 13u);
   char buffer[32] = {};
   std::uint32_t read = 0;
@@ -56,21 +56,21 @@ TEST_F(RapiTest, FileOperationsReachTheDeviceWithTheCallersArguments) {
   EXPECT_EQ(std::string(buffer, read), bytes);
   EXPECT_NE(CeCloseHandle(in), 0);
 
-  EXPECT_EQ(Create(u"\\missing\\dict.udb", platform::GenericRead, platform::OpenExisting),
-            platform::INVALID_HANDLE_VALUE);
+  EXPECT_EQ(create(u"\\missing\\dict.udb", platform::kGenericRead, platform::kOpenExisting),
+            platform::kInvalidHandleValue);
   EXPECT_EQ(CeGetLastError(), 2u);
 }
 
 TEST_F(RapiTest, VersionQueryFillsTheRecord) {
-  SetSetting("FAKE_RAPI_MAJOR", "5");
-  TCeOsVersionInfo version;
+  setSetting("FAKE_RAPI_MAJOR", "5");
+  CeOsVersionInfo version;
   EXPECT_NE(CeGetVersionEx(&version), 0);
   EXPECT_EQ(version.majorVersion, 5u);
 }
 
 TEST_F(RapiTest, InjectedFailureGivesItsErrorNumber) {
-  SetSetting("FAKE_RAPI_FAIL", "CeReadFile:3221225477");
-  HANDLE in = Create(u"\\dict.udb", platform::GenericRead, platform::OpenAlways);
+  setSetting("FAKE_RAPI_FAIL", "CeReadFile:3221225477");
+  HANDLE in = create(u"\\dict.udb", platform::kGenericRead, platform::kOpenAlways);
   char buffer[4];
   std::uint32_t read = 0;
   EXPECT_EQ(CeReadFile(in, buffer, 4, &read, nullptr), 0);
@@ -93,15 +93,15 @@ class RapiConnectionTest : public RapiTest, public ::testing::WithParamInterface
 
 TEST_P(RapiConnectionTest, EventAndResultTellTheOutcome) {
   const ConnectionCase& c = GetParam();
-  SetSetting("FAKE_RAPI_CONNECT", c.outcome);
-  SetSetting("FAKE_RAPI_CONNECT_DELAY_MS", c.delayMs);
-  TRapiInit request;
+  setSetting("FAKE_RAPI_CONNECT", c.outcome);
+  setSetting("FAKE_RAPI_CONNECT_DELAY_MS", c.delayMs);
+  RapiInit request;
   EXPECT_EQ(CeRapiInitEx(&request), 0);
   ASSERT_NE(request.event, nullptr);
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(platform::WaitForSingleObject(request.event, c.waitMs), c.waitResult);
+  EXPECT_EQ(platform::waitForSingleObject(request.event, c.waitMs), c.waitResult);
   const auto waited = std::chrono::steady_clock::now() - start;
-  if (c.waitResult == platform::WaitObject0) {
+  if (c.waitResult == platform::kWaitObject0) {
     EXPECT_EQ(request.result >= 0, c.connected);
   } else {  // a time-out only once the whole time has passed, give or take a timer tick
     EXPECT_GE(waited, std::chrono::milliseconds(c.waitMs) - std::chrono::milliseconds(20));
@@ -123,10 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The POSIX event is a descriptor, and descriptor 0 would be the null handle.
 TEST_F(RapiTest, EventIsNeverTheNullHandleWithStandardInputClosed) {
   ::close(0);
-  TRapiInit request;
+  RapiInit request;
   CeRapiInitEx(&request);
   EXPECT_NE(request.event, nullptr);
-  EXPECT_EQ(platform::WaitForSingleObject(request.event, 1000), platform::WaitObject0);
+  EXPECT_EQ(platform::waitForSingleObject(request.event, 1000), platform::kWaitObject0);
   CeRapiUninit();
 }
 #endif
@@ -156,9 +156,9 @@ TEST_F(RapiTest, ConcurrentFirstCallsAllReachTheLibrary) {
 }
 
 TEST_F(RapiTest, MovesAndDeletesReachTheDeviceAndNeverReplaceAFile) {
-  ASSERT_TRUE(RapiOffers("CeMoveFile"));
-  ASSERT_TRUE(RapiOffers("CeDeleteFile"));
-  EXPECT_FALSE(RapiOffers("NoSuchEntry"));
+  ASSERT_TRUE(rapiOffers("CeMoveFile"));
+  ASSERT_TRUE(rapiOffers("CeDeleteFile"));
+  EXPECT_FALSE(rapiOffers("NoSuchEntry"));
   for (const char* name : {"a.udb", "b.udb"}) std::ofstream(root.path() / name) << name;
   EXPECT_EQ(CeMoveFile(u"\\a.udb", u"\\b.udb"), 0);
   EXPECT_EQ(CeGetLastError(), 183u);
@@ -178,39 +178,39 @@ TEST_F(RapiTest, SearchAndAttributesReachTheDevice) {
   std::filesystem::create_directories(root.path() / "dir");
   std::ofstream(root.path() / "dir" / "mst9.udb") << "four";
   std::ofstream(root.path() / "dir" / "other.txt") << "x";
-  TCeFindData found;
+  CeFindData found;
   HANDLE search = CeFindFirstFile(u"\\dir\\mst9*", &found);
-  ASSERT_NE(search, platform::INVALID_HANDLE_VALUE);
+  ASSERT_NE(search, platform::kInvalidHandleValue);
   EXPECT_EQ(std::u16string(found.fileName), u"mst9.udb");
   EXPECT_EQ(found.sizeLow, 4u);
   EXPECT_EQ(CeFindNextFile(search, &found), 0);
   EXPECT_EQ(CeGetLastError(), 18u);
   EXPECT_NE(CeFindClose(search), 0);
-  EXPECT_EQ(CeFindFirstFile(u"\\dir\\none*", &found), platform::INVALID_HANDLE_VALUE);
+  EXPECT_EQ(CeFindFirstFile(u"\\dir\\none*", &found), platform::kInvalidHandleValue);
   EXPECT_EQ(CeGetLastError(), 2u);
 
-  EXPECT_EQ(CeGetFileAttributes(u"\\dir\\mst9.udb"), platform::FileAttributeNormal);
+  EXPECT_EQ(CeGetFileAttributes(u"\\dir\\mst9.udb"), platform::kFileAttributeNormal);
   EXPECT_EQ(CeGetFileAttributes(u"\\dir\\gone.udb"), 0xFFFFFFFFu);
   EXPECT_EQ(CeGetLastError(), 2u);
 }
 
 // A read-only file is neither deleted nor written; clearing the attribute lets it go.
 TEST_F(RapiTest, ReadOnlyAttributeIsSetAndClearedOnTheDevice) {
-  ASSERT_TRUE(RapiOffers("CeSetFileAttributes"));
+  ASSERT_TRUE(rapiOffers("CeSetFileAttributes"));
   std::ofstream(root.path() / "a.udb") << "kept";
-  EXPECT_NE(CeSetFileAttributes(u"\\a.udb", platform::FileAttributeReadOnly), 0);
-  EXPECT_EQ(CeGetFileAttributes(u"\\a.udb"), platform::FileAttributeReadOnly);
+  EXPECT_NE(CeSetFileAttributes(u"\\a.udb", platform::kFileAttributeReadOnly), 0);
+  EXPECT_EQ(CeGetFileAttributes(u"\\a.udb"), platform::kFileAttributeReadOnly);
   EXPECT_EQ(CeDeleteFile(u"\\a.udb"), 0);
   EXPECT_EQ(CeGetLastError(), 5u);
-  EXPECT_EQ(Create(u"\\a.udb", platform::GenericWrite, platform::CreateAlways),
-            platform::INVALID_HANDLE_VALUE);
+  EXPECT_EQ(create(u"\\a.udb", platform::kGenericWrite, platform::kCreateAlways),
+            platform::kInvalidHandleValue);
   EXPECT_EQ(CeGetLastError(), 5u);
   EXPECT_TRUE(std::filesystem::exists(root.path() / "a.udb"));
 
-  EXPECT_NE(CeSetFileAttributes(u"\\a.udb", platform::FileAttributeNormal), 0);
-  EXPECT_EQ(CeGetFileAttributes(u"\\a.udb"), platform::FileAttributeNormal);
+  EXPECT_NE(CeSetFileAttributes(u"\\a.udb", platform::kFileAttributeNormal), 0);
+  EXPECT_EQ(CeGetFileAttributes(u"\\a.udb"), platform::kFileAttributeNormal);
   EXPECT_NE(CeDeleteFile(u"\\a.udb"), 0);
-  EXPECT_EQ(CeSetFileAttributes(u"\\a.udb", platform::FileAttributeNormal), 0);
+  EXPECT_EQ(CeSetFileAttributes(u"\\a.udb", platform::kFileAttributeNormal), 0);
   EXPECT_EQ(CeGetLastError(), 2u);
 }
 

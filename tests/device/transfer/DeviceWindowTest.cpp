@@ -27,15 +27,15 @@ namespace {
 
 // The box of a report that the window showed as a box of this kind; an error that a command
 // did not catch is no report.
-std::optional<reports::Box> BoxOf(platform::MessageKind kind) {
+std::optional<reports::Box> boxOf(platform::MessageKind kind) {
   switch (kind) {
-    case platform::MessageKind::Plain:
-      return reports::Box::Plain;
-    case platform::MessageKind::Warning:
-      return reports::Box::Warning;
-    case platform::MessageKind::Information:
-      return reports::Box::Information;
-    case platform::MessageKind::Error:
+    case platform::MessageKind::kPlain:
+      return reports::Box::kPlain;
+    case platform::MessageKind::kWarning:
+      return reports::Box::kWarning;
+    case platform::MessageKind::kInformation:
+      return reports::Box::kInformation;
+    case platform::MessageKind::kError:
       break;
   }
   return std::nullopt;
@@ -45,11 +45,11 @@ std::optional<reports::Box> BoxOf(platform::MessageKind kind) {
 
 void DeviceWindowTest::SetUp() {
   WindowTest::SetUp();
-  root = TempPath(QStringLiteral("phone"));
+  root = tempPath(QStringLiteral("phone"));
   for (const char* storage : {"IPSM", "Storage"})
     ASSERT_TRUE(QDir().mkpath(root + "/" + storage + "/Application Data/System"));
   qputenv("FAKE_RAPI_ROOT", QFile::encodeName(root));
-  qputenv("FAKE_RAPI_LOG", QFile::encodeName(TempPath(QStringLiteral("calls.log"))));
+  qputenv("FAKE_RAPI_LOG", QFile::encodeName(tempPath(QStringLiteral("calls.log"))));
   for (const char* name :
        {"FAKE_RAPI_MAJOR", "FAKE_RAPI_CONNECT", "FAKE_RAPI_CONNECT_DELAY_MS", "FAKE_RAPI_FAIL",
         "FAKE_RAPI_FAIL_PATH", "FAKE_RAPI_REPORTED_SIZE", "FAKE_RAPI_READ_EXTRA",
@@ -57,22 +57,22 @@ void DeviceWindowTest::SetUp() {
         "FAKE_RAPI_DROP_AFTER", "FAKE_RAPI_READ_CAP", "FAKE_RAPI_CALL_DELAY_MS", "FAKE_RAPI_HANG",
         "FAKE_RAPI_HANG_PATH", "FAKE_RAPI_HANG_MS", "FAKE_SYNCE_HANG_MS"})
     qunsetenv(name);
-  qputenv("FAKE_RAPI_OPEN_FILES", QFile::encodeName(TempPath(QStringLiteral("open-files"))));
-  UseFoldersOfThisTest();
-  platform::SetMessageSink([this](platform::MessageKind kind, const QString& text) {
+  qputenv("FAKE_RAPI_OPEN_FILES", QFile::encodeName(tempPath(QStringLiteral("open-files"))));
+  useFoldersOfThisTest();
+  platform::setMessageSink([this](platform::MessageKind kind, const QString& text) {
     messages.emplace_back(kind, text);
-    if (const auto box = BoxOf(kind)) shown.push_back({*box, text, Status()});
+    if (const auto box = boxOf(kind)) shown.push_back({*box, text, shownStatus()});
   });
-  threadsAtStart = ThreadCount();
+  threadsAtStart = threadCount();
   ASSERT_GE(threadsAtStart, 1) << "this system does not tell the threads of a process";
   QObject::connect(form->findChild<QStatusBar*>("StatusBar1"), &QStatusBar::messageChanged,
                    [this](const QString& text) { statuses << text; });
-  SkipWhereTheLibraryCannot();
+  skipWhereTheLibraryCannot();
 }
 
 // A registration against a device library names the cases of the suite that its library
 // cannot pass by its nature, and why; its own cases cover the same ground.
-void DeviceWindowTest::SkipWhereTheLibraryCannot() {
+void DeviceWindowTest::skipWhereTheLibraryCannot() {
 #ifdef DEVICE_CASES_NOT_HERE
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::string name = std::string(test->test_suite_name()) + "." + test->name();
@@ -86,7 +86,7 @@ void DeviceWindowTest::SkipWhereTheLibraryCannot() {
 #ifdef _WIN32
 // Windows finds the user's folders through the registry, which no variable of this process
 // moves: Qt's test folders stand in for them, emptied first.
-void DeviceWindowTest::UseFoldersOfThisTest() {
+void DeviceWindowTest::useFoldersOfThisTest() {
   QStandardPaths::setTestModeEnabled(true);
   for (const auto location : {QStandardPaths::AppDataLocation, QStandardPaths::CacheLocation}) {
     const QString path = QStandardPaths::writableLocation(location);
@@ -98,18 +98,18 @@ void DeviceWindowTest::UseFoldersOfThisTest() {
   }
 }
 
-QString DeviceWindowTest::UserFolder(QStandardPaths::StandardLocation location) const {
+QString DeviceWindowTest::userFolder(QStandardPaths::StandardLocation location) const {
   return QStandardPaths::writableLocation(location);
 }
 #else
-void DeviceWindowTest::UseFoldersOfThisTest() {
+void DeviceWindowTest::useFoldersOfThisTest() {
   const std::pair<const char*, const char*> userFolders[] = {{"XDG_RUNTIME_DIR", "runtime"},
                                                              {"XDG_CACHE_HOME", "cache"},
                                                              {"XDG_DATA_HOME", "data"},
                                                              {"XDG_CONFIG_HOME", "config"},
                                                              {"QUILLIX_PHONE_LOCK_FOLDER", "lock"}};
   for (const auto& [variable, name] : userFolders) {
-    const QString folder = TempPath(QString::fromLatin1(name));
+    const QString folder = tempPath(QString::fromLatin1(name));
     ASSERT_TRUE(QDir().mkpath(folder));
     // The runtime folder must be the user's alone. The file dialog keeps its history in the
     // config folder, so a real dialog here leaves the user's settings alone.
@@ -118,14 +118,14 @@ void DeviceWindowTest::UseFoldersOfThisTest() {
   }
 }
 
-QString DeviceWindowTest::UserFolder(QStandardPaths::StandardLocation location) const {
+QString DeviceWindowTest::userFolder(QStandardPaths::StandardLocation location) const {
   switch (location) {
     case QStandardPaths::RuntimeLocation:
-      return TempPath(QStringLiteral("runtime"));
+      return tempPath(QStringLiteral("runtime"));
     case QStandardPaths::CacheLocation:
-      return TempPath(QStringLiteral("cache/Quillix"));
+      return tempPath(QStringLiteral("cache/Quillix"));
     default:
-      return TempPath(QStringLiteral("data/Quillix"));
+      return tempPath(QStringLiteral("data/Quillix"));
   }
 }
 #endif
@@ -136,89 +136,89 @@ void DeviceWindowTest::TearDown() {
   // of Qt's global pool, which loading a long list may wake, end here too: Windows tells them
   // from the others by no name.
   QThreadPool::globalInstance()->waitForDone();
-  EXPECT_TRUE(QTest::qWaitFor([this] { return ThreadCount() <= threadsAtStart; }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return threadCount() <= threadsAtStart; }, 10000));
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   if (checkLeftovers) {
-    EXPECT_EQ(Leftovers(), QStringList());
+    EXPECT_EQ(leftovers(), QStringList());
   }
   WindowTest::TearDown();
 }
 
-QString DeviceWindowTest::PhoneFile(const char* storage) const {
+QString DeviceWindowTest::phoneFile(const char* storage) const {
   return root + "/" + storage + "/Application Data/System/mst9.udb";
 }
 
-QStringList DeviceWindowTest::PhoneFolder(const char* storage) const {
+QStringList DeviceWindowTest::phoneFolder(const char* storage) const {
   return QDir(root + "/" + storage + "/Application Data/System").entryList(QDir::Files);
 }
 
-PhoneTransfers* DeviceWindowTest::Transfers() const {
+PhoneTransfers* DeviceWindowTest::transfers() const {
   return form ? form->findChild<PhoneTransfers*>() : nullptr;
 }
 
-QStringList DeviceWindowTest::Leftovers() const {
+QStringList DeviceWindowTest::leftovers() const {
   QStringList found;
   // Folders that are not the program's alone (on Windows the runtime folder is the user's
   // home): what a transfer of an earlier version left there.
   for (const QString& folder :
-       {platform::FileBesideExecutable(QString()), UserFolder(QStandardPaths::RuntimeLocation)}) {
+       {platform::fileBesideExecutable(QString()), userFolder(QStandardPaths::RuntimeLocation)}) {
     for (const QFileInfo& entry :
          QDir(folder).entryInfoList({"quillix-*", "pmst9.udb"}, QDir::AllEntries | QDir::System))
       found << entry.filePath();
   }
   // The program's own cache folder holds nothing but the lock file, if that.
   for (const QFileInfo& entry :
-       QDir(UserFolder(QStandardPaths::CacheLocation))
+       QDir(userFolder(QStandardPaths::CacheLocation))
            .entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
     if (entry.fileName() != "quillix.phone.lock") found << entry.filePath();
   }
   return found;
 }
 
-QString DeviceWindowTest::BackupFolder() const {
-  return UserFolder(QStandardPaths::AppDataLocation) + "/backups";
+QString DeviceWindowTest::backupFolder() const {
+  return userFolder(QStandardPaths::AppDataLocation) + "/backups";
 }
 
-QStringList DeviceWindowTest::Backups() const {
-  return QDir(BackupFolder()).entryList(QDir::Files, QDir::Name);
+QStringList DeviceWindowTest::backups() const {
+  return QDir(backupFolder()).entryList(QDir::Files, QDir::Name);
 }
 
-void DeviceWindowTest::ClickOpenFromPhone() {
-  QTest::mouseClick(toolBar()->widgetForAction(Action("ToolButton4")), Qt::LeftButton);
+void DeviceWindowTest::clickOpenFromPhone() {
+  QTest::mouseClick(toolBar()->widgetForAction(action("ToolButton4")), Qt::LeftButton);
 }
 
-void DeviceWindowTest::ClickSaveToPhone() { Action("SaveonPhone1")->trigger(); }
+void DeviceWindowTest::clickSaveToPhone() { action("SaveonPhone1")->trigger(); }
 
-bool DeviceWindowTest::WaitForStatus(const QString& status, int timeoutMs) {
-  return QTest::qWaitFor([&] { return Status() == status; }, timeoutMs);
+bool DeviceWindowTest::waitForStatus(const QString& status, int timeoutMs) {
+  return QTest::qWaitFor([&] { return shownStatus() == status; }, timeoutMs);
 }
 
-bool DeviceWindowTest::WaitForUninit(int count, int timeoutMs) {
+bool DeviceWindowTest::waitForUninit(int count, int timeoutMs) {
   return QTest::qWaitFor(
       [&] {
-        return CountCalls(QStringLiteral("CeRapiUninit")) >= count &&
-               !(Transfers() && Transfers()->Busy());
+        return countCalls(QStringLiteral("CeRapiUninit")) >= count &&
+               !(transfers() && transfers()->busy());
       },
       timeoutMs);
 }
 
-QStringList DeviceWindowTest::Calls() const {
-  return QString::fromUtf8(ReadFile(TempPath(QStringLiteral("calls.log"))))
+QStringList DeviceWindowTest::loggedCalls() const {
+  return QString::fromUtf8(readFile(tempPath(QStringLiteral("calls.log"))))
       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-int DeviceWindowTest::CountCalls(const QString& prefix) const {
+int DeviceWindowTest::countCalls(const QString& prefix) const {
   int count = 0;
-  for (const QString& call : Calls()) count += call.startsWith(prefix);
+  for (const QString& call : loggedCalls()) count += call.startsWith(prefix);
   return count;
 }
 
-int DeviceWindowTest::OpenPhoneFiles() const {
-  const QByteArray count = ReadFile(TempPath(QStringLiteral("open-files")));
+int DeviceWindowTest::openPhoneFiles() const {
+  const QByteArray count = readFile(tempPath(QStringLiteral("open-files")));
   return count.isEmpty() ? 0 : count.toInt();
 }
 
-QByteArray DeviceWindowTest::PhoneBytes(const char* storage, const QString& name) const {
-  return ReadFile(QFileInfo(PhoneFile(storage)).path() + "/" + name);
+QByteArray DeviceWindowTest::phoneBytes(const char* storage, const QString& name) const {
+  return readFile(QFileInfo(phoneFile(storage)).path() + "/" + name);
 }

@@ -27,30 +27,30 @@ class DeviceWindowTest : public WindowTest {
   void TearDown() override;
 
   // "IPSM" or "Storage": the phone's dictionary file in that folder, and every file there.
-  QString PhoneFile(const char* storage) const;
-  QStringList PhoneFolder(const char* storage) const;
+  QString phoneFile(const char* storage) const;
+  QStringList phoneFolder(const char* storage) const;
   // Whatever transfers left beside the program or in the user's runtime and cache folders,
   // where nothing but the lock file may stay.
-  QStringList Leftovers() const;
+  QStringList leftovers() const;
   // The copies of the phone's dictionary that sends kept, oldest first.
-  QString BackupFolder() const;
-  QStringList Backups() const;
+  QString backupFolder() const;
+  QStringList backups() const;
 
-  void ClickOpenFromPhone();
-  void ClickSaveToPhone();
+  void clickOpenFromPhone();
+  void clickSaveToPhone();
   // Waits for the status text; false when it did not appear in time.
-  bool WaitForStatus(const QString& status, int timeoutMs = 5000);
+  bool waitForStatus(const QString& status, int timeoutMs = 5000);
   // Waits until the simulator has ended `count` connections and the window's transfer has
   // ended, so no worker is left running.
-  bool WaitForUninit(int count = 1, int timeoutMs = 5000);
-  QStringList Calls() const;  // the simulator's log, one call per line
-  int CountCalls(const QString& prefix) const;
+  bool waitForUninit(int count = 1, int timeoutMs = 5000);
+  QStringList loggedCalls() const;  // the simulator's log, one call per line
+  int countCalls(const QString& prefix) const;
   // The user's folder of that kind as this test has it.
-  QString UserFolder(QStandardPaths::StandardLocation location) const;
+  QString userFolder(QStandardPaths::StandardLocation location) const;
   // How many phone files the simulator holds open now.
-  int OpenPhoneFiles() const;
+  int openPhoneFiles() const;
   // A file of the phone's dictionary folder.
-  QByteArray PhoneBytes(const char* storage, const QString& name) const;
+  QByteArray phoneBytes(const char* storage, const QString& name) const;
 
   QString root;
   int threadsAtStart = 0;
@@ -62,7 +62,7 @@ class DeviceWindowTest : public WindowTest {
   bool checkLeftovers = true;
 
  private:
-  void UseFoldersOfThisTest();
-  void SkipWhereTheLibraryCannot();
-  PhoneTransfers* Transfers() const;
+  void useFoldersOfThisTest();
+  void skipWhereTheLibraryCannot();
+  PhoneTransfers* transfers() const;
 };

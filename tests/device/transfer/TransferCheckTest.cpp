@@ -20,22 +20,22 @@ using Messages = std::vector<std::pair<MessageKind, QString>>;
 const QString kFolder = QStringLiteral("/Storage/Application Data/System/");
 
 // 250 words in a 4096-byte image: every byte that goes missing loses some of them.
-const QByteArray& TwoHundredFiftyWords() {
-  static const QByteArray image = [] {
+const QByteArray& twoHundredFiftyWords() {
+  static const QByteArray kImage = [] {
     std::vector<std::u16string> texts;
     // Not u"w" + number: GCC 12 takes that for an overlapping copy (-Wrestrict) when optimising.
     for (int i = 0; i < 250; ++i) texts.push_back(QStringLiteral("w%1").arg(i).toStdU16String());
-    return udb::OracleImage(texts);
+    return udb::oracleImage(texts);
   }();
-  return image;
+  return kImage;
 }
 
 class TransferCheckTest : public DeviceWindowTest {
  protected:
   // The calls that reach the phone, in order: the connection's own and CeGetLastError, which
   // answers from the last reply, are left out.
-  QStringList DeviceCalls() const {
-    QStringList calls = Calls();
+  QStringList deviceCalls() const {
+    QStringList calls = loggedCalls();
     calls.removeIf([](const QString& call) {
       return call == "CeRapiInitEx" || call == "CeRapiUninit" || call == "CeGetLastError";
     });
@@ -44,24 +44,24 @@ class TransferCheckTest : public DeviceWindowTest {
 };
 
 TEST_F(TransferCheckTest, HealthyTransfersMakeOnlyTheCallsTheirChecksNeed) {
-  const QByteArray before = udb::OracleImage({u"before"});
-  WriteFile(PhoneFile("Storage"), before);
+  const QByteArray before = udb::oracleImage({u"before"});
+  writeFile(phoneFile("Storage"), before);
   // Read whole: the second read finds the end, whatever the size reply said.
   const QStringList readWhole{"CeCreateFile " + kFolder + "mst9.udb 80000000 1 3 0",
                               "CeGetFileSize", "CeReadFile 4096", "CeReadFile 4096",
                               "CeCloseHandle"};
   const QStringList start{"CeGetVersionEx 276", "CeFindFirstFile " + kFolder + "mst9-*"};
 
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit());
-  EXPECT_EQ(Words(), std::vector<QString>{"before"});
-  EXPECT_EQ(DeviceCalls(), start + readWhole);
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit());
+  EXPECT_EQ(listedWords(), std::vector<QString>{"before"});
+  EXPECT_EQ(deviceCalls(), start + readWhole);
 
-  QFile::remove(TempPath("calls.log"));
-  Type("after");
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForUninit(1));
-  ASSERT_EQ(messages, (Messages{{MessageKind::Information, "Transfer complete!"}}));
+  QFile::remove(tempPath("calls.log"));
+  typeText("after");
+  clickSaveToPhone();
+  ASSERT_TRUE(waitForUninit(1));
+  ASSERT_EQ(messages, (Messages{{MessageKind::kInformation, "Transfer complete!"}}));
   const QString own = kFolder + QStringLiteral("mst9-%1").arg(QCoreApplication::applicationPid());
   // Kept on this computer first; written new under a name of ours, read back on the same
   // handle; only then moved in, the old one aside until the new one is in place.
@@ -74,11 +74,11 @@ TEST_F(TransferCheckTest, HealthyTransfersMakeOnlyTheCallsTheirChecksNeed) {
                                        "CeMoveFile " + kFolder + "mst9.udb " + own + ".old",
                                        "CeMoveFile " + own + ".new " + kFolder + "mst9.udb",
                                        "CeDeleteFile " + own + ".old"};
-  EXPECT_EQ(DeviceCalls(), send);
-  EXPECT_EQ(DeviceCalls().size(), 15);
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"before", u"after"}));
-  ASSERT_EQ(Backups().size(), 1);
-  EXPECT_EQ(ReadFile(BackupFolder() + "/" + Backups().front()), before);
+  EXPECT_EQ(deviceCalls(), send);
+  EXPECT_EQ(deviceCalls().size(), 15);
+  EXPECT_EQ(readFile(phoneFile("Storage")), udb::oracleImage({u"before", u"after"}));
+  ASSERT_EQ(backups().size(), 1);
+  EXPECT_EQ(readFile(backupFolder() + "/" + backups().front()), before);
 }
 
 // Another program (an editor of an earlier version, say) takes the new file away and puts an
@@ -87,43 +87,43 @@ TEST_F(TransferCheckTest, HealthyTransfersMakeOnlyTheCallsTheirChecksNeed) {
 // the words in the window, the old dictionary in the backups and, once the next receive has
 // put it back, on the phone.
 TEST_F(TransferCheckTest, FailedMoveIsBelievedOnlyByAReadBack) {
-  const QByteArray before = TwoHundredFiftyWords();
-  WriteFile(PhoneFile("Storage"), before);
+  const QByteArray before = twoHundredFiftyWords();
+  writeFile(phoneFile("Storage"), before);
   qputenv("FAKE_RAPI_CALL_DELAY_MS", "100");  // the other program's moment between the moves
-  const QString own = QFileInfo(PhoneFile("Storage")).path() +
+  const QString own = QFileInfo(phoneFile("Storage")).path() +
                       QStringLiteral("/mst9-%1").arg(QCoreApplication::applicationPid());
   std::atomic<bool> ended{false};
   std::thread other([&] {
     while (!ended && !QFile::exists(own + ".old"))
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     QFile::remove(own + ".new");
-    WriteFile(PhoneFile("Storage"), QByteArray());
+    writeFile(phoneFile("Storage"), QByteArray());
   });
   const auto join = qScopeGuard([&] {
     ended = true;
     other.join();
   });
-  Type("desk");
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForUninit(1, 10000));
+  typeText("desk");
+  clickSaveToPhone();
+  ASSERT_TRUE(waitForUninit(1, 10000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
   EXPECT_EQ(messages,
-            (Messages{{MessageKind::Plain,
+            (Messages{{MessageKind::kPlain,
                        "Error: Another program changed the Smartphone's files while its "
                        "dictionary was being replaced.\r\nThe next Open from Phone or Save to "
                        "Phone puts back what was interrupted."}}));
-  EXPECT_EQ(ReadFile(own + ".old"), before);
-  ASSERT_EQ(Backups().size(), 1);
-  EXPECT_EQ(ReadFile(BackupFolder() + "/" + Backups().front()), before);
-  EXPECT_EQ(Words(), std::vector<QString>{"desk"});
+  EXPECT_EQ(readFile(own + ".old"), before);
+  ASSERT_EQ(backups().size(), 1);
+  EXPECT_EQ(readFile(backupFolder() + "/" + backups().front()), before);
+  EXPECT_EQ(listedWords(), std::vector<QString>{"desk"});
 
   qunsetenv("FAKE_RAPI_CALL_DELAY_MS");
   messages.clear();
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit(2));
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit(2));
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(Words().size(), 250u);
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), before);
+  EXPECT_EQ(listedWords().size(), 250u);
+  EXPECT_EQ(readFile(phoneFile("Storage")), before);
 }
 
 // ---- a size reply that lies ----------------------------------------------------------------
@@ -144,12 +144,12 @@ class TransferSizeReplyTest : public TransferCheckTest,
 // on the phone and every word in the window, and is told that nothing was loaded or sent.
 TEST_P(TransferSizeReplyTest, FileLongerThanItsSizeReplyIsNeitherLoadedNorReplaced) {
   const SizeCase& c = GetParam();
-  WriteFile(PhoneFile("Storage"), TwoHundredFiftyWords());
+  writeFile(phoneFile("Storage"), twoHundredFiftyWords());
   qputenv("FAKE_RAPI_REPORTED_SIZE", c.reported);
-  Type("desk");
+  typeText("desk");
 
-  c.send ? ClickSaveToPhone() : ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit());
+  c.send ? clickSaveToPhone() : clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
   const QString message =
       c.send ? QStringLiteral(
@@ -159,14 +159,14 @@ TEST_P(TransferSizeReplyTest, FileLongerThanItsSizeReplyIsNeitherLoadedNorReplac
                    "Error: The Smartphone Dictionary holds more than the %1 bytes the "
                    "Smartphone reported.\r\nNothing was loaded.")
                    .arg(c.reported);
-  EXPECT_EQ(messages, (Messages{{MessageKind::Plain, message}}));
-  EXPECT_EQ(Status(),
+  EXPECT_EQ(messages, (Messages{{MessageKind::kPlain, message}}));
+  EXPECT_EQ(shownStatus(),
             c.send ? "Backup failed, nothing sent" : "Failed to load Smartphone Dictionary");
-  EXPECT_EQ(Words(), std::vector<QString>{"desk"});
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), TwoHundredFiftyWords());
-  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
-  EXPECT_EQ(Backups(), QStringList());
-  EXPECT_EQ(OpenPhoneFiles(), 0);
+  EXPECT_EQ(listedWords(), std::vector<QString>{"desk"});
+  EXPECT_EQ(readFile(phoneFile("Storage")), twoHundredFiftyWords());
+  EXPECT_EQ(phoneFolder("Storage"), QStringList{"mst9.udb"});
+  EXPECT_EQ(backups(), QStringList());
+  EXPECT_EQ(openPhoneFiles(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, TransferSizeReplyTest,
@@ -183,28 +183,28 @@ class TransferLyingWriteTest : public TransferCheckTest,
 // dictionary on the phone, with nothing beside it, and a copy in the backups; the window keeps
 // its words, and the next receive loads the old ones whole.
 TEST_P(TransferLyingWriteTest, NewFileIsReadBackBeforeItReplacesTheOld) {
-  const QByteArray before = TwoHundredFiftyWords();
-  WriteFile(PhoneFile("Storage"), before);
+  const QByteArray before = twoHundredFiftyWords();
+  writeFile(phoneFile("Storage"), before);
   qputenv("FAKE_RAPI_WRITE_SENDS", GetParam());
-  Type("desk");
+  typeText("desk");
 
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForUninit());
+  clickSaveToPhone();
+  ASSERT_TRUE(waitForUninit());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
-  EXPECT_EQ(messages, (Messages{{MessageKind::Plain, "Failed to Write Dictionary to Phone"}}));
-  EXPECT_EQ(Status(), "Sending Smartphone Dictionary...");
-  EXPECT_EQ(CountCalls("CeMoveFile"), 0);
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), before);
-  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
-  ASSERT_EQ(Backups().size(), 1);
-  EXPECT_EQ(ReadFile(BackupFolder() + "/" + Backups().front()), before);
+  EXPECT_EQ(messages, (Messages{{MessageKind::kPlain, "Failed to Write Dictionary to Phone"}}));
+  EXPECT_EQ(shownStatus(), "Sending Smartphone Dictionary...");
+  EXPECT_EQ(countCalls("CeMoveFile"), 0);
+  EXPECT_EQ(readFile(phoneFile("Storage")), before);
+  EXPECT_EQ(phoneFolder("Storage"), QStringList{"mst9.udb"});
+  ASSERT_EQ(backups().size(), 1);
+  EXPECT_EQ(readFile(backupFolder() + "/" + backups().front()), before);
 
   qunsetenv("FAKE_RAPI_WRITE_SENDS");
   messages.clear();
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit(2));
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit(2));
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(Words().size(), 250u);
+  EXPECT_EQ(listedWords().size(), 250u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sends, TransferLyingWriteTest, ::testing::Values("0", "1", "4095"));

@@ -33,29 +33,29 @@ class TransferHangTest : public DeviceWindowTest, public ::testing::WithParamInt
  protected:
   void SetUp() override {
     DeviceWindowTest::SetUp();
-    RapiLink::SetCallLimit(kLimit);
+    RapiLink::setCallLimit(kLimit);
   }
   void TearDown() override {
-    RapiLink::SetCallLimit(std::chrono::seconds(30));
+    RapiLink::setCallLimit(std::chrono::seconds(30));
     DeviceWindowTest::TearDown();
   }
 };
 
 TEST_P(TransferHangTest, UnansweredCallEndsTheTransferAsALostLink) {
   const HangCase& c = GetParam();
-  WriteFile(PhoneFile("Storage"), udb::OracleImage({u"before"}));
+  writeFile(phoneFile("Storage"), udb::oracleImage({u"before"}));
   qputenv("FAKE_RAPI_HANG", c.call);
   if (c.path) qputenv("FAKE_RAPI_HANG_PATH", c.path);
   qputenv("FAKE_RAPI_HANG_MS", QByteArray::number(kHangMs));
-  Type("after");
+  typeText("after");
 
   QElapsedTimer clock;
   clock.start();
-  c.send ? ClickSaveToPhone() : ClickOpenFromPhone();
+  c.send ? clickSaveToPhone() : clickOpenFromPhone();
   // The window takes a word while the phone keeps silent.
   QTest::qWait(static_cast<int>(kLimit.count() / 2));
-  Type("meanwhile");
-  EXPECT_EQ(Words(), (std::vector<QString>{"after", "meanwhile"}));
+  typeText("meanwhile");
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"after", "meanwhile"}));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, kHangMs));
   EXPECT_LT(clock.elapsed(), kHangMs);
   ASSERT_EQ(shown.size(), 1u);
@@ -64,36 +64,36 @@ TEST_P(TransferHangTest, UnansweredCallEndsTheTransferAsALostLink) {
   if (c.status) {
     EXPECT_EQ(shown[0].status, c.status);
   }
-  EXPECT_EQ(Words(), (std::vector<QString>{"after", "meanwhile"}));
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"after", "meanwhile"}));
   // Nothing more reached the phone after the call that hung, but the end of the connection,
   // which goes once that call has returned.
-  ASSERT_TRUE(WaitForUninit(1, 3 * kHangMs));
-  const QStringList calls = Calls();
+  ASSERT_TRUE(waitForUninit(1, 3 * kHangMs));
+  const QStringList calls = loggedCalls();
   ASSERT_GE(calls.size(), 2);
   EXPECT_TRUE(calls[calls.size() - 2].startsWith(c.call)) << calls.join('|').toStdString();
 
   for (const char* name : {"FAKE_RAPI_HANG", "FAKE_RAPI_HANG_PATH"}) qunsetenv(name);
   shown.clear();
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit(2));
-  ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
-  EXPECT_EQ(Words(), std::vector<QString>{c.next});
-  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit(2));
+  ASSERT_TRUE(waitForStatus("Loaded 1 word")) << shownStatus().toStdString();
+  EXPECT_EQ(listedWords(), std::vector<QString>{c.next});
+  EXPECT_EQ(phoneFolder("Storage"), QStringList{"mst9.udb"});
   EXPECT_TRUE(shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, TransferHangTest,
     ::testing::Values(
-        HangCase{"ReceiveRead", false, "CeReadFile", nullptr, Box::Plain,
+        HangCase{"ReceiveRead", false, "CeReadFile", nullptr, Box::kPlain,
                  "Error: The connection to the Smartphone was lost while its dictionary was "
                  "being read.\r\nNothing was loaded; the Smartphone keeps its dictionary.",
                  "Failed to load Smartphone Dictionary", "before"},
-        HangCase{"SendWrite", true, "CeWriteFile", nullptr, Box::Plain,
+        HangCase{"SendWrite", true, "CeWriteFile", nullptr, Box::kPlain,
                  "Failed to Write Dictionary to Phone", nullptr, "before"},
         // The move is made, its answer lost: the phone holds the new dictionary, and the old
         // one aside, which the next transfer keeps in the backups.
-        HangCase{"SendMoveIn", true, "CeMoveFile", ".new", Box::Plain,
+        HangCase{"SendMoveIn", true, "CeMoveFile", ".new", Box::kPlain,
                  "Error: The connection to the Smartphone was lost while the new dictionary was "
                  "being put in place; the Smartphone may hold either the old or the new "
                  "dictionary.\r\nThe next Open from Phone or Save to Phone puts back what was "

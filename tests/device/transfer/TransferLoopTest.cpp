@@ -42,9 +42,9 @@ class TransferLoopTest : public DeviceWindowTest, public ::testing::WithParamInt
 
 TEST_P(TransferLoopTest, EventLoopTurnsAndKeysArriveDuringTheTransfer) {
   const bool send = GetParam();
-  WriteFile(PhoneFile("Storage"), udb::OracleImage({u"before"}));
+  writeFile(phoneFile("Storage"), udb::oracleImage({u"before"}));
   qputenv("FAKE_RAPI_CALL_DELAY_MS", kCallDelayMs);
-  Type("after");
+  typeText("after");
 
   QElapsedTimer clock;
   clock.start();
@@ -71,13 +71,13 @@ TEST_P(TransferLoopTest, EventLoopTurnsAndKeysArriveDuringTheTransfer) {
   probe.start(1);
   typist.start(20);
 
-  send ? ClickSaveToPhone() : ClickOpenFromPhone();
+  send ? clickSaveToPhone() : clickOpenFromPhone();
   const int callsWhenConnected = [&] {
-    EXPECT_TRUE(WaitForStatus(send ? "Sending Smartphone Dictionary..."
+    EXPECT_TRUE(waitForStatus(send ? "Sending Smartphone Dictionary..."
                                    : "Receiving Smartphone Dictionary..."));
-    return static_cast<int>(Calls().size());
+    return static_cast<int>(loggedCalls().size());
   }();
-  ASSERT_TRUE(WaitForUninit(1, 20000));
+  ASSERT_TRUE(waitForUninit(1, 20000));
   probe.stop();
   typist.stop();
   QCoreApplication::processEvents();
@@ -85,10 +85,10 @@ TEST_P(TransferLoopTest, EventLoopTurnsAndKeysArriveDuringTheTransfer) {
   EXPECT_LT(longestGap, kLongestGapMs);
   EXPECT_LT(longestKeyWait, kLongestGapMs);
   // Shown as it happened: with the phone's first call, not at the end.
-  EXPECT_LE(callsWhenConnected, 2) << Calls().join('|').toStdString();
+  EXPECT_LE(callsWhenConnected, 2) << loggedCalls().join('|').toStdString();
   EXPECT_GT(typed.size(), 10);
   EXPECT_EQ(newWordEdit()->text(), typed);
-  EXPECT_EQ(Words(), std::vector<QString>{send ? "after" : "before"});
+  EXPECT_EQ(listedWords(), std::vector<QString>{send ? "after" : "before"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, TransferLoopTest, ::testing::Bool(),

@@ -24,27 +24,27 @@ class TransferMissingTest : public DeviceWindowTest, public ::testing::WithParam
 
 TEST_P(TransferMissingTest, FailsAtOnceAndKeepsTheDictionary) {
   const bool send = GetParam();
-  const QString named = TempPath("mine.udb");
-  WriteFile(named, udb::OracleImage({u"disk"}));
-  const QByteArray onDisk = ReadFile(named);
-  SetCurrentFile(named);
-  Type("desk");
-  const QString title = send ? "Quillix - * mine.udb" : Title();
+  const QString named = tempPath("mine.udb");
+  writeFile(named, udb::oracleImage({u"disk"}));
+  const QByteArray onDisk = readFile(named);
+  setCurrentFile(named);
+  typeText("desk");
+  const QString title = send ? "Quillix - * mine.udb" : shownTitle();
 
   QElapsedTimer clock;
   clock.start();
-  send ? ClickSaveToPhone() : ClickOpenFromPhone();
-  EXPECT_EQ(Status(), "Connecting to Smartphone...");
-  ASSERT_TRUE(WaitForStatus("Smartphone library missing"));
+  send ? clickSaveToPhone() : clickOpenFromPhone();
+  EXPECT_EQ(shownStatus(), "Connecting to Smartphone...");
+  ASSERT_TRUE(waitForStatus("Smartphone library missing"));
   EXPECT_LT(clock.elapsed(), 1000);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
 
   EXPECT_EQ(shown, (std::vector<reports::Report>{
-                       {reports::Box::Warning, kMissing, "Smartphone library missing"}}));
-  EXPECT_EQ(Title(), title);
-  EXPECT_EQ(Words(), std::vector<QString>{"desk"});
-  EXPECT_EQ(OpenFileName(), send ? named : QString());
-  EXPECT_EQ(ReadFile(named), onDisk);
+                       {reports::Box::kWarning, kMissing, "Smartphone library missing"}}));
+  EXPECT_EQ(shownTitle(), title);
+  EXPECT_EQ(listedWords(), std::vector<QString>{"desk"});
+  EXPECT_EQ(openFileName(), send ? named : QString());
+  EXPECT_EQ(readFile(named), onDisk);
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, TransferMissingTest, ::testing::Bool());

@@ -15,7 +15,7 @@
 namespace {
 
 // Runs `inside` from within the event loop of the next modal window that opens.
-void WhenModalOpens(const std::function<void(QWidget&)>& inside) {
+void whenModalOpens(const std::function<void(QWidget&)>& inside) {
   auto* poll = new QTimer;
   QObject::connect(poll, &QTimer::timeout, [poll, inside] {
     QWidget* modal = QApplication::activeModalWidget();
@@ -31,18 +31,18 @@ class RealWindowsTest : public DeviceWindowTest {
  protected:
   void SetUp() override {
     DeviceWindowTest::SetUp();
-    platform::SetMessageSink({});
-    platform::SetFileChooser({});
+    platform::setMessageSink({});
+    platform::setFileChooser({});
   }
 
  public:
-  void OpenEditWord() {
-    ClickRow("xtwo");
-    Action("Edit2")->trigger();
+  void openEditWord() {
+    clickRow("xtwo");
+    action("Edit2")->trigger();
   }
-  void OpenFileDialog() { Action("Open1")->trigger(); }
-  void OpenAboutBox() { Action("About1")->trigger(); }
-  void OpenMessageBox() { platform::ShowInformation(QStringLiteral("Over to you")); }
+  void openFileDialog() { action("Open1")->trigger(); }
+  void openAboutBox() { action("About1")->trigger(); }
+  void openMessageBox() { platform::showInformation(QStringLiteral("Over to you")); }
 };
 
 struct ModalCase {
@@ -56,18 +56,18 @@ class TransferModalTest : public RealWindowsTest,
                           public ::testing::WithParamInterface<ModalCase> {};
 
 TEST_P(TransferModalTest, ReceiveWaitsUntilTheModalWindowCloses) {
-  WriteFile(PhoneFile("Storage"), udb::OracleImage({u"xthree"}));
-  LoadWords({{u"xone", 1}, {u"xtwo", 1}});
+  writeFile(phoneFile("Storage"), udb::oracleImage({u"xthree"}));
+  loadWords({{u"xone", 1}, {u"xtwo", 1}});
   qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "100");
-  ClickOpenFromPhone();
+  clickOpenFromPhone();
 
   bool waited = false;
-  WhenModalOpens([&](QWidget& modal) {
+  whenModalOpens([&](QWidget& modal) {
     // The transfer runs whole meanwhile; only its outcome waits for the window to close.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return CountCalls("CeRapiUninit") == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return countCalls("CeRapiUninit") == 1; }));
     QTest::qWait(300);
-    EXPECT_EQ(Words(), (std::vector<QString>{"xone", "xtwo"}));
-    EXPECT_EQ(Status(), "Receiving Smartphone Dictionary...");
+    EXPECT_EQ(listedWords(), (std::vector<QString>{"xone", "xtwo"}));
+    EXPECT_EQ(shownStatus(), "Receiving Smartphone Dictionary...");
     waited = true;
     if (auto* edit = modal.findChild<QLineEdit*>("Edit1"); edit && modal.objectName() == "Form2") {
       // Save from Edit Word acts on the list the user saw, the step's list comes after.
@@ -81,42 +81,42 @@ TEST_P(TransferModalTest, ReceiveWaitsUntilTheModalWindowCloses) {
   (this->*GetParam().open)();
 
   EXPECT_TRUE(waited);
-  ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
-  EXPECT_EQ(Words(), std::vector<QString>{"xthree"});
-  ASSERT_TRUE(WaitForUninit());
+  ASSERT_TRUE(waitForStatus("Loaded 1 word")) << shownStatus().toStdString();
+  EXPECT_EQ(listedWords(), std::vector<QString>{"xthree"});
+  ASSERT_TRUE(waitForUninit());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, TransferModalTest,
-    ::testing::Values(ModalCase{"EditWord", &RealWindowsTest::OpenEditWord},
-                      ModalCase{"FileDialog", &RealWindowsTest::OpenFileDialog},
-                      ModalCase{"AboutBox", &RealWindowsTest::OpenAboutBox},
-                      ModalCase{"MessageBox", &RealWindowsTest::OpenMessageBox}),
+    ::testing::Values(ModalCase{"EditWord", &RealWindowsTest::openEditWord},
+                      ModalCase{"FileDialog", &RealWindowsTest::openFileDialog},
+                      ModalCase{"AboutBox", &RealWindowsTest::openAboutBox},
+                      ModalCase{"MessageBox", &RealWindowsTest::openMessageBox}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RealWindowsTest, NothingRunsInsideTheBoxOfAStep) {
-  WriteFile(PhoneFile("Storage"), udb::OracleImage({u"phone"}));
-  Type("desk");
-  ClickSaveToPhone();
+  writeFile(phoneFile("Storage"), udb::oracleImage({u"phone"}));
+  typeText("desk");
+  clickSaveToPhone();
   // A receive asked for at once is turned away, not run later under the send's box.
-  ClickOpenFromPhone();
-  EXPECT_EQ(Status(), "Please wait, a transfer is in progress");
+  clickOpenFromPhone();
+  EXPECT_EQ(shownStatus(), "Please wait, a transfer is in progress");
 
   bool shown = false;
-  WhenModalOpens([&](QWidget& modal) {
+  whenModalOpens([&](QWidget& modal) {
     auto* box = qobject_cast<QMessageBox*>(&modal);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), "Transfer complete!");
     QTest::qWait(300);
-    EXPECT_EQ(Status(), "Dictionary updated on Smartphone");
-    EXPECT_EQ(Words(), std::vector<QString>{"desk"});
+    EXPECT_EQ(shownStatus(), "Dictionary updated on Smartphone");
+    EXPECT_EQ(listedWords(), std::vector<QString>{"desk"});
     shown = true;
     box->accept();
   });
   ASSERT_TRUE(QTest::qWaitFor([&] { return shown; }));
-  ASSERT_TRUE(WaitForUninit());
-  EXPECT_EQ(CountCalls("CeRapiInitEx"), 1);
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"desk"}));
+  ASSERT_TRUE(waitForUninit());
+  EXPECT_EQ(countCalls("CeRapiInitEx"), 1);
+  EXPECT_EQ(readFile(phoneFile("Storage")), udb::oracleImage({u"desk"}));
 }
 
 }  // namespace

@@ -16,50 +16,50 @@ class TransferNoLastErrorTest : public DeviceWindowTest {};
 // The user keeps the old dictionary in the backups and gets the new one on the phone; the
 // leftover of an interrupted send stays untouched, as nothing can search for it.
 TEST_F(TransferNoLastErrorTest, TransfersGoOnWithoutARepair) {
-  const QByteArray before = udb::OracleImage({u"before"});
-  WriteFile(PhoneFile("Storage"), before);
-  const QString leftover = QFileInfo(PhoneFile("Storage")).path() + "/mst9-99999.new";
-  WriteFile(leftover, "left");
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit());
+  const QByteArray before = udb::oracleImage({u"before"});
+  writeFile(phoneFile("Storage"), before);
+  const QString leftover = QFileInfo(phoneFile("Storage")).path() + "/mst9-99999.new";
+  writeFile(leftover, "left");
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit());
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(Words(), std::vector<QString>{"before"});
+  EXPECT_EQ(listedWords(), std::vector<QString>{"before"});
 
-  Type("after");
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForUninit(2));
-  EXPECT_EQ(messages, (Messages{{MessageKind::Information, "Transfer complete!"}}));
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"before", u"after"}));
-  ASSERT_EQ(Backups().size(), 1);
-  EXPECT_EQ(ReadFile(BackupFolder() + "/" + Backups().front()), before);
-  EXPECT_EQ(ReadFile(leftover), "left");
-  EXPECT_EQ(CountCalls("CeFindFirstFile"), 0);
+  typeText("after");
+  clickSaveToPhone();
+  ASSERT_TRUE(waitForUninit(2));
+  EXPECT_EQ(messages, (Messages{{MessageKind::kInformation, "Transfer complete!"}}));
+  EXPECT_EQ(readFile(phoneFile("Storage")), udb::oracleImage({u"before", u"after"}));
+  ASSERT_EQ(backups().size(), 1);
+  EXPECT_EQ(readFile(backupFolder() + "/" + backups().front()), before);
+  EXPECT_EQ(readFile(leftover), "left");
+  EXPECT_EQ(countCalls("CeFindFirstFile"), 0);
 }
 
 // Whether a dictionary that did not open is there is not known: the new one goes in only
 // by a move, which never replaces one.
 TEST_F(TransferNoLastErrorTest, SendToAPhoneWithoutADictionary) {
-  Type("first");
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForUninit());
-  EXPECT_EQ(messages, (Messages{{MessageKind::Information, "Transfer complete!"}}));
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"first"}));
-  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
-  EXPECT_EQ(Backups(), QStringList());
+  typeText("first");
+  clickSaveToPhone();
+  ASSERT_TRUE(waitForUninit());
+  EXPECT_EQ(messages, (Messages{{MessageKind::kInformation, "Transfer complete!"}}));
+  EXPECT_EQ(readFile(phoneFile("Storage")), udb::oracleImage({u"first"}));
+  EXPECT_EQ(phoneFolder("Storage"), QStringList{"mst9.udb"});
+  EXPECT_EQ(backups(), QStringList());
 }
 
 // One that is there but cannot be read is never replaced unseen.
 TEST_F(TransferNoLastErrorTest, DictionaryThatDoesNotOpenIsNotReplaced) {
-  const QByteArray before = udb::OracleImage({u"before"});
-  WriteFile(PhoneFile("Storage"), before);
+  const QByteArray before = udb::oracleImage({u"before"});
+  writeFile(phoneFile("Storage"), before);
   qputenv("FAKE_RAPI_FAIL", "CeCreateFile:32");
   qputenv("FAKE_RAPI_FAIL_PATH", "mst9.udb");
-  Type("after");
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForUninit());
-  EXPECT_EQ(messages, (Messages{{MessageKind::Plain, "Failed to Write Dictionary to Phone"}}));
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), before);
-  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
+  typeText("after");
+  clickSaveToPhone();
+  ASSERT_TRUE(waitForUninit());
+  EXPECT_EQ(messages, (Messages{{MessageKind::kPlain, "Failed to Write Dictionary to Phone"}}));
+  EXPECT_EQ(readFile(phoneFile("Storage")), before);
+  EXPECT_EQ(phoneFolder("Storage"), QStringList{"mst9.udb"});
 }
 
 }  // namespace

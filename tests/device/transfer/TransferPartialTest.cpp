@@ -13,29 +13,29 @@ class TransferPartialTest : public DeviceWindowTest {};
 TEST_F(TransferPartialTest, ReceiveUsesTheFallbacks) {
   // No version: the cleared record selects IPSM. No size: the fallback 65535 bytes are asked
   // for, and the whole 4096-byte file arrives.
-  WriteFile(PhoneFile("IPSM"), udb::OracleImage({u"partial"}));
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
-  EXPECT_EQ(Words(), std::vector<QString>{"partial"});
-  EXPECT_TRUE(Calls().contains("CeReadFile 65535"));
-  EXPECT_TRUE(WaitForUninit());
+  writeFile(phoneFile("IPSM"), udb::oracleImage({u"partial"}));
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForStatus("Loaded 1 word")) << shownStatus().toStdString();
+  EXPECT_EQ(listedWords(), std::vector<QString>{"partial"});
+  EXPECT_TRUE(loggedCalls().contains("CeReadFile 65535"));
+  EXPECT_TRUE(waitForUninit());
 }
 
 TEST_F(TransferPartialTest, SendWithoutFileMovesWritesThePhonesFileItself) {
-  const QByteArray before = udb::OracleImage({u"before"});
-  WriteFile(PhoneFile("IPSM"), before);
-  Type("after");
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone")) << Status().toStdString();
-  ASSERT_TRUE(WaitForUninit());
+  const QByteArray before = udb::oracleImage({u"before"});
+  writeFile(phoneFile("IPSM"), before);
+  typeText("after");
+  clickSaveToPhone();
+  ASSERT_TRUE(waitForStatus("Dictionary updated on Smartphone")) << shownStatus().toStdString();
+  ASSERT_TRUE(waitForUninit());
 
-  EXPECT_EQ(ReadFile(PhoneFile("IPSM")), udb::OracleImage({u"after"}));
-  EXPECT_TRUE(
-      Calls().contains("CeCreateFile /IPSM/Application Data/System/mst9.udb 40000000 1 2 80"));
-  EXPECT_EQ(CountCalls("CeMoveFile"), 0);
-  EXPECT_EQ(PhoneFolder("IPSM"), QStringList{"mst9.udb"});
-  ASSERT_EQ(Backups().size(), 1);
-  EXPECT_EQ(ReadFile(BackupFolder() + "/" + Backups().front()), before);
+  EXPECT_EQ(readFile(phoneFile("IPSM")), udb::oracleImage({u"after"}));
+  EXPECT_TRUE(loggedCalls().contains(
+      "CeCreateFile /IPSM/Application Data/System/mst9.udb 40000000 1 2 80"));
+  EXPECT_EQ(countCalls("CeMoveFile"), 0);
+  EXPECT_EQ(phoneFolder("IPSM"), QStringList{"mst9.udb"});
+  ASSERT_EQ(backups().size(), 1);
+  EXPECT_EQ(readFile(backupFolder() + "/" + backups().front()), before);
 }
 
 // A direct write that fails cuts the phone's file; what it held goes straight back. One
@@ -55,39 +55,39 @@ class TransferCutTest : public DeviceWindowTest, public ::testing::WithParamInte
 
 TEST_P(TransferCutTest, FailedWriteWritesTheBackupBack) {
   const CutCase& c = GetParam();
-  const QByteArray before = udb::OracleImage({u"before"});
-  WriteFile(PhoneFile("IPSM"), before);
+  const QByteArray before = udb::oracleImage({u"before"});
+  writeFile(phoneFile("IPSM"), before);
   if (c.failCount) {
     qputenv("FAKE_RAPI_FAIL", "CeWriteFile:112");
     qputenv("FAKE_RAPI_FAIL_COUNT", c.failCount);
   }
   if (c.writeLimit) qputenv("FAKE_RAPI_WRITE_LIMIT", c.writeLimit);
   if (c.writeSends) qputenv("FAKE_RAPI_WRITE_SENDS", c.writeSends);
-  Type("after");
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForUninit());
+  typeText("after");
+  clickSaveToPhone();
+  ASSERT_TRUE(waitForUninit());
   QCoreApplication::processEvents();
 
-  ASSERT_EQ(Backups().size(), 1);
-  const QString copy = BackupFolder() + "/" + Backups().front();
-  EXPECT_EQ(ReadFile(copy), before);
+  ASSERT_EQ(backups().size(), 1);
+  const QString copy = backupFolder() + "/" + backups().front();
+  EXPECT_EQ(readFile(copy), before);
   if (c.writtenBack) {
     EXPECT_EQ(
         shown,
-        (std::vector<reports::Report>{{reports::Box::Plain, "Failed to Write Dictionary to Phone",
+        (std::vector<reports::Report>{{reports::Box::kPlain, "Failed to Write Dictionary to Phone",
                                        "Previous Smartphone Dictionary written back"}}));
-    EXPECT_EQ(Status(), "Previous Smartphone Dictionary written back");
-    EXPECT_EQ(ReadFile(PhoneFile("IPSM")), before);
+    EXPECT_EQ(shownStatus(), "Previous Smartphone Dictionary written back");
+    EXPECT_EQ(readFile(phoneFile("IPSM")), before);
   } else {
     EXPECT_EQ(shown, (std::vector<reports::Report>{
-                         {reports::Box::Plain,
+                         {reports::Box::kPlain,
                           "Failed to Write Dictionary to Phone\r\nThe dictionary on the Smartphone "
                           "may be incomplete; what it held before is in \"" +
                               copy + "\".",
                           "Smartphone Dictionary may be incomplete"}}));
-    EXPECT_EQ(Status(), "Smartphone Dictionary may be incomplete");
+    EXPECT_EQ(shownStatus(), "Smartphone Dictionary may be incomplete");
   }
-  EXPECT_EQ(OpenPhoneFiles(), 0);
+  EXPECT_EQ(openPhoneFiles(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

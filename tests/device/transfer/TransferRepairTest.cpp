@@ -28,43 +28,43 @@ const QString kMayHoldEither = QStringLiteral(
 const QRegularExpression kReplaceName(QStringLiteral(R"(^mst9-\d+(-\d+)?\.(new|old)$)"));
 
 // What the phone holds before, what a send puts there, and a leftover of no use.
-const QByteArray& Before() {
-  static const QByteArray image = udb::OracleImage({u"before"});
-  return image;
+const QByteArray& before() {
+  static const QByteArray kImage = udb::oracleImage({u"before"});
+  return kImage;
 }
-const QByteArray& After() {
-  static const QByteArray image = udb::OracleImage({u"after"});
-  return image;
+const QByteArray& after() {
+  static const QByteArray kImage = udb::oracleImage({u"after"});
+  return kImage;
 }
 
 class TransferRepairTest : public DeviceWindowTest {
  protected:
   // The phone as an interrupted send leaves it: the dictionary moved aside, a new image beside.
-  void LeaveInterruptedSend(const char* storage = "Storage") {
-    WriteFile(QFileInfo(PhoneFile(storage)).path() + "/mst9-99999.old", Before());
-    WriteFile(QFileInfo(PhoneFile(storage)).path() + "/mst9-99999.new", After());
+  void leaveInterruptedSend(const char* storage = "Storage") {
+    writeFile(QFileInfo(phoneFile(storage)).path() + "/mst9-99999.old", before());
+    writeFile(QFileInfo(phoneFile(storage)).path() + "/mst9-99999.new", after());
   }
 
   // Ends the transfer under way and runs a receive that must succeed: the phone then holds
   // `expected` alone, and every file was closed.
-  void ReceiveRepairs(const QByteArray& expected, const std::vector<QString>& words,
+  void receiveRepairs(const QByteArray& expected, const std::vector<QString>& words,
                       int transfers) {
     for (const char* name : {"FAKE_RAPI_DROP_AFTER", "FAKE_RAPI_LIE", "FAKE_RAPI_FAIL"})
       qunsetenv(name);
     messages.clear();
-    ClickOpenFromPhone();
-    ASSERT_TRUE(WaitForUninit(transfers)) << Status().toStdString();
-    EXPECT_EQ(Words(), words);
+    clickOpenFromPhone();
+    ASSERT_TRUE(waitForUninit(transfers)) << shownStatus().toStdString();
+    EXPECT_EQ(listedWords(), words);
     EXPECT_TRUE(messages.empty()) << messages.front().second.toStdString();
-    EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
-    EXPECT_EQ(ReadFile(PhoneFile("Storage")), expected);
-    EXPECT_EQ(OpenPhoneFiles(), 0);
+    EXPECT_EQ(phoneFolder("Storage"), QStringList{"mst9.udb"});
+    EXPECT_EQ(readFile(phoneFile("Storage")), expected);
+    EXPECT_EQ(openPhoneFiles(), 0);
   }
 
-  QStringList BackupContents() const {
+  QStringList backupContents() const {
     QStringList contents;
-    for (const QString& name : Backups())
-      contents << QString::fromLatin1(ReadFile(BackupFolder() + "/" + name).toHex().left(64));
+    for (const QString& name : backups())
+      contents << QString::fromLatin1(readFile(backupFolder() + "/" + name).toHex().left(64));
     return contents;
   }
 };
@@ -97,7 +97,7 @@ struct Said {
   QString message;
 };
 
-QString SaidAt(const std::vector<Said>& table, int k) {
+QString saidAt(const std::vector<Said>& table, int k) {
   for (const auto& said : table)
     if (k <= said.upToK) return said.message;
   return {};
@@ -107,8 +107,8 @@ const QString kNotLooked = QStringLiteral(
     "Error: Could not look for an interrupted transfer on the Smartphone.\r\nNothing was "
     "changed; please try again.");
 
-const std::vector<Said>& SendSays() {
-  static const std::vector<Said> table{
+const std::vector<Said>& sendSays() {
+  static const std::vector<Said> kTable{
       {3, kNotLooked},
       {7, QStringLiteral("Error: Could not back up the dictionary on the Smartphone.\r\nNothing "
                          "was sent; the phone keeps its dictionary.")},
@@ -118,11 +118,11 @@ const std::vector<Said>& SendSays() {
       // The move of the new one into place went unanswered: it may have been made.
       {15, kMayHoldEither},
       {kLastDrop, QStringLiteral("Transfer complete!")}};
-  return table;
+  return kTable;
 }
 
-const std::vector<Said>& ReceiveSays() {
-  static const std::vector<Said> table{
+const std::vector<Said>& receiveSays() {
+  static const std::vector<Said> kTable{
       {8, kNotLooked},
       {9, QStringLiteral("Error: The Smartphone Dictionary was left as mst9-99999.old by an "
                          "interrupted transfer and could not be put back.\r\nNothing was "
@@ -133,59 +133,60 @@ const std::vector<Said>& ReceiveSays() {
                           "dictionary was being read.\r\nNothing was loaded; the Smartphone "
                           "keeps its dictionary.")},
       {kLastDrop, QString()}};
-  return table;
+  return kTable;
 }
 
 // Whatever call the link drops after, the phone holds its dictionary, old or new, or the
 // old one under a name of ours that the next transfer puts back; the message says which.
 TEST_P(TransferDropTest, PhoneKeepsItsDictionaryAndTheNextTransferRepairs) {
   const DropCase& c = GetParam();
-  c.send ? WriteFile(PhoneFile("Storage"), Before()) : LeaveInterruptedSend();
-  Type("after");
+  c.send ? writeFile(phoneFile("Storage"), before()) : leaveInterruptedSend();
+  typeText("after");
   qputenv("FAKE_RAPI_DROP_AFTER", std::to_string(c.dropAfter).c_str());
 
-  c.send ? ClickSaveToPhone() : ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit());
+  c.send ? clickSaveToPhone() : clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit());
   QCoreApplication::processEvents();
   // The last row lets every call of the transfer through, so the rows before cover them all.
   if (c.dropAfter == kLastDrop) {
-    EXPECT_LT(Calls().size(), kLastDrop) << Calls().join('\n').toStdString();
+    EXPECT_LT(loggedCalls().size(), kLastDrop) << loggedCalls().join('\n').toStdString();
   }
-  EXPECT_EQ(CountCalls("CeRapiUninit"), 1);
-  EXPECT_EQ(OpenPhoneFiles(), 0);
+  EXPECT_EQ(countCalls("CeRapiUninit"), 1);
+  EXPECT_EQ(openPhoneFiles(), 0);
   EXPECT_LE(messages.size(), 1u);
   const QString message = messages.empty() ? QString() : messages.front().second;
-  EXPECT_EQ(message, SaidAt(c.send ? SendSays() : ReceiveSays(), c.dropAfter));
+  EXPECT_EQ(message, saidAt(c.send ? sendSays() : receiveSays(), c.dropAfter));
   const bool sent = message == "Transfer complete!";
-  const bool received = Words() == std::vector<QString>{"before"};
+  const bool received = listedWords() == std::vector<QString>{"before"};
 
-  for (const QString& name : PhoneFolder("Storage")) {
+  for (const QString& name : phoneFolder("Storage")) {
     if (name == "mst9.udb") continue;
     EXPECT_TRUE(kReplaceName.match(name).hasMatch()) << name.toStdString();
   }
-  if (QFile::exists(PhoneFile("Storage"))) {
-    EXPECT_EQ(ReadFile(PhoneFile("Storage")), sent ? After() : Before());
+  if (QFile::exists(phoneFile("Storage"))) {
+    EXPECT_EQ(readFile(phoneFile("Storage")), sent ? after() : before());
   } else {
     // Only an interrupted replace leaves the dictionary aside, and it says so.
-    const QStringList aside = PhoneFolder("Storage").filter(QRegularExpression(R"(\.old$)"));
-    ASSERT_EQ(aside.size(), 1) << PhoneFolder("Storage").join(' ').toStdString();
-    EXPECT_EQ(PhoneBytes("Storage", aside.front()), Before());
+    const QStringList aside = phoneFolder("Storage").filter(QRegularExpression(R"(\.old$)"));
+    ASSERT_EQ(aside.size(), 1) << phoneFolder("Storage").join(' ').toStdString();
+    EXPECT_EQ(phoneBytes("Storage", aside.front()), before());
     if (c.send) {
       EXPECT_TRUE(message == kInterrupted || message == kMayHoldEither) << message.toStdString();
     }
   }
   if (c.send) {
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(Status() == "Dictionary updated on Smartphone", sent);
+    EXPECT_EQ(shownStatus() == "Dictionary updated on Smartphone", sent);
   } else {
     EXPECT_EQ(messages.empty(), received) << message.toStdString();
-    EXPECT_EQ(Words(), received ? std::vector<QString>{"before"} : std::vector<QString>{"after"});
+    EXPECT_EQ(listedWords(),
+              received ? std::vector<QString>{"before"} : std::vector<QString>{"after"});
   }
 
-  ReceiveRepairs(sent ? After() : Before(), {sent ? "after" : "before"}, 2);
+  receiveRepairs(sent ? after() : before(), {sent ? "after" : "before"}, 2);
 }
 
-std::vector<DropCase> DropCases() {
+std::vector<DropCase> dropCases() {
   std::vector<DropCase> cases;
   for (int k = 1; k <= kLastDrop; ++k) {
     cases.push_back({true, k});
@@ -194,7 +195,7 @@ std::vector<DropCase> DropCases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, TransferDropTest, ::testing::ValuesIn(DropCases()),
+INSTANTIATE_TEST_SUITE_P(Calls, TransferDropTest, ::testing::ValuesIn(dropCases()),
                          [](const auto& info) {
                            return std::string(info.param.send ? "Send" : "Receive") + "After" +
                                   std::to_string(info.param.dropAfter);
@@ -216,27 +217,27 @@ class TransferLieTest : public TransferRepairTest, public ::testing::WithParamIn
 
 TEST_P(TransferLieTest, WhatThePhoneHoldsDecidesNotWhatTheCallSaid) {
   const LieCase& c = GetParam();
-  c.interrupted ? LeaveInterruptedSend() : WriteFile(PhoneFile("Storage"), Before());
+  c.interrupted ? leaveInterruptedSend() : writeFile(phoneFile("Storage"), before());
   qputenv("FAKE_RAPI_LIE", c.lie);
   qputenv("FAKE_RAPI_LIE_PATH", c.path);
-  Type("after");
+  typeText("after");
 
-  c.send ? ClickSaveToPhone() : ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit());
+  c.send ? clickSaveToPhone() : clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit());
   QCoreApplication::processEvents();
-  const QByteArray expected = c.send ? After() : Before();
+  const QByteArray expected = c.send ? after() : before();
   if (c.send) {
     EXPECT_EQ(
         shown,
-        (Reports{{Box::Information, "Transfer complete!", "Dictionary updated on Smartphone"}}));
-    EXPECT_EQ(Status(), "Dictionary updated on Smartphone");
+        (Reports{{Box::kInformation, "Transfer complete!", "Dictionary updated on Smartphone"}}));
+    EXPECT_EQ(shownStatus(), "Dictionary updated on Smartphone");
   } else {
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(Words(), std::vector<QString>{"before"});
+    EXPECT_EQ(listedWords(), std::vector<QString>{"before"});
   }
-  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), expected);
-  EXPECT_EQ(OpenPhoneFiles(), 0);
+  EXPECT_EQ(phoneFolder("Storage"), QStringList{"mst9.udb"});
+  EXPECT_EQ(readFile(phoneFile("Storage")), expected);
+  EXPECT_EQ(openPhoneFiles(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -271,36 +272,36 @@ TEST_P(TransferShortReadTest, ReadsTheWholeFileOrNothing) {
   for (int i = 0; i < 200; ++i) texts.push_back(QStringLiteral("w%1").arg(i).toStdU16String());
   std::vector<udb::Word> words;
   for (const auto& text : texts) words.push_back({text.c_str(), 24});
-  const QByteArray phone = udb::OracleImageOf(words);
-  WriteFile(PhoneFile("Storage"), phone);
+  const QByteArray phone = udb::oracleImageOf(words);
+  writeFile(phoneFile("Storage"), phone);
   qputenv("FAKE_RAPI_READ_CAP", c.cap);
   if (c.reported) qputenv("FAKE_RAPI_REPORTED_SIZE", c.reported);
-  Type("desk");
+  typeText("desk");
 
-  c.send ? ClickSaveToPhone() : ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit(1, 20000));
+  c.send ? clickSaveToPhone() : clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit(1, 20000));
   QCoreApplication::processEvents();
-  EXPECT_EQ(OpenPhoneFiles(), 0);
+  EXPECT_EQ(openPhoneFiles(), 0);
   if (!c.reported && c.send) {
-    EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"desk"}));
-    ASSERT_EQ(Backups().size(), 1);
-    EXPECT_EQ(ReadFile(BackupFolder() + "/" + Backups().front()), phone);
+    EXPECT_EQ(readFile(phoneFile("Storage")), udb::oracleImage({u"desk"}));
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_EQ(readFile(backupFolder() + "/" + backups().front()), phone);
   } else if (!c.reported) {
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(Words().size(), 200u);
+    EXPECT_EQ(listedWords().size(), 200u);
   } else if (c.send) {
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(Status(), "Backup failed, nothing sent");
-    EXPECT_EQ(ReadFile(PhoneFile("Storage")), phone);
-    EXPECT_EQ(Backups(), QStringList());
+    EXPECT_EQ(shownStatus(), "Backup failed, nothing sent");
+    EXPECT_EQ(readFile(phoneFile("Storage")), phone);
+    EXPECT_EQ(backups(), QStringList());
   } else {
-    EXPECT_EQ(shown, (Reports{{Box::Plain,
+    EXPECT_EQ(shown, (Reports{{Box::kPlain,
                                QStringLiteral("Error: Only 4096 of the %1 bytes of the Smartphone "
                                               "Dictionary arrived.\r\nNothing was loaded.")
                                    .arg(c.reported),
                                "Failed to load Smartphone Dictionary"}}));
-    EXPECT_EQ(Status(), "Failed to load Smartphone Dictionary");
-    EXPECT_EQ(Words(), std::vector<QString>{"desk"});
+    EXPECT_EQ(shownStatus(), "Failed to load Smartphone Dictionary");
+    EXPECT_EQ(listedWords(), std::vector<QString>{"desk"});
   }
 }
 
@@ -314,79 +315,79 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- what an interrupted send left ---------------------------------------------------------
 
 TEST_F(TransferRepairTest, ReceivePutsTheDictionaryBackAndKeepsTheLeftovers) {
-  LeaveInterruptedSend();
-  Type("desk");
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit());
-  ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
-  EXPECT_EQ(Words(), std::vector<QString>{"before"});
+  leaveInterruptedSend();
+  typeText("desk");
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit());
+  ASSERT_TRUE(waitForStatus("Loaded 1 word")) << shownStatus().toStdString();
+  EXPECT_EQ(listedWords(), std::vector<QString>{"before"});
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(statuses.contains("Dictionary put back from mst9-99999.old"))
       << statuses.join('|').toStdString();
-  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), Before());
-  ASSERT_EQ(Backups().size(), 1);
-  EXPECT_EQ(ReadFile(BackupFolder() + "/" + Backups().front()), After());
+  EXPECT_EQ(phoneFolder("Storage"), QStringList{"mst9.udb"});
+  EXPECT_EQ(readFile(phoneFile("Storage")), before());
+  ASSERT_EQ(backups().size(), 1);
+  EXPECT_EQ(readFile(backupFolder() + "/" + backups().front()), after());
 }
 
 // What an earlier version's receive left: an empty dictionary over the one moved aside.
 TEST_F(TransferRepairTest, EmptyDictionaryGivesWayToTheOneMovedAside) {
-  WriteFile(PhoneFile("Storage"), QByteArray());
-  WriteFile(QFileInfo(PhoneFile("Storage")).path() + "/mst9-4321.old", Before());
-  Type("desk");
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit());
-  ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
-  EXPECT_EQ(Words(), std::vector<QString>{"before"});
-  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), Before());
+  writeFile(phoneFile("Storage"), QByteArray());
+  writeFile(QFileInfo(phoneFile("Storage")).path() + "/mst9-4321.old", before());
+  typeText("desk");
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit());
+  ASSERT_TRUE(waitForStatus("Loaded 1 word")) << shownStatus().toStdString();
+  EXPECT_EQ(listedWords(), std::vector<QString>{"before"});
+  EXPECT_EQ(phoneFolder("Storage"), QStringList{"mst9.udb"});
+  EXPECT_EQ(readFile(phoneFile("Storage")), before());
 }
 
 // A leftover under this editor's own names that the phone will not delete blocks nothing.
 TEST_F(TransferRepairTest, SendTakesFreeNamesBesideALeftoverThatStays) {
   const QString own = QStringLiteral("mst9-%1").arg(QCoreApplication::applicationPid());
-  WriteFile(PhoneFile("Storage"), Before());
-  WriteFile(QFileInfo(PhoneFile("Storage")).path() + "/" + own + ".old", "older");
-  WriteFile(QFileInfo(PhoneFile("Storage")).path() + "/" + own + ".new", "newer");
+  writeFile(phoneFile("Storage"), before());
+  writeFile(QFileInfo(phoneFile("Storage")).path() + "/" + own + ".old", "older");
+  writeFile(QFileInfo(phoneFile("Storage")).path() + "/" + own + ".new", "newer");
   qputenv("FAKE_RAPI_FAIL", "CeDeleteFile:5");
   qputenv("FAKE_RAPI_FAIL_PATH", own.toLatin1().constData());
   qputenv("FAKE_RAPI_FAIL_COUNT", "2");  // the repair's two deletes
-  Type("after");
+  typeText("after");
 
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone")) << Status().toStdString();
-  ASSERT_TRUE(WaitForUninit());
+  clickSaveToPhone();
+  ASSERT_TRUE(waitForStatus("Dictionary updated on Smartphone")) << shownStatus().toStdString();
+  ASSERT_TRUE(waitForUninit());
   EXPECT_TRUE(statuses.contains("2 leftover files not removed"))
       << statuses.join('|').toStdString();
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), After());
-  EXPECT_TRUE(Calls().contains("CeMoveFile /Storage" + kFolder + own + "-2.new /Storage" + kFolder +
-                               "mst9.udb"));
-  EXPECT_EQ(PhoneFolder("Storage"), (QStringList{own + ".new", own + ".old", "mst9.udb"}));
-  EXPECT_EQ(PhoneBytes("Storage", own + ".old"), "older");
-  EXPECT_EQ(PhoneBytes("Storage", own + ".new"), "newer");
+  EXPECT_EQ(readFile(phoneFile("Storage")), after());
+  EXPECT_TRUE(loggedCalls().contains("CeMoveFile /Storage" + kFolder + own + "-2.new /Storage" +
+                                     kFolder + "mst9.udb"));
+  EXPECT_EQ(phoneFolder("Storage"), (QStringList{own + ".new", own + ".old", "mst9.udb"}));
+  EXPECT_EQ(phoneBytes("Storage", own + ".old"), "older");
+  EXPECT_EQ(phoneBytes("Storage", own + ".new"), "newer");
 }
 
 TEST_F(TransferRepairTest, ReceiveThatCannotPutTheDictionaryBackCreatesNoEmptyOne) {
-  LeaveInterruptedSend();
+  leaveInterruptedSend();
   qputenv("FAKE_RAPI_FAIL", "CeMoveFile:5");
-  Type("desk");
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit());
+  typeText("desk");
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit());
   QCoreApplication::processEvents();
-  EXPECT_EQ(shown, (Reports{{Box::Plain,
+  EXPECT_EQ(shown, (Reports{{Box::kPlain,
                              "Error: The Smartphone Dictionary was left as mst9-99999.old by an "
                              "interrupted transfer and could not be put back.\r\nNothing was "
                              "changed; please try again.",
                              "Dictionary not put back, nothing transferred"}}));
-  EXPECT_EQ(Words(), std::vector<QString>{"desk"});
-  EXPECT_EQ(PhoneFolder("Storage"), (QStringList{"mst9-99999.new", "mst9-99999.old"}));
-  EXPECT_EQ(CountCalls("CeCreateFile"), 0);
-  ReceiveRepairs(Before(), {"before"}, 2);
+  EXPECT_EQ(listedWords(), std::vector<QString>{"desk"});
+  EXPECT_EQ(phoneFolder("Storage"), (QStringList{"mst9-99999.new", "mst9-99999.old"}));
+  EXPECT_EQ(countCalls("CeCreateFile"), 0);
+  receiveRepairs(before(), {"before"}, 2);
 }
 
 // ---- the backups ---------------------------------------------------------------------------
 
-enum class Others { ClockAhead, UserFiles, NotStamped };
+enum class Others { kClockAhead, kUserFiles, kNotStamped };
 
 struct RotationCase {
   const char* name;
@@ -398,51 +399,51 @@ void PrintTo(const RotationCase& c, std::ostream* out) { *out << c.name; }
 class TransferRotationTest : public TransferRepairTest,
                              public ::testing::WithParamInterface<RotationCase> {
  protected:
-  void Put(const QString& name, const QByteArray& bytes) {
-    WriteFile(BackupFolder() + "/" + name, bytes);
-    QFile::setPermissions(BackupFolder() + "/" + name, QFile::ReadOwner | QFile::WriteOwner |
+  void put(const QString& name, const QByteArray& bytes) {
+    writeFile(backupFolder() + "/" + name, bytes);
+    QFile::setPermissions(backupFolder() + "/" + name, QFile::ReadOwner | QFile::WriteOwner |
                                                            QFile::ReadOther | QFile::ReadGroup);
   }
 };
 
 TEST_P(TransferRotationTest, OnlyStampedCopiesGoAndNeverTheNewOne) {
   const RotationCase& c = GetParam();
-  ASSERT_TRUE(QDir().mkpath(BackupFolder()));
-  QFile::setPermissions(BackupFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+  ASSERT_TRUE(QDir().mkpath(backupFolder()));
+  QFile::setPermissions(backupFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                             QFile::ReadOther | QFile::ExeOther);
   QStringList others;
   for (int i = 0; i < 20; ++i) {
-    const QString name = c.others == Others::NotStamped
+    const QString name = c.others == Others::kNotStamped
                              ? QStringLiteral("mst9-%1.udb").arg(QChar('a' + i))
                              : QStringLiteral("mst9-%1-01-01_00-00-%2-000.udb")
-                                   .arg(c.others == Others::ClockAhead ? "2099" : "2020")
+                                   .arg(c.others == Others::kClockAhead ? "2099" : "2020")
                                    .arg(i, 2, 10, QChar('0'));
-    Put(name, "older");
+    put(name, "older");
     others << name;
   }
-  if (c.others == Others::UserFiles) {
-    Put("mst9-1.udb", "mine");
-    Put("notes.txt", "mine");
+  if (c.others == Others::kUserFiles) {
+    put("mst9-1.udb", "mine");
+    put("notes.txt", "mine");
   }
-  WriteFile(PhoneFile("Storage"), Before());
-  Type("after");
+  writeFile(phoneFile("Storage"), before());
+  typeText("after");
 
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
-  ASSERT_TRUE(WaitForUninit());
+  clickSaveToPhone();
+  ASSERT_TRUE(waitForStatus("Dictionary updated on Smartphone"));
+  ASSERT_TRUE(waitForUninit());
 
   const QString today = QDate::currentDate().toString("yyyy-MM-dd");
-  const QStringList fresh = Backups().filter(QRegularExpression("^mst9-" + today));
-  ASSERT_EQ(fresh.size(), 1) << Backups().join(' ').toStdString();
-  EXPECT_EQ(ReadFile(BackupFolder() + "/" + fresh.front()), Before());
+  const QStringList fresh = backups().filter(QRegularExpression("^mst9-" + today));
+  ASSERT_EQ(fresh.size(), 1) << backups().join(' ').toStdString();
+  EXPECT_EQ(readFile(backupFolder() + "/" + fresh.front()), before());
   const QStringList kept =
-      QStringList(Backups()).filter(QRegularExpression("^(?!mst9-" + today + ")"));
-  if (c.others == Others::NotStamped) {
+      QStringList(backups()).filter(QRegularExpression("^(?!mst9-" + today + ")"));
+  if (c.others == Others::kNotStamped) {
     EXPECT_EQ(kept, others);
   } else {
     // The oldest stamp goes; with the user's own files beside them, untouched.
     others.removeFirst();
-    if (c.others == Others::UserFiles)
+    if (c.others == Others::kUserFiles)
       others << "mst9-1.udb"
              << "notes.txt";
     others.sort();
@@ -450,23 +451,23 @@ TEST_P(TransferRotationTest, OnlyStampedCopiesGoAndNeverTheNewOne) {
   }
 #ifndef _WIN32  // where mode bits are the rights
   EXPECT_EQ(
-      QFile::permissions(BackupFolder()) & (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup),
+      QFile::permissions(backupFolder()) & (QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup),
       0);
-  EXPECT_EQ(QFile::permissions(BackupFolder() + "/" + fresh.front()),
+  EXPECT_EQ(QFile::permissions(backupFolder() + "/" + fresh.front()),
             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
   // Copies of earlier versions become the user's alone; the user's own files stay as they are.
   for (const QString& name : kept) {
     const bool copy = name.startsWith("mst9-20");
-    EXPECT_EQ((QFile::permissions(BackupFolder() + "/" + name) & QFile::ReadOther) == 0, copy)
+    EXPECT_EQ((QFile::permissions(backupFolder() + "/" + name) & QFile::ReadOther) == 0, copy)
         << name.toStdString();
   }
 #endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, TransferRotationTest,
-                         ::testing::Values(RotationCase{"ClockAhead", Others::ClockAhead},
-                                           RotationCase{"UserFiles", Others::UserFiles},
-                                           RotationCase{"NotStamped", Others::NotStamped}),
+                         ::testing::Values(RotationCase{"ClockAhead", Others::kClockAhead},
+                                           RotationCase{"UserFiles", Others::kUserFiles},
+                                           RotationCase{"NotStamped", Others::kNotStamped}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,10 +15,10 @@ class TransferShutdownTest : public DeviceWindowTest {};
 
 TEST_F(TransferShutdownTest, ClosingDuringTheConnectionWaitEndsTheTransfer) {
   qputenv("FAKE_RAPI_CONNECT", "silent");
-  Type("desk");
-  ClickSaveToPhone();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return CountCalls("CeRapiInitEx") == 1; }));
-  ASSERT_GT(ThreadCount(), threadsAtStart) << "the count must see the waiting job";
+  typeText("desk");
+  clickSaveToPhone();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return countCalls("CeRapiInitEx") == 1; }));
+  ASSERT_GT(threadCount(), threadsAtStart) << "the count must see the waiting job";
 
   QElapsedTimer clock;
   clock.start();
@@ -26,19 +26,19 @@ TEST_F(TransferShutdownTest, ClosingDuringTheConnectionWaitEndsTheTransfer) {
   form.reset();
   EXPECT_LT(clock.elapsed(), 1000);
   // A joined thread may take a moment more to leave the system's list of the process's.
-  EXPECT_TRUE(QTest::qWaitFor([this] { return ThreadCount() == threadsAtStart; }, 200))
-      << ThreadCount() << " threads, " << threadsAtStart << " at the start";
-  EXPECT_EQ(Calls(), (QStringList{"CeRapiInitEx", "CeRapiUninit"}));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return threadCount() == threadsAtStart; }, 200))
+      << threadCount() << " threads, " << threadsAtStart << " at the start";
+  EXPECT_EQ(loggedCalls(), (QStringList{"CeRapiInitEx", "CeRapiUninit"}));
   EXPECT_TRUE(messages.empty());
 }
 
 // A window closed while a slow call is under way stops the job before its next call.
 TEST_F(TransferShutdownTest, ClosingDuringACallMakesNoFurtherCall) {
-  WriteFile(PhoneFile("Storage"), udb::OracleImage({u"phone"}));
+  writeFile(phoneFile("Storage"), udb::oracleImage({u"phone"}));
   qputenv("FAKE_RAPI_CALL_DELAY_MS", "200");
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForStatus("Receiving Smartphone Dictionary..."));
-  const int before = static_cast<int>(Calls().size());
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForStatus("Receiving Smartphone Dictionary..."));
+  const int before = static_cast<int>(loggedCalls().size());
 
   QElapsedTimer clock;
   clock.start();
@@ -47,10 +47,10 @@ TEST_F(TransferShutdownTest, ClosingDuringACallMakesNoFurtherCall) {
   EXPECT_LT(clock.elapsed(), 1000);
   // The call under way, then only the end of the connection.
   QTest::qWait(300);
-  const QStringList calls = Calls();
+  const QStringList calls = loggedCalls();
   EXPECT_LE(calls.size(), before + 2) << calls.join('|').toStdString();
   EXPECT_EQ(calls.back(), "CeRapiUninit");
-  EXPECT_EQ(CountCalls("CeRapiUninit"), 1);
+  EXPECT_EQ(countCalls("CeRapiUninit"), 1);
   EXPECT_TRUE(messages.empty());
 }
 
@@ -66,20 +66,20 @@ TEST_F(TransferShutdownTest, ClosesAtRandomMomentsLeaveNothingBehind) {
       form = std::make_unique<MainWindow>();
       form->show();
     }
-    Type("w" + QString::number(i));
-    i % 2 ? ClickSaveToPhone() : ClickOpenFromPhone();
+    typeText("w" + QString::number(i));
+    i % 2 ? clickSaveToPhone() : clickOpenFromPhone();
     QTimer::singleShot(static_cast<int>(random() % 60), form.get(), [this] { form->close(); });
     ASSERT_EQ(QApplication::exec(), 0);
     form.reset();
 
     // A window closed before its job reached the phone keeps it from the phone altogether.
     // SynCE's end of an attempt abandoned comes once the attempt is answered.
-    ASSERT_LE(CountCalls("CeRapiInitEx"), i);
+    ASSERT_LE(countCalls("CeRapiInitEx"), i);
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return CountCalls("CeRapiUninit") == CountCalls("CeRapiInitEx"); }, 1000));
-    ASSERT_EQ(Leftovers(), QStringList());
+        [this] { return countCalls("CeRapiUninit") == countCalls("CeRapiInitEx"); }, 1000));
+    ASSERT_EQ(leftovers(), QStringList());
     // The simulator's own answering threads end within their delay.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ThreadCount() <= threadsAtStart; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return threadCount() <= threadsAtStart; }, 1000));
   }
 }
 

@@ -46,7 +46,7 @@ constexpr char kNoLimits[] = "Windows has no limit on a process's file sizes or 
 #endif
 
 // A phone dictionary, written independently of the program's own encoder.
-QByteArray Phone(const std::vector<udb::Word>& words) { return udb::OracleImageOf(words); }
+QByteArray phone(const std::vector<udb::Word>& words) { return udb::oracleImageOf(words); }
 
 #ifndef _WIN32
 // Limits the size of every file this process writes, for as long as it lives; a write beyond
@@ -70,97 +70,97 @@ class FileSizeLimit {
 class TransferTest : public DeviceWindowTest {};
 
 TEST_F(TransferTest, ReceiveLoadsThePhonesDictionary) {
-  WriteFile(PhoneFile("Storage"), Phone({{u"hello", 24}, {u"world", 248}}));
-  SetCurrentFile(TempPath("old.udb"));
-  Type("kept");
+  writeFile(phoneFile("Storage"), phone({{u"hello", 24}, {u"world", 248}}));
+  setCurrentFile(tempPath("old.udb"));
+  typeText("kept");
 
-  ClickOpenFromPhone();
-  EXPECT_EQ(Status(), "Connecting to Smartphone...");
-  EXPECT_TRUE(OpenFileName().isEmpty());
-  ASSERT_TRUE(WaitForStatus("Loaded 2 words")) << Status().toStdString();
+  clickOpenFromPhone();
+  EXPECT_EQ(shownStatus(), "Connecting to Smartphone...");
+  EXPECT_TRUE(openFileName().isEmpty());
+  ASSERT_TRUE(waitForStatus("Loaded 2 words")) << shownStatus().toStdString();
 
-  EXPECT_EQ(Words(), (std::vector<QString>{"hello", "world"}));
-  EXPECT_EQ(Priorities(), (std::vector<int>{1, 29}));
-  EXPECT_EQ(Title(), "Quillix - * ");
+  EXPECT_EQ(listedWords(), (std::vector<QString>{"hello", "world"}));
+  EXPECT_EQ(priorities(), (std::vector<int>{1, 29}));
+  EXPECT_EQ(shownTitle(), "Quillix - * ");
   EXPECT_TRUE(messages.empty());
-  ASSERT_TRUE(WaitForUninit());
-  EXPECT_TRUE(
-      Calls().contains("CeCreateFile /Storage/Application Data/System/mst9.udb 80000000 1 3 0"));
-  EXPECT_EQ(Calls().front(), "CeRapiInitEx");
-  EXPECT_EQ(Calls().back(), "CeRapiUninit");
-  EXPECT_EQ(CountCalls("CeRapiUninit"), 1);
-  EXPECT_EQ(CountCalls("CeCloseHandle"), 1);
+  ASSERT_TRUE(waitForUninit());
+  EXPECT_TRUE(loggedCalls().contains(
+      "CeCreateFile /Storage/Application Data/System/mst9.udb 80000000 1 3 0"));
+  EXPECT_EQ(loggedCalls().front(), "CeRapiInitEx");
+  EXPECT_EQ(loggedCalls().back(), "CeRapiUninit");
+  EXPECT_EQ(countCalls("CeRapiUninit"), 1);
+  EXPECT_EQ(countCalls("CeCloseHandle"), 1);
 }
 
 TEST_F(TransferTest, ReceiveCopiesAPhoneFileOfAnySize) {
   // 4100 bytes: a whole image and a few more; the load reads what it understands.
-  WriteFile(PhoneFile("Storage"), Phone({{u"big", 32}}) + QByteArray(4, '\x7f'));
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
-  EXPECT_TRUE(Calls().contains("CeReadFile 4100"));
-  ASSERT_TRUE(WaitForUninit());
+  writeFile(phoneFile("Storage"), phone({{u"big", 32}}) + QByteArray(4, '\x7f'));
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForStatus("Loaded 1 word")) << shownStatus().toStdString();
+  EXPECT_TRUE(loggedCalls().contains("CeReadFile 4100"));
+  ASSERT_TRUE(waitForUninit());
 }
 
 // The phone is only read: nothing is created there, and the words in the window stay.
 TEST_F(TransferTest, ReceiveWithoutAPhoneDictionaryCreatesNothing) {
-  Type("kept");
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit());
+  typeText("kept");
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
-  EXPECT_EQ(messages, (Messages{{MessageKind::Warning,
+  EXPECT_EQ(messages, (Messages{{MessageKind::kWarning,
                                  "Error #2: Could not open Dictionary\r\nThis may be caused by "
                                  "not having a dictionary file on your phone,\r\ntry creating a "
                                  "new one and save it to your phone"}}));
-  EXPECT_EQ(Status(), "Failed to load Smartphone Dictionary");
-  EXPECT_EQ(PhoneFolder("Storage"), QStringList());
-  EXPECT_EQ(Words(), std::vector<QString>{"kept"});
+  EXPECT_EQ(shownStatus(), "Failed to load Smartphone Dictionary");
+  EXPECT_EQ(phoneFolder("Storage"), QStringList());
+  EXPECT_EQ(listedWords(), std::vector<QString>{"kept"});
 }
 
 TEST_F(TransferTest, SendWritesTheImageToThePhone) {
   qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "1000");
-  const QString named = TempPath("mine.udb");
-  SetCurrentFile(named);
-  Type("hello");
+  const QString named = tempPath("mine.udb");
+  setCurrentFile(named);
+  typeText("hello");
   newWordEdit()->setText(QString::fromUtf16(u"gr\u00fc\u00df"));  // beyond what key clicks type
   QTest::keyClick(newWordEdit(), Qt::Key_Return);
 
-  ClickSaveToPhone();
-  EXPECT_EQ(Title(), "Quillix - * mine.udb");
-  EXPECT_EQ(Status(), "Connecting to Smartphone...");
-  EXPECT_EQ(OpenFileName(), named);
-  const QByteArray sent = udb::OracleImage({u"hello", u"gr\u00fc\u00df"});
+  clickSaveToPhone();
+  EXPECT_EQ(shownTitle(), "Quillix - * mine.udb");
+  EXPECT_EQ(shownStatus(), "Connecting to Smartphone...");
+  EXPECT_EQ(openFileName(), named);
+  const QByteArray sent = udb::oracleImage({u"hello", u"gr\u00fc\u00df"});
   // The window keeps working while the worker waits for the phone.
-  Type("later");
-  EXPECT_EQ(Words().size(), 3u);
-  EXPECT_EQ(Status(), "Unsaved Changes... 3 words");
-  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
+  typeText("later");
+  EXPECT_EQ(listedWords().size(), 3u);
+  EXPECT_EQ(shownStatus(), "Unsaved Changes... 3 words");
+  ASSERT_TRUE(waitForStatus("Dictionary updated on Smartphone"));
 
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), sent);
-  EXPECT_EQ(Title(), "Quillix - mine.udb");
-  EXPECT_EQ(shown, (Reports{{Box::Information, "Transfer complete!", kSent}}));
+  EXPECT_EQ(readFile(phoneFile("Storage")), sent);
+  EXPECT_EQ(shownTitle(), "Quillix - mine.udb");
+  EXPECT_EQ(shown, (Reports{{Box::kInformation, "Transfer complete!", kSent}}));
   EXPECT_FALSE(QFile::exists(named));
-  ASSERT_TRUE(WaitForUninit());
+  ASSERT_TRUE(waitForUninit());
   // Written whole under a name of this editor's own, then moved into place; the phone had no
   // dictionary, so there was nothing to back up or to move aside.
   const QString fresh = QStringLiteral("/Storage/Application Data/System/mst9-%1.new")
                             .arg(QCoreApplication::applicationPid());
-  EXPECT_TRUE(Calls().contains("CeCreateFile " + fresh + " C0000000 1 1 80"));
-  EXPECT_TRUE(Calls().contains("CeWriteFile 4096"));
+  EXPECT_TRUE(loggedCalls().contains("CeCreateFile " + fresh + " C0000000 1 1 80"));
+  EXPECT_TRUE(loggedCalls().contains("CeWriteFile 4096"));
   EXPECT_TRUE(
-      Calls().contains("CeMoveFile " + fresh + " /Storage/Application Data/System/mst9.udb"));
-  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
-  EXPECT_EQ(Backups(), QStringList());
-  EXPECT_EQ(CountCalls("CeRapiUninit"), 1);
+      loggedCalls().contains("CeMoveFile " + fresh + " /Storage/Application Data/System/mst9.udb"));
+  EXPECT_EQ(phoneFolder("Storage"), QStringList{"mst9.udb"});
+  EXPECT_EQ(backups(), QStringList());
+  EXPECT_EQ(countCalls("CeRapiUninit"), 1);
 }
 
 TEST_F(TransferTest, SendWithoutAFileNameEndsWithTheBareTitle) {
-  Type("hi");
-  ClickSaveToPhone();
-  EXPECT_EQ(Title(), "Quillix - * ");
-  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
-  EXPECT_EQ(Title(), "Quillix - ");
-  EXPECT_TRUE(OpenFileName().isEmpty());
-  ASSERT_TRUE(WaitForUninit());
+  typeText("hi");
+  clickSaveToPhone();
+  EXPECT_EQ(shownTitle(), "Quillix - * ");
+  ASSERT_TRUE(waitForStatus("Dictionary updated on Smartphone"));
+  EXPECT_EQ(shownTitle(), "Quillix - ");
+  EXPECT_TRUE(openFileName().isEmpty());
+  ASSERT_TRUE(waitForUninit());
 }
 
 // ---- the phone's folder --------------------------------------------------------------------
@@ -183,19 +183,19 @@ TEST_P(TransferFolderTest, MajorVersionChoosesTheFolder) {
     qputenv("FAKE_RAPI_MAJOR", "4");
     qputenv("FAKE_RAPI_FAIL", "CeGetVersionEx:50");
   }
-  Type("hi");
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
-  EXPECT_EQ(ReadFile(PhoneFile(c.storage)).size(), 4096);
-  EXPECT_FALSE(QFile::exists(PhoneFile(c.other)));
-  EXPECT_TRUE(Calls().contains("CeGetVersionEx 276"));
-  ASSERT_TRUE(WaitForUninit());
+  typeText("hi");
+  clickSaveToPhone();
+  ASSERT_TRUE(waitForStatus("Dictionary updated on Smartphone"));
+  EXPECT_EQ(readFile(phoneFile(c.storage)).size(), 4096);
+  EXPECT_FALSE(QFile::exists(phoneFile(c.other)));
+  EXPECT_TRUE(loggedCalls().contains("CeGetVersionEx 276"));
+  ASSERT_TRUE(waitForUninit());
 
-  WriteFile(PhoneFile(c.storage), Phone({{u"there", 40}}));
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForStatus("Loaded 1 word"));
-  EXPECT_EQ(Words(), std::vector<QString>{"there"});
-  ASSERT_TRUE(WaitForUninit(2));
+  writeFile(phoneFile(c.storage), phone({{u"there", 40}}));
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForStatus("Loaded 1 word"));
+  EXPECT_EQ(listedWords(), std::vector<QString>{"there"});
+  ASSERT_TRUE(waitForUninit(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- failures of the steps -----------------------------------------------------------------
 
-enum class Setup { None, BackupsBlocked, BackupsOnAFullDisk };
+enum class Setup { kNone, kBackupsBlocked, kBackupsOnAFullDisk };
 
 struct FailureCase {
   const char* name;
@@ -229,7 +229,7 @@ const char* const kBackupFailure =
     "Error: Could not back up the dictionary on the Smartphone.\r\nNothing was sent; the phone "
     "keeps its dictionary.";
 
-void SetIfGiven(const char* variable, const char* value) {
+void setIfGiven(const char* variable, const char* value) {
   if (value) qputenv(variable, value);
 }
 
@@ -241,81 +241,83 @@ class TransferFailureTest : public TransferTest,
 TEST_P(TransferFailureTest, ShowsItsMessageAndKeepsThePhonesDictionary) {
   const FailureCase& c = GetParam();
 #ifdef _WIN32
-  if (c.setup == Setup::BackupsOnAFullDisk) GTEST_SKIP() << "no file system is mounted there";
+  if (c.setup == Setup::kBackupsOnAFullDisk) GTEST_SKIP() << "no file system is mounted there";
 #else
   std::optional<fixtures::FullDisk> fullDisk;
-  if (c.setup == Setup::BackupsOnAFullDisk) {
-    fullDisk.emplace(platform::ToFileSystemPath(TempPath("data")));
-    if (!fullDisk->Unavailable().empty()) GTEST_SKIP() << fullDisk->Unavailable();
-    ASSERT_TRUE(fullDisk->Fill());
+  if (c.setup == Setup::kBackupsOnAFullDisk) {
+    fullDisk.emplace(platform::toFileSystemPath(tempPath("data")));
+    if (!fullDisk->unavailable().empty()) GTEST_SKIP() << fullDisk->unavailable();
+    ASSERT_TRUE(fullDisk->fill());
   }
 #endif
-  const QByteArray onPhone = Phone({{u"phone", 24}});
-  WriteFile(PhoneFile("Storage"), onPhone);
-  SetIfGiven("FAKE_RAPI_FAIL", c.failure);
-  SetIfGiven("FAKE_RAPI_FAIL_PATH", c.failurePath);
-  SetIfGiven("FAKE_RAPI_WRITE_LIMIT", c.writeLimit);
-  if (c.setup == Setup::BackupsBlocked) {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(BackupFolder()).path()));
-    WriteFile(BackupFolder(), "not a folder");
+  const QByteArray onPhone = phone({{u"phone", 24}});
+  writeFile(phoneFile("Storage"), onPhone);
+  setIfGiven("FAKE_RAPI_FAIL", c.failure);
+  setIfGiven("FAKE_RAPI_FAIL_PATH", c.failurePath);
+  setIfGiven("FAKE_RAPI_WRITE_LIMIT", c.writeLimit);
+  if (c.setup == Setup::kBackupsBlocked) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(backupFolder()).path()));
+    writeFile(backupFolder(), "not a folder");
   }
-  SetCurrentFile(TempPath("mine.udb"));
-  Type("desk");
-  const QString title = c.send ? "Quillix - * mine.udb" : Title();
+  setCurrentFile(tempPath("mine.udb"));
+  typeText("desk");
+  const QString title = c.send ? "Quillix - * mine.udb" : shownTitle();
 
-  c.send ? ClickSaveToPhone() : ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit());
+  c.send ? clickSaveToPhone() : clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
 
   EXPECT_EQ(shown, (Reports{{c.box, c.message, c.status}}));
-  EXPECT_EQ(Status(), c.status);
-  EXPECT_EQ(Title(), title);
-  EXPECT_EQ(Words(), std::vector<QString>{"desk"});
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), onPhone);
-  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
-  EXPECT_EQ(Leftovers(), QStringList());
+  EXPECT_EQ(shownStatus(), c.status);
+  EXPECT_EQ(shownTitle(), title);
+  EXPECT_EQ(listedWords(), std::vector<QString>{"desk"});
+  EXPECT_EQ(readFile(phoneFile("Storage")), onPhone);
+  EXPECT_EQ(phoneFolder("Storage"), QStringList{"mst9.udb"});
+  EXPECT_EQ(leftovers(), QStringList());
   // Every device file opened was closed again, and the connection ended once.
-  EXPECT_EQ(CountCalls("CeCloseHandle"),
-            Calls().filter(QRegularExpression("^CeCreateFile")).size() -
+  EXPECT_EQ(countCalls("CeCloseHandle"),
+            loggedCalls().filter(QRegularExpression("^CeCreateFile")).size() -
                 (c.failure && QString(c.failure).startsWith("CeCreateFile")));
-  EXPECT_EQ(CountCalls("CeRapiUninit"), 1);
+  EXPECT_EQ(countCalls("CeRapiUninit"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, TransferFailureTest,
     ::testing::Values(
-        FailureCase{"RemoteNotOpened", false, "CeCreateFile:5", nullptr, nullptr, Setup::None,
-                    Box::Plain, "Error: Could not open remote file.",
+        FailureCase{"RemoteNotOpened", false, "CeCreateFile:5", nullptr, nullptr, Setup::kNone,
+                    Box::kPlain, "Error: Could not open remote file.",
                     "Receiving Smartphone Dictionary..."},
-        FailureCase{"SizeQueryFailed", false, "CeGetFileSize:1234", nullptr, nullptr, Setup::None,
-                    Box::Plain, "Error #1234: Could not allocate file buffer.",
+        FailureCase{"SizeQueryFailed", false, "CeGetFileSize:1234", nullptr, nullptr, Setup::kNone,
+                    Box::kPlain, "Error #1234: Could not allocate file buffer.",
                     "Buffer allocation error :("},
-        FailureCase{"ReadFailed", false, "CeReadFile:3221225477", nullptr, nullptr, Setup::None,
-                    Box::Warning,
+        FailureCase{"ReadFailed", false, "CeReadFile:3221225477", nullptr, nullptr, Setup::kNone,
+                    Box::kWarning,
                     "Error #3221225477: Could not open Dictionary\r\nThis may be caused by not "
                     "having a dictionary file on your phone,\r\ntry creating a new one and save "
                     "it to your phone",
                     "Failed to load Smartphone Dictionary"},
-        FailureCase{"PhoneNotCreated", true, "CeCreateFile:5", ".new", nullptr, Setup::None,
-                    Box::Plain, "unable to create dictionary on Device",
+        FailureCase{"PhoneNotCreated", true, "CeCreateFile:5", ".new", nullptr, Setup::kNone,
+                    Box::kPlain, "unable to create dictionary on Device",
                     "Sending Smartphone Dictionary..."},
-        FailureCase{"PhoneWriteFailed", true, "CeWriteFile:112", nullptr, nullptr, Setup::None,
-                    Box::Plain, "Failed to Write Dictionary to Phone",
+        FailureCase{"PhoneWriteFailed", true, "CeWriteFile:112", nullptr, nullptr, Setup::kNone,
+                    Box::kPlain, "Failed to Write Dictionary to Phone",
                     "Sending Smartphone Dictionary..."},
-        FailureCase{"PhoneWriteStopsPartWay", true, nullptr, nullptr, "1000", Setup::None,
-                    Box::Plain, "Failed to Write Dictionary to Phone",
+        FailureCase{"PhoneWriteStopsPartWay", true, nullptr, nullptr, "1000", Setup::kNone,
+                    Box::kPlain, "Failed to Write Dictionary to Phone",
                     "Sending Smartphone Dictionary..."},
-        FailureCase{"OldNotMovedAside", true, "CeMoveFile:5", "mst9.udb", nullptr, Setup::None,
-                    Box::Plain, "Failed to Write Dictionary to Phone",
+        FailureCase{"OldNotMovedAside", true, "CeMoveFile:5", "mst9.udb", nullptr, Setup::kNone,
+                    Box::kPlain, "Failed to Write Dictionary to Phone",
                     "Sending Smartphone Dictionary..."},
-        FailureCase{"NewNotMovedIn", true, "CeMoveFile:5", ".new", nullptr, Setup::None, Box::Plain,
-                    "Failed to Write Dictionary to Phone", "Sending Smartphone Dictionary..."},
-        FailureCase{"PhoneNotReadForBackup", true, "CeReadFile:31", nullptr, nullptr, Setup::None,
-                    Box::Plain, kBackupFailure, "Backup failed, nothing sent"},
-        FailureCase{"BackupNotWritten", true, nullptr, nullptr, nullptr, Setup::BackupsBlocked,
-                    Box::Plain, kBackupFailure, "Backup failed, nothing sent"},
-        FailureCase{"BackupOnAFullDisk", true, nullptr, nullptr, nullptr, Setup::BackupsOnAFullDisk,
-                    Box::Plain, kBackupFailure, "Backup failed, nothing sent"}),
+        FailureCase{"NewNotMovedIn", true, "CeMoveFile:5", ".new", nullptr, Setup::kNone,
+                    Box::kPlain, "Failed to Write Dictionary to Phone",
+                    "Sending Smartphone Dictionary..."},
+        FailureCase{"PhoneNotReadForBackup", true, "CeReadFile:31", nullptr, nullptr, Setup::kNone,
+                    Box::kPlain, kBackupFailure, "Backup failed, nothing sent"},
+        FailureCase{"BackupNotWritten", true, nullptr, nullptr, nullptr, Setup::kBackupsBlocked,
+                    Box::kPlain, kBackupFailure, "Backup failed, nothing sent"},
+        FailureCase{"BackupOnAFullDisk", true, nullptr, nullptr, nullptr,
+                    Setup::kBackupsOnAFullDisk, Box::kPlain, kBackupFailure,
+                    "Backup failed, nothing sent"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransferTest, PhoneSizeTooLargeToHoldIsReportedNotFatal) {
@@ -324,7 +326,7 @@ TEST_F(TransferTest, PhoneSizeTooLargeToHoldIsReportedNotFatal) {
 #elif defined(_WIN32)
   GTEST_SKIP() << kNoLimits;
 #else
-  WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
+  writeFile(phoneFile("Storage"), phone({{u"phone", 24}}));
   qputenv("FAKE_RAPI_REPORTED_SIZE", "4294967294");
   // Caps this process's address space at 1 GiB beyond what it uses (its pages, as the kernel
   // counts them), far below what the reported size needs.
@@ -335,39 +337,39 @@ TEST_F(TransferTest, PhoneSizeTooLargeToHoldIsReportedNotFatal) {
   const rlimit saved = limit;
   limit.rlim_cur = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 30);
   ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
-  Type("desk");
+  typeText("desk");
 
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit());
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
   setrlimit(RLIMIT_AS, &saved);
 
   // The error number is whatever the phone last reported.
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].first, MessageKind::Plain);
+  EXPECT_EQ(messages[0].first, MessageKind::kPlain);
   EXPECT_TRUE(QRegularExpression("^Error #\\d+: Could not allocate file buffer\\.$")
                   .match(messages[0].second)
                   .hasMatch())
       << messages[0].second.toStdString();
-  EXPECT_EQ(Status(), "Buffer allocation error :(");
-  EXPECT_EQ(Words(), std::vector<QString>{"desk"});
+  EXPECT_EQ(shownStatus(), "Buffer allocation error :(");
+  EXPECT_EQ(listedWords(), std::vector<QString>{"desk"});
 #endif
 }
 
 TEST_F(TransferTest, ChecksumThatDoesNotFitStartsNoTransfer) {
   // Forty code units of U+FF00 sum far beyond what the checksum holds.
   const std::u16string wide(40, u'\uff00');
-  WriteFile(TempPath("wide.udb"), Phone({{wide.c_str(), 24}}));
-  form->ReadDictionary(TempPath("wide.udb"));
-  const QString title = Title();
-  ClickSaveToPhone();
+  writeFile(tempPath("wide.udb"), phone({{wide.c_str(), 24}}));
+  form->readDictionary(tempPath("wide.udb"));
+  const QString title = shownTitle();
+  clickSaveToPhone();
 
-  EXPECT_EQ(Status(), "Saving cancelled, checksum error");
-  EXPECT_EQ(Title(), title);
+  EXPECT_EQ(shownStatus(), "Saving cancelled, checksum error");
+  EXPECT_EQ(shownTitle(), title);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].first, MessageKind::Plain);
+  EXPECT_EQ(messages[0].first, MessageKind::kPlain);
   QTest::qWait(200);
-  EXPECT_TRUE(Calls().isEmpty());
+  EXPECT_TRUE(loggedCalls().isEmpty());
 }
 
 // The dictionary crosses no file on this computer: with no file of 4000 bytes or more
@@ -376,73 +378,73 @@ TEST_F(TransferTest, ReceivedDictionaryTravelsInMemoryAlone) {
 #ifdef _WIN32
   GTEST_SKIP() << kNoLimits;
 #else
-  WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
+  writeFile(phoneFile("Storage"), phone({{u"phone", 24}}));
   const FileSizeLimit limit(4000);
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit());
-  ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
-  EXPECT_EQ(Words(), std::vector<QString>{"phone"});
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit());
+  ASSERT_TRUE(waitForStatus("Loaded 1 word")) << shownStatus().toStdString();
+  EXPECT_EQ(listedWords(), std::vector<QString>{"phone"});
   EXPECT_TRUE(messages.empty());
 #endif
 }
 
 TEST_F(TransferTest, DictionaryLargerThanThePhonesImageIsNotSent) {
   // 100 words of 20 code units: 4410 bytes, whose checksum still fits as the units are small.
-  QByteArray file = udb::Header(4096, 15, 100);
-  for (int i = 0; i < 100; ++i) file += udb::Entry(24, QString(19, QChar(1)) + QChar(2 + i));
-  WriteFile(TempPath("long.udb"), file);
-  SetCurrentFile(TempPath("long.udb"));
-  form->ReadDictionary(TempPath("long.udb"));
-  ASSERT_EQ(Words().size(), 100u);
-  WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
-  const QString title = Title();
+  QByteArray file = udb::header(4096, 15, 100);
+  for (int i = 0; i < 100; ++i) file += udb::entry(24, QString(19, QChar(1)) + QChar(2 + i));
+  writeFile(tempPath("long.udb"), file);
+  setCurrentFile(tempPath("long.udb"));
+  form->readDictionary(tempPath("long.udb"));
+  ASSERT_EQ(listedWords().size(), 100u);
+  writeFile(phoneFile("Storage"), phone({{u"phone", 24}}));
+  const QString title = shownTitle();
 
-  ClickSaveToPhone();
-  EXPECT_EQ(messages, (Messages{{MessageKind::Plain,
+  clickSaveToPhone();
+  EXPECT_EQ(messages, (Messages{{MessageKind::kPlain,
                                  "This dictionary needs 4410 bytes, more than the 4096 the "
                                  "Smartphone holds.\r\nPlease delete one or more words and try "
                                  "again"}}));
-  EXPECT_EQ(Status(), "Saving cancelled, dictionary too large");
-  EXPECT_EQ(Title(), title);
+  EXPECT_EQ(shownStatus(), "Saving cancelled, dictionary too large");
+  EXPECT_EQ(shownTitle(), title);
   QTest::qWait(200);
-  EXPECT_TRUE(Calls().isEmpty());
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), Phone({{u"phone", 24}}));
+  EXPECT_TRUE(loggedCalls().isEmpty());
+  EXPECT_EQ(readFile(phoneFile("Storage")), phone({{u"phone", 24}}));
 }
 
 // A gibibyte more than the buffer holds: copied as told, it would run far past it. Counted
 // only up to the room each read had, the reads still claim more than the size reply: nothing
 // is loaded on them.
 TEST_F(TransferTest, ReadCountBeyondTheBufferIsNotTrusted) {
-  WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
+  writeFile(phoneFile("Storage"), phone({{u"phone", 24}}));
   qputenv("FAKE_RAPI_READ_EXTRA", "1073741824");
-  Type("desk");
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForUninit());
+  typeText("desk");
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForUninit());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
-  EXPECT_EQ(messages, (Messages{{MessageKind::Plain,
+  EXPECT_EQ(messages, (Messages{{MessageKind::kPlain,
                                  "Error: The Smartphone Dictionary holds more than the 4096 "
                                  "bytes the Smartphone reported.\r\nNothing was loaded."}}));
-  EXPECT_EQ(Words(), std::vector<QString>{"desk"});
+  EXPECT_EQ(listedWords(), std::vector<QString>{"desk"});
 }
 
 // ---- backups of the phone's dictionary -----------------------------------------------------
 
 TEST_F(TransferTest, SendKeepsACopyOfWhatThePhoneHeldAndTheLastTwenty) {
-  const QByteArray before = Phone({{u"before", 80}});
-  WriteFile(PhoneFile("Storage"), before);
-  ASSERT_TRUE(QDir().mkpath(BackupFolder()));
+  const QByteArray before = phone({{u"before", 80}});
+  writeFile(phoneFile("Storage"), before);
+  ASSERT_TRUE(QDir().mkpath(backupFolder()));
   for (int i = 0; i < 20; ++i)
-    WriteFile(BackupFolder() +
+    writeFile(backupFolder() +
                   QStringLiteral("/mst9-2020-01-01_00-00-%1-000.udb").arg(i, 2, 10, QChar('0')),
               "older");
-  Type("after");
+  typeText("after");
 
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
-  ASSERT_TRUE(WaitForUninit());
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"after"}));
+  clickSaveToPhone();
+  ASSERT_TRUE(waitForStatus("Dictionary updated on Smartphone"));
+  ASSERT_TRUE(waitForUninit());
+  EXPECT_EQ(readFile(phoneFile("Storage")), udb::oracleImage({u"after"}));
 
-  const QStringList kept = Backups();
+  const QStringList kept = backups();
   ASSERT_EQ(kept.size(), 20);
   EXPECT_FALSE(kept.contains("mst9-2020-01-01_00-00-00-000.udb"));
   EXPECT_TRUE(kept.contains("mst9-2020-01-01_00-00-01-000.udb"));
@@ -452,9 +454,9 @@ TEST_F(TransferTest, SendKeepsACopyOfWhatThePhoneHeldAndTheLastTwenty) {
                   .match(kept.last())
                   .hasMatch())
       << kept.last().toStdString();
-  EXPECT_EQ(ReadFile(BackupFolder() + "/" + kept.last()), before);
+  EXPECT_EQ(readFile(backupFolder() + "/" + kept.last()), before);
   // Moved aside while the new one went in, then removed.
-  EXPECT_EQ(PhoneFolder("Storage"), QStringList{"mst9.udb"});
+  EXPECT_EQ(phoneFolder("Storage"), QStringList{"mst9.udb"});
 }
 
 // Runs only as one of the editors that TwoEditorsEachSendTheirOwnWords starts.
@@ -464,11 +466,11 @@ TEST_F(TransferTest, EditorThatSendsOneWord) {
   checkLeftovers = false;
   // Long enough for the other editor to write its own image meanwhile.
   qputenv("FAKE_RAPI_CONNECT_DELAY_MS", "2000");
-  Type(word);
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone", 10000));
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({word.toStdU16String()}));
-  ASSERT_TRUE(WaitForUninit());
+  typeText(word);
+  clickSaveToPhone();
+  ASSERT_TRUE(waitForStatus("Dictionary updated on Smartphone", 10000));
+  EXPECT_EQ(readFile(phoneFile("Storage")), udb::oracleImage({word.toStdU16String()}));
+  ASSERT_TRUE(waitForUninit());
 }
 
 TEST_F(TransferTest, TwoEditorsEachSendTheirOwnWords) {
@@ -502,20 +504,20 @@ TEST_F(TransferTest, ProgramFolderThatCannotBeWrittenTakesNoPartInATransfer) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path().toStdString()))
     ASSERT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
   ASSERT_EQ(::chown(dir.path().toLocal8Bit().constData(), kNobody, kNobody), 0);
-  WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
+  writeFile(phoneFile("Storage"), phone({{u"phone", 24}}));
   ASSERT_EQ(::seteuid(kNobody), 0);
   const auto restore = qScopeGuard([] { ::seteuid(0); });
 
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForStatus("Loaded 1 word")) << Status().toStdString();
-  ASSERT_TRUE(WaitForUninit());
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForStatus("Loaded 1 word")) << shownStatus().toStdString();
+  ASSERT_TRUE(waitForUninit());
 
-  Type("desk");
-  ClickSaveToPhone();
-  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
-  ASSERT_TRUE(WaitForUninit(2));
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"phone", u"desk"}));
-  EXPECT_EQ(shown, (Reports{{Box::Information, "Transfer complete!", kSent}}));
+  typeText("desk");
+  clickSaveToPhone();
+  ASSERT_TRUE(waitForStatus("Dictionary updated on Smartphone"));
+  ASSERT_TRUE(waitForUninit(2));
+  EXPECT_EQ(readFile(phoneFile("Storage")), udb::oracleImage({u"phone", u"desk"}));
+  EXPECT_EQ(shown, (Reports{{Box::kInformation, "Transfer complete!", kSent}}));
 #endif
 }
 
@@ -526,19 +528,19 @@ class TransferConnectionTest : public TransferTest, public ::testing::WithParamI
 TEST_P(TransferConnectionTest, RefusedConnectionIsReported) {
   const bool send = GetParam();
   qputenv("FAKE_RAPI_CONNECT", "refused");
-  SetCurrentFile(TempPath("mine.udb"));
-  Type("desk");
-  const QString title = send ? "Quillix - * mine.udb" : Title();
+  setCurrentFile(tempPath("mine.udb"));
+  typeText("desk");
+  const QString title = send ? "Quillix - * mine.udb" : shownTitle();
 
-  send ? ClickSaveToPhone() : ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForStatus("Connection to Smartphone Failed"));
+  send ? clickSaveToPhone() : clickOpenFromPhone();
+  ASSERT_TRUE(waitForStatus("Connection to Smartphone Failed"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
-  EXPECT_EQ(shown, (Reports{{Box::Warning, kConnectionFailure, kNotConnected}}));
-  EXPECT_EQ(Title(), title);
-  EXPECT_EQ(Words(), std::vector<QString>{"desk"});
-  EXPECT_EQ(OpenFileName().isEmpty(), !send);
-  EXPECT_FALSE(QFile::exists(TempPath("mine.udb")));
-  EXPECT_EQ(Calls(), (QStringList{"CeRapiInitEx", "CeRapiUninit"}));
+  EXPECT_EQ(shown, (Reports{{Box::kWarning, kConnectionFailure, kNotConnected}}));
+  EXPECT_EQ(shownTitle(), title);
+  EXPECT_EQ(listedWords(), std::vector<QString>{"desk"});
+  EXPECT_EQ(openFileName().isEmpty(), !send);
+  EXPECT_FALSE(QFile::exists(tempPath("mine.udb")));
+  EXPECT_EQ(loggedCalls(), (QStringList{"CeRapiInitEx", "CeRapiUninit"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, TransferConnectionTest, ::testing::Bool());
@@ -547,31 +549,31 @@ TEST_F(TransferTest, UnansweredConnectionFailsAfterFiveSeconds) {
   qputenv("FAKE_RAPI_CONNECT", "silent");
   QElapsedTimer clock;
   clock.start();
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForStatus("Connection to Smartphone Failed", 10000));
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForStatus("Connection to Smartphone Failed", 10000));
   EXPECT_GE(clock.elapsed(), 4900);
   EXPECT_LT(clock.elapsed(), 8000);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }));
-  EXPECT_EQ(shown, (Reports{{Box::Warning, kConnectionFailure, kNotConnected}}));
-  EXPECT_EQ(CountCalls("CeRapiUninit"), 1);
+  EXPECT_EQ(shown, (Reports{{Box::kWarning, kConnectionFailure, kNotConnected}}));
+  EXPECT_EQ(countCalls("CeRapiUninit"), 1);
 }
 
 TEST_F(TransferTest, SecondTransferWaitsItsTurnOrIsRefused) {
-  WriteFile(PhoneFile("Storage"), Phone({{u"phone", 24}}));
-  Type("desk");
-  ClickSaveToPhone();
-  ClickOpenFromPhone();
-  EXPECT_EQ(Status(), "Please wait, a transfer is in progress");
-  ASSERT_TRUE(WaitForStatus("Dictionary updated on Smartphone"));
-  ASSERT_TRUE(WaitForUninit());
-  EXPECT_EQ(CountCalls("CeRapiInitEx"), 1);
-  EXPECT_EQ(Words(), std::vector<QString>{"desk"});
-  EXPECT_EQ(ReadFile(PhoneFile("Storage")), udb::OracleImage({u"desk"}));
+  writeFile(phoneFile("Storage"), phone({{u"phone", 24}}));
+  typeText("desk");
+  clickSaveToPhone();
+  clickOpenFromPhone();
+  EXPECT_EQ(shownStatus(), "Please wait, a transfer is in progress");
+  ASSERT_TRUE(waitForStatus("Dictionary updated on Smartphone"));
+  ASSERT_TRUE(waitForUninit());
+  EXPECT_EQ(countCalls("CeRapiInitEx"), 1);
+  EXPECT_EQ(listedWords(), std::vector<QString>{"desk"});
+  EXPECT_EQ(readFile(phoneFile("Storage")), udb::oracleImage({u"desk"}));
 
   // Once it has ended, the next one runs.
-  ClickOpenFromPhone();
-  ASSERT_TRUE(WaitForStatus("Loaded 1 word"));
-  ASSERT_TRUE(WaitForUninit(2));
+  clickOpenFromPhone();
+  ASSERT_TRUE(waitForStatus("Loaded 1 word"));
+  ASSERT_TRUE(waitForUninit(2));
 }
 
 }  // namespace

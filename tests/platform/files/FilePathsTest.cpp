@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 const QString kBinaryFolder = QDir(QStringLiteral(TEST_BINARY_DIR)).canonicalPath();
 
 // Runs the command from another folder and answers what it printed.
-std::string OutputFrom(const fs::path& folder, const std::string& command) {
+std::string outputFrom(const fs::path& folder, const std::string& command) {
   std::string output;
   FILE* pipe = popen(("cd '" + folder.native() + "' && " + command).c_str(), "r");
   if (!pipe) return output;
@@ -34,7 +34,7 @@ std::string OutputFrom(const fs::path& folder, const std::string& command) {
 }
 
 TEST(FileBesideExecutable, IsInTheFolderOfTheProgramFile) {
-  EXPECT_EQ(platform::FileBesideExecutable(QStringLiteral("QUILLIX.HLP")),
+  EXPECT_EQ(platform::fileBesideExecutable(QStringLiteral("QUILLIX.HLP")),
             kBinaryFolder + QStringLiteral("/QUILLIX.HLP"));
 }
 
@@ -45,7 +45,7 @@ TEST(FileBesideExecutable, IsInTheRealFolderWhenStartedThroughALinkFromElsewhere
   const fs::path link = folder / "linked-program";
   fs::create_symlink(fs::read_symlink("/proc/self/exe"), link);
 
-  const std::string printed = OutputFrom(folder, "./linked-program --print-beside");
+  const std::string printed = outputFrom(folder, "./linked-program --print-beside");
 
   fs::remove_all(folder);
   EXPECT_EQ(QString::fromStdString(printed), kBinaryFolder + QStringLiteral("/name"));
@@ -57,7 +57,7 @@ TEST(FileBesideExecutable, IsInTheRealFolderWhenStartedThroughALinkFromElsewhere
 int main(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
   if (argc == 2 && std::string_view(argv[1]) == "--print-beside") {
-    std::cout << platform::FileBesideExecutable(QStringLiteral("name")).toStdString();
+    std::cout << platform::fileBesideExecutable(QStringLiteral("name")).toStdString();
     return 0;
   }
   ::testing::InitGoogleTest(&argc, argv);

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Every name under `folder`, relative to it, sorted: a temporary file left behind shows here.
-std::string Tree(const fs::path& folder) {
+std::string treeOf(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::recursive_directory_iterator(folder))
     names.push_back(entry.path().lexically_relative(folder).string());
@@ -65,44 +65,44 @@ struct LinkCase {
 
 void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
 
-void PlainFile(const fs::path& dir) { fixtures::WriteAll(dir / "file.udb", kOld); }
+void plainFile(const fs::path& dir) { fixtures::writeAll(dir / "file.udb", kOld); }
 
-void LinkToFile(const fs::path& dir) {
-  fixtures::WriteAll(dir / "real.udb", kOld);
-  fixtures::MakeLink(dir / "link.udb", "real.udb");
+void linkToFile(const fs::path& dir) {
+  fixtures::writeAll(dir / "real.udb", kOld);
+  fixtures::makeLink(dir / "link.udb", "real.udb");
 }
 
-void ChainAcrossFolders(const fs::path& dir) {
+void chainAcrossFolders(const fs::path& dir) {
   fs::create_directory(dir / "sub");
-  fixtures::WriteAll(dir / "sub/real.udb", kOld);
-  fixtures::MakeLink(dir / "sub/hop.udb", "real.udb");
-  fixtures::MakeLink(dir / "link.udb", "sub/hop.udb");
+  fixtures::writeAll(dir / "sub/real.udb", kOld);
+  fixtures::makeLink(dir / "sub/hop.udb", "real.udb");
+  fixtures::makeLink(dir / "link.udb", "sub/hop.udb");
 }
 
-void DanglingLink(const fs::path& dir) { fixtures::MakeLink(dir / "link.udb", "new.udb"); }
+void danglingLink(const fs::path& dir) { fixtures::makeLink(dir / "link.udb", "new.udb"); }
 
 class SaveFileLinkTest : public SaveFileTest, public ::testing::WithParamInterface<LinkCase> {};
 
 TEST_P(SaveFileLinkTest, WritesTheFileTheNameLeadsToAndKeepsEveryLink) {
-  GetParam().make(folder.Path());
+  GetParam().make(folder.path());
   const fs::path saved = folder / GetParam().saved;
   const bool wasLink = fs::is_symlink(saved);
 
-  EXPECT_EQ(Save(saved, kNew), std::nullopt);
+  EXPECT_EQ(save(saved, kNew), std::nullopt);
 
-  EXPECT_EQ(fixtures::ReadAll(folder / GetParam().target), kNew);
+  EXPECT_EQ(fixtures::readAll(folder / GetParam().target), kNew);
   EXPECT_EQ(fs::is_symlink(saved), wasLink);
-  EXPECT_EQ(Tree(folder.Path()), GetParam().tree);
+  EXPECT_EQ(treeOf(folder.path()), GetParam().tree);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Links, SaveFileLinkTest,
     ::testing::Values(
-        LinkCase{"PlainFile", "file.udb", "file.udb", "file.udb", PlainFile},
-        LinkCase{"LinkToFile", "link.udb", "real.udb", "link.udb real.udb", LinkToFile},
+        LinkCase{"PlainFile", "file.udb", "file.udb", "file.udb", plainFile},
+        LinkCase{"LinkToFile", "link.udb", "real.udb", "link.udb real.udb", linkToFile},
         LinkCase{"ChainAcrossFolders", "link.udb", "sub/real.udb",
-                 "link.udb sub sub/hop.udb sub/real.udb", ChainAcrossFolders},
-        LinkCase{"DanglingLink", "link.udb", "new.udb", "link.udb new.udb", DanglingLink}),
+                 "link.udb sub sub/hop.udb sub/real.udb", chainAcrossFolders},
+        LinkCase{"DanglingLink", "link.udb", "new.udb", "link.udb new.udb", danglingLink}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- anything but a regular file is left alone ---------------------------------------------
@@ -111,22 +111,22 @@ class SaveFileSpecialTest : public SaveFileTest,
                             public ::testing::WithParamInterface<fixtures::SpecialFile> {};
 
 TEST_P(SaveFileSpecialTest, IsRefusedAtOnceAndLeftAsItWas) {
-  if (GetParam().needsRoot && !fixtures::RunningAsRoot()) GTEST_SKIP() << "only root makes devices";
+  if (GetParam().needsRoot && !fixtures::runningAsRoot()) GTEST_SKIP() << "only root makes devices";
   const fs::path path = folder / "x.udb";
   ASSERT_TRUE(GetParam().make(path));
   const fs::file_type type = fs::status(path).type();
-  const std::string tree = Tree(folder.Path());
+  const std::string tree = treeOf(folder.path());
 
   alarm(10);  // a save that blocks ends the test as a failure
-  EXPECT_EQ(Save(path, kNew), "It is not a regular file.");
+  EXPECT_EQ(save(path, kNew), "It is not a regular file.");
   alarm(0);
 
   EXPECT_EQ(fs::status(path).type(), type);
-  EXPECT_EQ(Tree(folder.Path()), tree);
+  EXPECT_EQ(treeOf(folder.path()), tree);
 }
 
 INSTANTIATE_TEST_SUITE_P(Special, SaveFileSpecialTest,
-                         ::testing::ValuesIn(fixtures::SpecialFiles()),
+                         ::testing::ValuesIn(fixtures::specialFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the replaced file keeps its owner, group and mode --------------------------------------
@@ -136,30 +136,30 @@ class SaveFileOwnerTest : public SaveFileTest,
 
 TEST_P(SaveFileOwnerTest, KeepsOwnerGroupAndEveryModeBit) {
   const fixtures::Ownership& c = GetParam();
-  if (c.needsRoot && !fixtures::RunningAsRoot()) GTEST_SKIP() << "needs root to set up";
+  if (c.needsRoot && !fixtures::runningAsRoot()) GTEST_SKIP() << "needs root to set up";
   const fs::path path = folder / "x.udb";
-  fixtures::WriteAll(path, kOld);
+  fixtures::writeAll(path, kOld);
   const uid_t user = c.needsRoot ? c.user : geteuid();
   const gid_t group = c.needsRoot ? c.group : getegid();
   ASSERT_EQ(chown(path.c_str(), user, group), 0);
   ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
 
-  EXPECT_EQ(Save(path, kNew), std::nullopt);
+  EXPECT_EQ(save(path, kNew), std::nullopt);
 
   struct stat after {};
   ASSERT_EQ(stat(path.c_str(), &after), 0);
-  EXPECT_EQ(fixtures::ReadAll(path), kNew);
+  EXPECT_EQ(fixtures::readAll(path), kNew);
   EXPECT_EQ(after.st_uid, user);
   EXPECT_EQ(after.st_gid, group);
   EXPECT_EQ(after.st_mode & 07777, c.mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, SaveFileOwnerTest, ::testing::ValuesIn(fixtures::Ownerships()),
+INSTANTIATE_TEST_SUITE_P(Owners, SaveFileOwnerTest, ::testing::ValuesIn(fixtures::ownerships()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFileTest, ANewFileGetsTheModeTheUserMaskAllows) {
   const mode_t previous = umask(027);
-  const std::optional<std::string> failure = Save(folder / "x.udb", kNew);
+  const std::optional<std::string> failure = save(folder / "x.udb", kNew);
   umask(previous);
   EXPECT_EQ(failure, std::nullopt);
   EXPECT_EQ(fs::status(folder / "x.udb").permissions(),
@@ -187,29 +187,29 @@ TEST_P(SaveFileInPlaceTest, WritesAWritableFileDirectlyAndNothingElse) {
   const fs::path locked = folder / "locked";
   const fs::path path = locked / "x.udb";
   fs::create_directory(locked);
-  fixtures::WriteAll(path, kOld);
-  ASSERT_TRUE(fixtures::LockInItsFolder(path, c.fileMode));
+  fixtures::writeAll(path, kOld);
+  ASSERT_TRUE(fixtures::lockInItsFolder(path, c.fileMode));
   struct stat before {};
   ASSERT_EQ(stat(path.c_str(), &before), 0);
   const std::string content = kNew + std::string(4096, 'x');
 
-  const auto failure = fixtures::RunInChild(
+  const auto failure = fixtures::runInChild(
       [&] {
         const rlimit limit{c.sizeLimit, c.sizeLimit};
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, SIG_IGN);  // going past the limit then fails with EFBIG
-        return Save(path, content).value_or("");
+        return save(path, content).value_or("");
       },
-      fixtures::RunAs::Unprivileged);
+      fixtures::RunAs::kUnprivileged);
 
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(*failure, c.reason);
-  EXPECT_EQ(fixtures::ReadAll(path), c.saved ? content : kOld);
+  EXPECT_EQ(fixtures::readAll(path), c.saved ? content : kOld);
   struct stat after {};
   ASSERT_EQ(stat(path.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_mode, before.st_mode);
-  EXPECT_EQ(Tree(locked), "x.udb");
+  EXPECT_EQ(treeOf(locked), "x.udb");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -232,15 +232,15 @@ class SaveFileCommitTest : public SaveFileTest, public ::testing::WithParamInter
 
 TEST_P(SaveFileCommitTest, FailsAndKeepsTheOldFileWithoutDebris) {
   const fs::path path = folder / "x.udb";
-  fixtures::WriteAll(path, kOld);
+  fixtures::writeAll(path, kOld);
   // The new content has no name until it is complete, so every file of the folder is hit.
-  setenv("FAULTSHIM_PATH", folder.Path().c_str(), 1);
+  setenv("FAULTSHIM_PATH", folder.path().c_str(), 1);
   setenv(GetParam().variable, "5", 1);  // EIO
 
-  EXPECT_EQ(Save(path, kNew), "Input/output error");
+  EXPECT_EQ(save(path, kNew), "Input/output error");
 
-  EXPECT_EQ(fixtures::ReadAll(path), kOld);
-  EXPECT_EQ(Tree(folder.Path()), "x.udb");
+  EXPECT_EQ(fixtures::readAll(path), kOld);
+  EXPECT_EQ(treeOf(folder.path()), "x.udb");
 }
 
 INSTANTIATE_TEST_SUITE_P(Commit, SaveFileCommitTest,
@@ -250,26 +250,26 @@ INSTANTIATE_TEST_SUITE_P(Commit, SaveFileCommitTest,
 
 // ---- a replacement only where it loses nothing; in place otherwise ---------------------------
 
-ino_t Inode(const fs::path& path) {
+ino_t inodeOf(const fs::path& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
 TEST_F(SaveFileTest, AFileWithASecondNameIsWrittenInPlaceSoBothNamesSeeTheNewContent) {
   const fs::path path = folder / "mst9.udb";
-  fixtures::WriteAll(path, kOld);
+  fixtures::writeAll(path, kOld);
   fs::create_hard_link(path, folder / "backup.udb");
 
-  EXPECT_EQ(Save(path, kNew), std::nullopt);
+  EXPECT_EQ(save(path, kNew), std::nullopt);
 
-  EXPECT_EQ(fixtures::ReadAll(path), kNew);
-  EXPECT_EQ(fixtures::ReadAll(folder / "backup.udb"), kNew);
-  EXPECT_EQ(Inode(path), Inode(folder / "backup.udb"));
-  EXPECT_EQ(Tree(folder.Path()), "backup.udb mst9.udb");
+  EXPECT_EQ(fixtures::readAll(path), kNew);
+  EXPECT_EQ(fixtures::readAll(folder / "backup.udb"), kNew);
+  EXPECT_EQ(inodeOf(path), inodeOf(folder / "backup.udb"));
+  EXPECT_EQ(treeOf(folder.path()), "backup.udb mst9.udb");
 }
 
 // An ACL as the system stores it: a version, then (tag, permissions, id) entries by tag.
-std::string Acl(std::initializer_list<std::array<unsigned, 3>> entries) {
+std::string acl(std::initializer_list<std::array<unsigned, 3>> entries) {
   std::string bytes{2, 0, 0, 0};
   for (const auto& [tag, perms, id] : entries) {
     for (unsigned value : {tag, tag >> 8, perms, perms >> 8, id, id >> 8, id >> 16, id >> 24})
@@ -282,17 +282,17 @@ constexpr unsigned kUserObj = 1, kUser = 2, kGroupObj = 4, kMask = 0x10, kOther 
 constexpr unsigned kNoId = 0xFFFFFFFF;
 
 // User 1000 may read and write, the owning group only read, the mask lets both through.
-const std::string kSharedAcl = Acl({{kUserObj, 6, kNoId},
+const std::string kSharedAcl = acl({{kUserObj, 6, kNoId},
                                     {kUser, 6, 1000},
                                     {kGroupObj, 4, kNoId},
                                     {kMask, 6, kNoId},
                                     {kOther, 0, kNoId}});
 
-bool SetAttribute(const fs::path& path, const char* name, const std::string& value) {
+bool setAttribute(const fs::path& path, const char* name, const std::string& value) {
   return ::setxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
 }
 
-std::map<std::string, std::string> Attributes(const fs::path& path) {
+std::map<std::string, std::string> attributes(const fs::path& path) {
   std::map<std::string, std::string> attributes;
   std::string names(4096, '\0');
   const ssize_t size = ::listxattr(path.c_str(), names.data(), names.size());
@@ -308,38 +308,38 @@ std::map<std::string, std::string> Attributes(const fs::path& path) {
 
 TEST_F(SaveFileTest, TheAclAndExtendedAttributesOfTheFileSurviveTheSave) {
   const fs::path path = folder / "x.udb";
-  fixtures::WriteAll(path, kOld);
-  if (!SetAttribute(path, "user.origin", "phone") ||
-      !SetAttribute(path, "system.posix_acl_access", kSharedAcl))
+  fixtures::writeAll(path, kOld);
+  if (!setAttribute(path, "user.origin", "phone") ||
+      !setAttribute(path, "system.posix_acl_access", kSharedAcl))
     GTEST_SKIP() << "the temporary folder's file system takes no ACL or user attribute";
-  const auto before = Attributes(path);
+  const auto before = attributes(path);
   ASSERT_EQ(fs::status(path).permissions(), fs::perms(0660));
 
-  EXPECT_EQ(Save(path, kNew), std::nullopt);
+  EXPECT_EQ(save(path, kNew), std::nullopt);
 
-  EXPECT_EQ(fixtures::ReadAll(path), kNew);
-  EXPECT_EQ(Attributes(path), before);
+  EXPECT_EQ(fixtures::readAll(path), kNew);
+  EXPECT_EQ(attributes(path), before);
   EXPECT_EQ(fs::status(path).permissions(), fs::perms(0660));
-  EXPECT_EQ(Tree(folder.Path()), "x.udb");
+  EXPECT_EQ(treeOf(folder.path()), "x.udb");
 }
 
 TEST_F(SaveFileTest, AFolderDefaultAclAddsNothingToAFileThatHadNone) {
   const fs::path shared = folder / "shared";
   fs::create_directory(shared);
-  const std::string inherited = Acl({{kUserObj, 7, kNoId},
+  const std::string inherited = acl({{kUserObj, 7, kNoId},
                                      {kUser, 7, 1000},
                                      {kGroupObj, 5, kNoId},
                                      {kMask, 7, kNoId},
                                      {kOther, 5, kNoId}});
-  fixtures::WriteAll(shared / "x.udb", kOld);
+  fixtures::writeAll(shared / "x.udb", kOld);
   fs::permissions(shared / "x.udb", fs::perms(0600));
-  if (!SetAttribute(shared, "system.posix_acl_default", inherited))
+  if (!setAttribute(shared, "system.posix_acl_default", inherited))
     GTEST_SKIP() << "the temporary folder's file system takes no ACL";
 
-  EXPECT_EQ(Save(shared / "x.udb", kNew), std::nullopt);
+  EXPECT_EQ(save(shared / "x.udb", kNew), std::nullopt);
 
-  EXPECT_EQ(fixtures::ReadAll(shared / "x.udb"), kNew);
-  EXPECT_EQ(Attributes(shared / "x.udb"), (std::map<std::string, std::string>{}));
+  EXPECT_EQ(fixtures::readAll(shared / "x.udb"), kNew);
+  EXPECT_EQ(attributes(shared / "x.udb"), (std::map<std::string, std::string>{}));
   EXPECT_EQ(fs::status(shared / "x.udb").permissions(), fs::perms(0600));
 }
 
@@ -356,29 +356,29 @@ class SaveFileForeignTest : public SaveFileTest,
                             public ::testing::WithParamInterface<ForeignCase> {};
 
 TEST_P(SaveFileForeignTest, AnotherUsersWritableFileStaysTheirs) {
-  if (!fixtures::RunningAsRoot()) GTEST_SKIP() << "needs root to give the file to user 1000";
+  if (!fixtures::runningAsRoot()) GTEST_SKIP() << "needs root to give the file to user 1000";
   const fs::path shared = folder / "shared";
   fs::create_directory(shared);
   const fs::path path = shared / "x.udb";
-  fixtures::WriteAll(path, kOld);
+  fixtures::writeAll(path, kOld);
   ASSERT_EQ(chown(path.c_str(), 1000, 1000), 0);
   ASSERT_EQ(chmod(path.c_str(), 0666), 0);
   ASSERT_EQ(chmod(shared.c_str(), GetParam().folderMode), 0);
-  fixtures::OpenToEveryone(shared);
-  const ino_t inode = Inode(path);
+  fixtures::openToEveryone(shared);
+  const ino_t inode = inodeOf(path);
 
-  const auto failure = fixtures::RunInChild([&] { return Save(path, kNew).value_or(""); },
-                                            fixtures::RunAs::Unprivileged);
+  const auto failure = fixtures::runInChild([&] { return save(path, kNew).value_or(""); },
+                                            fixtures::RunAs::kUnprivileged);
 
   EXPECT_EQ(failure, "");
-  EXPECT_EQ(fixtures::ReadAll(path), kNew);
+  EXPECT_EQ(fixtures::readAll(path), kNew);
   struct stat after {};
   ASSERT_EQ(stat(path.c_str(), &after), 0);
   EXPECT_EQ(after.st_uid, 1000u);
   EXPECT_EQ(after.st_gid, 1000u);
   EXPECT_EQ(after.st_mode & 07777, 0666u);
   EXPECT_EQ(after.st_ino, inode);
-  EXPECT_EQ(Tree(shared), "x.udb");
+  EXPECT_EQ(treeOf(shared), "x.udb");
 }
 
 INSTANTIATE_TEST_SUITE_P(Foreign, SaveFileForeignTest,
@@ -391,20 +391,20 @@ TEST_F(SaveFileTest, AWriteOnlyFileOfTheSaverIsReplacedKeepingItsMode) {
   const fs::path shared = folder / "shared";
   fs::create_directory(shared);
   const fs::path path = shared / "x.udb";
-  fixtures::WriteAll(path, kOld);
-  ASSERT_EQ(chown(path.c_str(), fixtures::UnprivilegedUser(), fixtures::UnprivilegedGroup()), 0);
+  fixtures::writeAll(path, kOld);
+  ASSERT_EQ(chown(path.c_str(), fixtures::unprivilegedUser(), fixtures::unprivilegedGroup()), 0);
   ASSERT_EQ(chmod(path.c_str(), 0200), 0);
   ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
-  fixtures::OpenToEveryone(shared);
+  fixtures::openToEveryone(shared);
 
-  const auto failure = fixtures::RunInChild([&] { return Save(path, kNew).value_or(""); },
-                                            fixtures::RunAs::Unprivileged);
+  const auto failure = fixtures::runInChild([&] { return save(path, kNew).value_or(""); },
+                                            fixtures::RunAs::kUnprivileged);
 
   EXPECT_EQ(failure, "");
   EXPECT_EQ(fs::status(path).permissions(), fs::perms(0200));
   fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
-  EXPECT_EQ(fixtures::ReadAll(path), kNew);
-  EXPECT_EQ(Tree(shared), "x.udb");
+  EXPECT_EQ(fixtures::readAll(path), kNew);
+  EXPECT_EQ(treeOf(shared), "x.udb");
 }
 
 // A rename that the system refuses for the place, not for the disk, is not the end of it.
@@ -420,16 +420,16 @@ class SaveFileRefusedRenameTest : public SaveFileTest,
 
 TEST_P(SaveFileRefusedRenameTest, WritesInPlaceInstead) {
   const fs::path path = folder / "x.udb";
-  fixtures::WriteAll(path, kOld);
-  const ino_t inode = Inode(path);
+  fixtures::writeAll(path, kOld);
+  const ino_t inode = inodeOf(path);
   setenv("FAULTSHIM_PATH", "x.udb", 1);
   setenv("FAULTSHIM_RENAME", GetParam().error, 1);
 
-  EXPECT_EQ(Save(path, kNew), std::nullopt);
+  EXPECT_EQ(save(path, kNew), std::nullopt);
 
-  EXPECT_EQ(fixtures::ReadAll(path), kNew);
-  EXPECT_EQ(Inode(path), inode);
-  EXPECT_EQ(Tree(folder.Path()), "x.udb");
+  EXPECT_EQ(fixtures::readAll(path), kNew);
+  EXPECT_EQ(inodeOf(path), inode);
+  EXPECT_EQ(treeOf(folder.path()), "x.udb");
 }
 
 INSTANTIATE_TEST_SUITE_P(RefusedRename, SaveFileRefusedRenameTest,
@@ -442,19 +442,19 @@ INSTANTIATE_TEST_SUITE_P(RefusedRename, SaveFileRefusedRenameTest,
 TEST_F(SaveFileTest, ABindMountedFileIsWrittenThroughTheMount) {
   const fs::path path = folder / "x.udb";
   const fs::path source = folder / "source.udb";
-  fixtures::WriteAll(path, "");
-  fixtures::WriteAll(source, kOld);
+  fixtures::writeAll(path, "");
+  fixtures::writeAll(source, kOld);
   if (::mount(source.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0)
     GTEST_SKIP() << "this process may not bind-mount a file: " << std::strerror(errno);
 
-  const std::optional<std::string> failure = Save(path, kNew);
-  const std::string seen = fixtures::ReadAll(path);
+  const std::optional<std::string> failure = save(path, kNew);
+  const std::string seen = fixtures::readAll(path);
   ::umount2(path.c_str(), MNT_DETACH);
 
   EXPECT_EQ(failure, std::nullopt);
   EXPECT_EQ(seen, kNew);
-  EXPECT_EQ(fixtures::ReadAll(source), kNew);
-  EXPECT_EQ(Tree(folder.Path()), "source.udb x.udb");
+  EXPECT_EQ(fixtures::readAll(source), kNew);
+  EXPECT_EQ(treeOf(folder.path()), "source.udb x.udb");
 }
 
 // ---- temporary names fit the folder ----------------------------------------------------------
@@ -471,17 +471,17 @@ class SaveFileLongNameTest : public SaveFileTest,
                              public ::testing::WithParamInterface<LongNameCase> {};
 
 TEST_P(SaveFileLongNameTest, ANameOfTheFolderLimitIsSaved) {
-  const long limit = pathconf(folder.Path().c_str(), _PC_NAME_MAX);
+  const long limit = pathconf(folder.path().c_str(), _PC_NAME_MAX);
   ASSERT_GT(limit, 4);
   const std::string name = std::string(static_cast<std::size_t>(limit) - 4, 'n') + ".udb";
-  const fs::path path = folder.Path() / name;
-  if (GetParam().exists) fixtures::WriteAll(path, kOld);
+  const fs::path path = folder.path() / name;
+  if (GetParam().exists) fixtures::writeAll(path, kOld);
   if (GetParam().unnamedRefused) setenv("FAULTSHIM_TMPFILE", "95", 1);  // EOPNOTSUPP
 
-  EXPECT_EQ(Save(path, kNew), std::nullopt);
+  EXPECT_EQ(save(path, kNew), std::nullopt);
 
-  EXPECT_EQ(fixtures::ReadAll(path), kNew);
-  EXPECT_EQ(Tree(folder.Path()), name);
+  EXPECT_EQ(fixtures::readAll(path), kNew);
+  EXPECT_EQ(treeOf(folder.path()), name);
 }
 
 INSTANTIATE_TEST_SUITE_P(LongName, SaveFileLongNameTest,
@@ -494,10 +494,10 @@ INSTANTIATE_TEST_SUITE_P(LongName, SaveFileLongNameTest,
 // ---- a save killed at any moment -------------------------------------------------------------
 
 // Saves two images in turn for ever; tells `ready` once the first save is through.
-[[noreturn]] void SaveForEver(const fs::path& path, const std::string& a, const std::string& b,
+[[noreturn]] void saveForEver(const fs::path& path, const std::string& a, const std::string& b,
                               int ready) {
   for (unsigned n = 0;; ++n) {
-    Save(path, n % 2 == 0 ? b : a);
+    save(path, n % 2 == 0 ? b : a);
     if (n == 0 && ::write(ready, "r", 1) != 1) ::_exit(1);
   }
 }
@@ -505,7 +505,7 @@ INSTANTIATE_TEST_SUITE_P(LongName, SaveFileLongNameTest,
 TEST_F(SaveFileTest, SixtyKillsLeaveAWholeImageEachTimeAndAtMostTwoLeftovers) {
   const fs::path path = folder / "x.udb";
   const std::string a(4096, 'a'), b(4096, 'b');
-  fixtures::WriteAll(path, a);
+  fixtures::writeAll(path, a);
   std::mt19937 pick(std::random_device{}());
   for (int kill = 0; kill < 60; ++kill) {
     int ready[2];
@@ -513,7 +513,7 @@ TEST_F(SaveFileTest, SixtyKillsLeaveAWholeImageEachTimeAndAtMostTwoLeftovers) {
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(ready[0]);
-      SaveForEver(path, a, b, ready[1]);
+      saveForEver(path, a, b, ready[1]);
     }
     ::close(ready[1]);
     char signal = 0;
@@ -523,30 +523,30 @@ TEST_F(SaveFileTest, SixtyKillsLeaveAWholeImageEachTimeAndAtMostTwoLeftovers) {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
 
-    const std::string content = fixtures::ReadAll(path);
+    const std::string content = fixtures::readAll(path);
     EXPECT_TRUE(content == a || content == b)
         << "after kill " << kill << ": " << content.size() << " bytes";
   }
-  EXPECT_LE(std::distance(fs::directory_iterator(folder.Path()), {}), 3) << Tree(folder.Path());
+  EXPECT_LE(std::distance(fs::directory_iterator(folder.path()), {}), 3) << treeOf(folder.path());
 }
 
 // A save clears away what saves of the same file that were killed left, and nothing else:
 // not a save still under way (it holds its file locked), not the user's own files.
 TEST_F(SaveFileTest, ASaveRemovesOnlyWhatKilledSavesOfTheSameFileLeft) {
   const fs::path path = folder / "x.udb";
-  fixtures::WriteAll(path, kOld);
+  fixtures::writeAll(path, kOld);
   const char* kept[] = {"x.udb.backup", "x.udb.quillix-short", "y.udb.quillix-Ab3dE9",
                         "x.udb.quillix-InUse9"};
-  for (const char* name : kept) fixtures::WriteAll(folder / name, kOld);
-  fixtures::WriteAll(folder / "x.udb.quillix-Ab3dE9", kNew);
+  for (const char* name : kept) fixtures::writeAll(folder / name, kOld);
+  fixtures::writeAll(folder / "x.udb.quillix-Ab3dE9", kNew);
   const int inUse = ::open((folder / "x.udb.quillix-InUse9").c_str(), O_RDONLY);
   ASSERT_EQ(::flock(inUse, LOCK_EX), 0);
 
-  EXPECT_EQ(Save(path, kNew), std::nullopt);
+  EXPECT_EQ(save(path, kNew), std::nullopt);
   ::close(inUse);
 
-  EXPECT_EQ(fixtures::ReadAll(path), kNew);
-  EXPECT_EQ(Tree(folder.Path()),
+  EXPECT_EQ(fixtures::readAll(path), kNew);
+  EXPECT_EQ(treeOf(folder.path()),
             "x.udb x.udb.backup x.udb.quillix-InUse9 x.udb.quillix-short y.udb.quillix-Ab3dE9");
 }
 
@@ -571,23 +571,23 @@ class SaveFileNoOwnersTest : public SaveFileTest,
 TEST_P(SaveFileNoOwnersTest, SavesWhereNothingIsLostAndFailsOnlyWhereTheFileIsNotTheNewContent) {
   const NoOwnersCase& c = GetParam();
   const fs::path path = folder / "x.udb";
-  fixtures::WriteAll(path, kOld);
+  fixtures::writeAll(path, kOld);
   fs::permissions(path, fs::perms(0600));  // what the new file gets
   if (c.secondName) fs::create_hard_link(path, folder / "y.udb");
-  fixtures::WriteAll(folder / "x.udb.quillix-Ab3dE9", "left by a killed save");
-  const ino_t inode = Inode(path);
-  setenv("FAULTSHIM_PATH", folder.Path().c_str(), 1);
+  fixtures::writeAll(folder / "x.udb.quillix-Ab3dE9", "left by a killed save");
+  const ino_t inode = inodeOf(path);
+  setenv("FAULTSHIM_PATH", folder.path().c_str(), 1);
   if (c.chownError) setenv("FAULTSHIM_CHOWN", c.chownError, 1);
   if (c.truncateError) setenv("FAULTSHIM_TRUNCATE", c.truncateError, 1);
 
-  const std::optional<std::string> failure = Save(path, c.content);
+  const std::optional<std::string> failure = save(path, c.content);
 
   EXPECT_EQ(failure.value_or("saved"), c.failure ? c.failure : "saved");
-  EXPECT_EQ(fixtures::ReadAll(path), c.failure ? kOld : c.content);
-  EXPECT_EQ(Inode(path) == inode, c.secondName) << "replaced by a rename unless it has two names";
+  EXPECT_EQ(fixtures::readAll(path), c.failure ? kOld : c.content);
+  EXPECT_EQ(inodeOf(path) == inode, c.secondName) << "replaced by a rename unless it has two names";
   // A failed save leaves the leftover to the next one.
   const std::string leftover = c.failure ? " x.udb.quillix-Ab3dE9" : "";
-  EXPECT_EQ(Tree(folder.Path()), "x.udb" + leftover + (c.secondName ? " y.udb" : ""));
+  EXPECT_EQ(treeOf(folder.path()), "x.udb" + leftover + (c.secondName ? " y.udb" : ""));
 }
 
 const std::string kLonger = kOld + " and then some";
@@ -608,19 +608,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Where the owner would change, a refused fchown still means "not without loss".
 TEST_F(SaveFileTest, AnotherUsersFileStaysTheirsWhereTheOwnerCannotBeGiven) {
-  if (!fixtures::RunningAsRoot()) GTEST_SKIP() << "needs root to give the file to user 1000";
+  if (!fixtures::runningAsRoot()) GTEST_SKIP() << "needs root to give the file to user 1000";
   const fs::path path = folder / "x.udb";
-  fixtures::WriteAll(path, kOld);
+  fixtures::writeAll(path, kOld);
   ASSERT_EQ(chown(path.c_str(), 1000, 1000), 0);
-  const ino_t inode = Inode(path);
-  setenv("FAULTSHIM_PATH", folder.Path().c_str(), 1);
+  const ino_t inode = inodeOf(path);
+  setenv("FAULTSHIM_PATH", folder.path().c_str(), 1);
   setenv("FAULTSHIM_CHOWN", "1", 1);
 
-  EXPECT_EQ(Save(path, kNew), std::nullopt);
+  EXPECT_EQ(save(path, kNew), std::nullopt);
 
   struct stat after {};
   ASSERT_EQ(stat(path.c_str(), &after), 0);
-  EXPECT_EQ(fixtures::ReadAll(path), kNew);
+  EXPECT_EQ(fixtures::readAll(path), kNew);
   EXPECT_EQ(after.st_uid, 1000u);
   EXPECT_EQ(after.st_ino, inode);
 }
@@ -629,15 +629,15 @@ TEST_F(SaveFileTest, AnotherUsersFileStaysTheirsWhereTheOwnerCannotBeGiven) {
 // and what a killed save left goes.
 TEST_F(SaveFileTest, OnAFatCardTheListedNameStaysAndLeftoversGo) {
   fixtures::FatMount card(folder / "card");
-  if (!card.Unavailable().empty()) GTEST_SKIP() << card.Unavailable();
-  fixtures::WriteAll(card.Path() / "MST9.UDB", kOld);
-  fixtures::WriteAll(card.Path() / "MST9.UDB.quillix-Ab3dE9", "left by a killed save");
+  if (!card.unavailable().empty()) GTEST_SKIP() << card.unavailable();
+  fixtures::writeAll(card.path() / "MST9.UDB", kOld);
+  fixtures::writeAll(card.path() / "MST9.UDB.quillix-Ab3dE9", "left by a killed save");
 
   for (const char* spelling : {"mst9.udb", "Mst9.Udb", "MST9.UDB"}) {
     const std::string content = kNew + spelling;
-    EXPECT_EQ(Save(card.Path() / spelling, content), std::nullopt) << spelling;
-    EXPECT_EQ(fixtures::ReadAll(card.Path() / "MST9.UDB"), content) << spelling;
-    EXPECT_EQ(Tree(card.Path()), "MST9.UDB") << spelling;
+    EXPECT_EQ(save(card.path() / spelling, content), std::nullopt) << spelling;
+    EXPECT_EQ(fixtures::readAll(card.path() / "MST9.UDB"), content) << spelling;
+    EXPECT_EQ(treeOf(card.path()), "MST9.UDB") << spelling;
   }
 }
 

@@ -23,18 +23,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteAll(const fs::path& path, const std::string& bytes) {
+void writeAll(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::optional<std::string> Contents(const fs::path& path) {
+std::optional<std::string> contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Every name in the folder, sorted: a temporary file left behind shows here.
-std::vector<std::string> Names(const fs::path& folder) {
+std::vector<std::string> names(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder))
     names.push_back(entry.path().filename().string());
@@ -43,7 +43,7 @@ std::vector<std::string> Names(const fs::path& folder) {
 }
 
 // The file's access list in the system's own notation.
-std::wstring AccessList(const fs::path& path) {
+std::wstring accessList(const fs::path& path) {
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
                             nullptr, nullptr, nullptr, &descriptor) != ERROR_SUCCESS)
@@ -57,7 +57,7 @@ std::wstring AccessList(const fs::path& path) {
   return list;
 }
 
-bool SetAccessList(const fs::path& path, const wchar_t* sddl) {
+bool setAccessList(const fs::path& path, const wchar_t* sddl) {
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor,
                                                             nullptr))
@@ -67,7 +67,7 @@ bool SetAccessList(const fs::path& path, const wchar_t* sddl) {
   return set;
 }
 
-DWORD LinkCount(const fs::path& path) {
+DWORD linkCount(const fs::path& path) {
   const HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   BY_HANDLE_FILE_INFORMATION information{};
@@ -78,76 +78,76 @@ DWORD LinkCount(const fs::path& path) {
 
 class SaveFileWindowsTest : public ::testing::Test {
  protected:
-  fs::path File() const { return folder.path() / "file.udb"; }
+  fs::path file() const { return folder.path() / "file.udb"; }
 
   TemporaryFolder folder;
 };
 
 TEST_F(SaveFileWindowsTest, ANewFileIsMadeWithNothingBesideIt) {
-  EXPECT_EQ(Save(File(), kNew), std::nullopt);
-  EXPECT_EQ(Contents(File()), kNew);
-  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"file.udb"});
+  EXPECT_EQ(save(file(), kNew), std::nullopt);
+  EXPECT_EQ(contents(file()), kNew);
+  EXPECT_EQ(names(folder.path()), std::vector<std::string>{"file.udb"});
 }
 
 TEST_F(SaveFileWindowsTest, TheUsersOtherFilesOfLikeNamesAreNeverTouched) {
-  WriteAll(File(), kOld);
+  writeAll(file(), kOld);
   for (const char* name : {"file.udb.new", "file.udb.tmp", "file.udb.quillix-"})
-    WriteAll(folder.path() / name, name);
+    writeAll(folder.path() / name, name);
 
-  EXPECT_EQ(Save(File(), kNew), std::nullopt);
+  EXPECT_EQ(save(file(), kNew), std::nullopt);
 
-  EXPECT_EQ(Contents(File()), kNew);
+  EXPECT_EQ(contents(file()), kNew);
   for (const char* name : {"file.udb.new", "file.udb.tmp", "file.udb.quillix-"})
-    EXPECT_EQ(Contents(folder.path() / name), name);
-  EXPECT_EQ(Names(folder.path()).size(), 4u) << "nothing is left behind";
+    EXPECT_EQ(contents(folder.path() / name), name);
+  EXPECT_EQ(names(folder.path()).size(), 4u) << "nothing is left behind";
 }
 
 TEST_F(SaveFileWindowsTest, TheFileKeepsItsAttributes) {
-  WriteAll(File(), kOld);
-  ASSERT_TRUE(SetFileAttributesW(File().c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+  writeAll(file(), kOld);
+  ASSERT_TRUE(SetFileAttributesW(file().c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
 
-  EXPECT_EQ(Save(File(), kNew), std::nullopt);
+  EXPECT_EQ(save(file(), kNew), std::nullopt);
 
-  EXPECT_EQ(Contents(File()), kNew);
-  EXPECT_TRUE(GetFileAttributesW(File().c_str()) & FILE_ATTRIBUTE_HIDDEN);
+  EXPECT_EQ(contents(file()), kNew);
+  EXPECT_TRUE(GetFileAttributesW(file().c_str()) & FILE_ATTRIBUTE_HIDDEN);
 }
 
 TEST_F(SaveFileWindowsTest, TheFileKeepsItsOwnAccessList) {
-  WriteAll(File(), kOld);
+  writeAll(file(), kOld);
   // Everyone may read, the administrators do all; nothing is taken from the folder.
   const wchar_t kList[] = L"D:P(A;;FA;;;BA)(A;;FR;;;WD)";
-  if (!SetAccessList(File(), kList) || AccessList(File()) != kList)
+  if (!setAccessList(file(), kList) || accessList(file()) != kList)
     GTEST_SKIP() << "this file system keeps no access list of a file's own: it reads back "
-                 << AccessList(File()).c_str();
+                 << accessList(file()).c_str();
 
-  EXPECT_EQ(Save(File(), kNew), std::nullopt);
+  EXPECT_EQ(save(file(), kNew), std::nullopt);
 
-  EXPECT_EQ(Contents(File()), kNew);
-  EXPECT_EQ(AccessList(File()), kList);
+  EXPECT_EQ(contents(file()), kNew);
+  EXPECT_EQ(accessList(file()), kList);
 }
 
 TEST_F(SaveFileWindowsTest, AFileWithASecondNameIsWrittenSoBothNamesSeeTheNewContent) {
-  WriteAll(File(), kOld);
+  writeAll(file(), kOld);
   const fs::path second = folder.path() / "second.udb";
-  ASSERT_TRUE(CreateHardLinkW(second.c_str(), File().c_str(), nullptr));
+  ASSERT_TRUE(CreateHardLinkW(second.c_str(), file().c_str(), nullptr));
 
-  EXPECT_EQ(Save(File(), kNew), std::nullopt);
+  EXPECT_EQ(save(file(), kNew), std::nullopt);
 
-  EXPECT_EQ(Contents(File()), kNew);
-  EXPECT_EQ(Contents(second), kNew);
-  EXPECT_EQ(LinkCount(File()), 2u);
-  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"file.udb", "second.udb"}));
+  EXPECT_EQ(contents(file()), kNew);
+  EXPECT_EQ(contents(second), kNew);
+  EXPECT_EQ(linkCount(file()), 2u);
+  EXPECT_EQ(names(folder.path()), (std::vector<std::string>{"file.udb", "second.udb"}));
 }
 
 TEST_F(SaveFileWindowsTest, AReadOnlyFileIsRefusedAndLeftAsItWas) {
-  WriteAll(File(), kOld);
-  ASSERT_TRUE(SetFileAttributesW(File().c_str(), FILE_ATTRIBUTE_READONLY));
+  writeAll(file(), kOld);
+  ASSERT_TRUE(SetFileAttributesW(file().c_str(), FILE_ATTRIBUTE_READONLY));
 
-  EXPECT_NE(Save(File(), kNew), std::nullopt);
+  EXPECT_NE(save(file(), kNew), std::nullopt);
 
-  EXPECT_EQ(Contents(File()), kOld);
-  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"file.udb"});
-  SetFileAttributesW(File().c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(contents(file()), kOld);
+  EXPECT_EQ(names(folder.path()), std::vector<std::string>{"file.udb"});
+  SetFileAttributesW(file().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // ---- a file that another program holds open ---------------------------------------------
@@ -164,17 +164,17 @@ class SaveFileHeldTest : public SaveFileWindowsTest,
                          public ::testing::WithParamInterface<HeldCase> {};
 
 TEST_P(SaveFileHeldTest, IsWrittenWhereItSharesWritingAndOtherwiseLeftAsItWas) {
-  WriteAll(File(), kOld);
-  const HANDLE held = CreateFileW(File().c_str(), GENERIC_READ, GetParam().sharing, nullptr,
+  writeAll(file(), kOld);
+  const HANDLE held = CreateFileW(file().c_str(), GENERIC_READ, GetParam().sharing, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
 
-  const std::optional<std::string> failure = Save(File(), kNew);
+  const std::optional<std::string> failure = save(file(), kNew);
   CloseHandle(held);
 
   EXPECT_EQ(failure == std::nullopt, GetParam().saves) << failure.value_or("saved");
-  EXPECT_EQ(Contents(File()), GetParam().saves ? kNew : kOld);
-  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"file.udb"});
+  EXPECT_EQ(contents(file()), GetParam().saves ? kNew : kOld);
+  EXPECT_EQ(names(folder.path()), std::vector<std::string>{"file.udb"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Held, SaveFileHeldTest,
@@ -186,21 +186,21 @@ INSTANTIATE_TEST_SUITE_P(Held, SaveFileHeldTest,
 // ---- names as the folder lists them, and paths beyond the old limit ------------------------
 
 TEST_F(SaveFileWindowsTest, TheFileKeepsItsListedNameWhateverSpellingSavesIt) {
-  WriteAll(folder.path() / "MST9.UDB", kOld);
+  writeAll(folder.path() / "MST9.UDB", kOld);
 
   for (const char* spelling : {"mst9.udb", "Mst9.Udb", "MST9.UDB"}) {
     const std::string content = kNew + spelling;
-    EXPECT_EQ(Save(folder.path() / spelling, content), std::nullopt) << spelling;
-    EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"MST9.UDB"}) << spelling;
-    EXPECT_EQ(Contents(folder.path() / "MST9.UDB"), content) << spelling;
+    EXPECT_EQ(save(folder.path() / spelling, content), std::nullopt) << spelling;
+    EXPECT_EQ(names(folder.path()), std::vector<std::string>{"MST9.UDB"}) << spelling;
+    EXPECT_EQ(contents(folder.path() / "MST9.UDB"), content) << spelling;
   }
 }
 
 // The extended form of a full path, which every file call takes whatever its length.
-fs::path Extended(const fs::path& path) { return L"\\\\?\\" + path.native(); }
+fs::path extended(const fs::path& path) { return L"\\\\?\\" + path.native(); }
 
 // The names in a folder of an extended path, which the standard library does not list.
-std::vector<std::wstring> ListedNames(const fs::path& folder) {
+std::vector<std::wstring> listedNames(const fs::path& folder) {
   std::vector<std::wstring> names;
   WIN32_FIND_DATAW found{};
   const HANDLE search = FindFirstFileW((folder / L"*").c_str(), &found);
@@ -218,15 +218,15 @@ TEST_F(SaveFileWindowsTest, AFileBeyondThe260CharacterLimitIsSavedNewAndOver) {
   fs::path deep = fs::absolute(folder.path());
   while (deep.native().size() < 300) {
     deep /= std::wstring(60, L'd');
-    ASSERT_TRUE(CreateDirectoryW(Extended(deep).c_str(), nullptr)) << GetLastError();
+    ASSERT_TRUE(CreateDirectoryW(extended(deep).c_str(), nullptr)) << GetLastError();
   }
   const fs::path file = deep / "mst9.udb";
 
-  EXPECT_EQ(Save(file, kOld), std::nullopt);
-  EXPECT_EQ(Contents(Extended(file)), kOld);
-  EXPECT_EQ(Save(file, kNew), std::nullopt);
-  EXPECT_EQ(Contents(Extended(file)), kNew);
-  EXPECT_EQ(ListedNames(Extended(deep)), std::vector<std::wstring>{L"mst9.udb"});
+  EXPECT_EQ(save(file, kOld), std::nullopt);
+  EXPECT_EQ(contents(extended(file)), kOld);
+  EXPECT_EQ(save(file, kNew), std::nullopt);
+  EXPECT_EQ(contents(extended(file)), kNew);
+  EXPECT_EQ(listedNames(extended(deep)), std::vector<std::wstring>{L"mst9.udb"});
 }
 
 // The form each path takes in the file calls: plain while a temporary name beside it stays
@@ -242,19 +242,19 @@ void PrintTo(const PathFormCase& c, std::ostream* out) { *out << c.name; }
 class PathFormTest : public ::testing::TestWithParam<PathFormCase> {};
 
 TEST_P(PathFormTest, IsExtendedOnlyPastTheLimit) {
-  EXPECT_EQ(platform::ForFileCalls(GetParam().given).native(), GetParam().used);
+  EXPECT_EQ(platform::forFileCalls(GetParam().given).native(), GetParam().used);
 }
 
 // "C:\" and a name of `length` characters in all.
-std::wstring OnDriveC(std::size_t length) { return L"C:\\" + std::wstring(length - 3, L'n'); }
+std::wstring onDriveC(std::size_t length) { return L"C:\\" + std::wstring(length - 3, L'n'); }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, PathFormTest,
     ::testing::Values(PathFormCase{"Short", L"C:\\a\\mst9.udb", L"C:\\a\\mst9.udb"},
-                      PathFormCase{"JustWithinTheLimit", OnDriveC(244), OnDriveC(244)},
-                      PathFormCase{"JustPastTheLimit", OnDriveC(245), L"\\\\?\\" + OnDriveC(245)},
-                      PathFormCase{"LongWithDotsAndSlashes", L"C:/a/../" + OnDriveC(300).substr(3),
-                                   L"\\\\?\\" + OnDriveC(300)},
+                      PathFormCase{"JustWithinTheLimit", onDriveC(244), onDriveC(244)},
+                      PathFormCase{"JustPastTheLimit", onDriveC(245), L"\\\\?\\" + onDriveC(245)},
+                      PathFormCase{"LongWithDotsAndSlashes", L"C:/a/../" + onDriveC(300).substr(3),
+                                   L"\\\\?\\" + onDriveC(300)},
                       PathFormCase{"LongOnAShare", L"\\\\server\\share\\" + std::wstring(300, L'n'),
                                    L"\\\\?\\UNC\\server\\share\\" + std::wstring(300, L'n')},
                       PathFormCase{"AlreadyExtended", L"\\\\?\\C:\\a", L"\\\\?\\C:\\a"}),

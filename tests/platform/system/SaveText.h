@@ -13,8 +13,8 @@
 inline const std::string kOld = "the old content, longer than the new";
 inline const std::string kNew = "new content";
 
-inline std::optional<std::string> Save(const std::filesystem::path& path,
+inline std::optional<std::string> save(const std::filesystem::path& path,
                                        const std::string& bytes) {
-  return platform::SaveFileContents(
+  return platform::saveFileContents(
       path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }

@@ -19,39 +19,39 @@ namespace {
 
 using Attempt = platform::SharedLock::Attempt;
 
-std::string Taking(const fs::path& name) {
-  switch (platform::SharedLock(name.string()).TryTake()) {
-    case Attempt::Taken:
+std::string taking(const fs::path& name) {
+  switch (platform::SharedLock(name.string()).tryTake()) {
+    case Attempt::kTaken:
       return "taken";
-    case Attempt::Busy:
+    case Attempt::kBusy:
       return "busy";
-    case Attempt::Unavailable:
+    case Attempt::kUnavailable:
       return "unavailable";
   }
   return {};
 }
 
 // A folder that every user may write to, sticky, as the system's lock folder is.
-fs::path LockFolder(const TemporaryFolder& folder) {
+fs::path lockFolder(const TemporaryFolder& folder) {
   const fs::path shared = folder.path() / "lock";
   fs::create_directory(shared);
   ::chmod(shared.c_str(), 01777);
-  fixtures::OpenToEveryone(shared);
+  fixtures::openToEveryone(shared);
   return shared;
 }
 
 // The lock file made by one user, under a umask that lets no one else read, is still the other
 // user's lock: busy while the first holds it, taken once it lets go.
 TEST(SharedLockFileTest, AnotherUsersLockFileKeepsThemApart) {
-  if (!fixtures::RunningAsRoot()) GTEST_SKIP() << "a second user needs root";
+  if (!fixtures::runningAsRoot()) GTEST_SKIP() << "a second user needs root";
   TemporaryFolder folder;
-  const fs::path name = LockFolder(folder) / "test.lock";
+  const fs::path name = lockFolder(folder) / "test.lock";
   const mode_t umask = ::umask(077);
   auto held = std::make_unique<platform::SharedLock>(name.string());
-  ASSERT_EQ(held->TryTake(), Attempt::Taken);
+  ASSERT_EQ(held->tryTake(), Attempt::kTaken);
   ::umask(umask);
   const auto other = [&] {
-    return fixtures::RunInChild([&] { return Taking(name); }, fixtures::RunAs::Unprivileged);
+    return fixtures::runInChild([&] { return taking(name); }, fixtures::RunAs::kUnprivileged);
   };
   EXPECT_EQ(other(), "busy");
   held.reset();
@@ -60,10 +60,10 @@ TEST(SharedLockFileTest, AnotherUsersLockFileKeepsThemApart) {
 
 TEST(SharedLockFileTest, ALinkAtItsNameIsNotFollowed) {
   TemporaryFolder folder;
-  const fs::path name = LockFolder(folder) / "test.lock";
+  const fs::path name = lockFolder(folder) / "test.lock";
   const fs::path target = folder.path() / "target";
-  ASSERT_TRUE(fixtures::MakeLink(name, target));
-  EXPECT_EQ(Taking(name), "unavailable");
+  ASSERT_TRUE(fixtures::makeLink(name, target));
+  EXPECT_EQ(taking(name), "unavailable");
   EXPECT_FALSE(fs::exists(target));
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-std::optional<std::string> Contents(const std::filesystem::path& path) {
+std::optional<std::string> contents(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -29,7 +29,7 @@ std::optional<std::string> Contents(const std::filesystem::path& path) {
 
 TEST(EventWaitTest, NullHandleFailsAtOnce) {
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(platform::WaitForSingleObject(nullptr, 5000), platform::WaitFailed);
+  EXPECT_EQ(platform::waitForSingleObject(nullptr, 5000), platform::kWaitFailed);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
@@ -38,8 +38,8 @@ TEST(SaveFileContentsTest, ReplacesAnExistingFileWhole) {
   const std::filesystem::path path = folder.path() / "saved.udb";
   std::ofstream(path, std::ios::binary) << "a longer old content";
   const std::uint8_t bytes[] = {'n', 0, 'e', 'w'};
-  EXPECT_EQ(platform::SaveFileContents(path, bytes), std::nullopt);
-  EXPECT_EQ(Contents(path), std::string("n\0ew", 4));
+  EXPECT_EQ(platform::saveFileContents(path, bytes), std::nullopt);
+  EXPECT_EQ(contents(path), std::string("n\0ew", 4));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
@@ -55,14 +55,14 @@ TEST(SaveFileContentsTest, ALastLookThatObjectsStopsTheSaveWithItsReason) {
     const std::uint8_t bytes[] = {'n', 'e', 'w', '!'};
     int looks = 0;
     const auto failure =
-        platform::SaveFileContents(path, bytes, [&]() -> std::optional<std::string> {
+        platform::saveFileContents(path, bytes, [&]() -> std::optional<std::string> {
           ++looks;
-          EXPECT_EQ(Contents(path), "old");
+          EXPECT_EQ(contents(path), "old");
           return "changed meanwhile";
         });
     EXPECT_EQ(failure, "changed meanwhile") << secondName;
     EXPECT_EQ(looks, 1) << secondName;
-    EXPECT_EQ(Contents(path), "old") << secondName;
+    EXPECT_EQ(contents(path), "old") << secondName;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}),
               secondName ? 2 : 1);
   }
@@ -75,11 +75,11 @@ TEST(WriteNewFileTest, WritesOnceAndNeverReplaces) {
   const std::filesystem::path path = folder.path() / "copy.udb";
   const std::uint8_t first[] = {'o', 'n', 'e'};
   const std::uint8_t second[] = {'t', 'w', 'o', '!'};
-  EXPECT_FALSE(platform::WriteNewFile(path, first).has_value());
-  const auto taken = platform::WriteNewFile(path, second);
+  EXPECT_FALSE(platform::writeNewFile(path, first).has_value());
+  const auto taken = platform::writeNewFile(path, second);
   ASSERT_TRUE(taken.has_value());
   EXPECT_TRUE(taken->nameTaken) << taken->reason;
-  EXPECT_EQ(Contents(path), "one");
+  EXPECT_EQ(contents(path), "one");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
@@ -91,14 +91,14 @@ TEST(FileStampTest, ASameSizeWriteWithItsTimePutBackChangesTheStamp) {
   std::ofstream(path, std::ios::binary) << "mine";
   const auto modified = std::filesystem::last_write_time(path) - std::chrono::hours(1);
   std::filesystem::last_write_time(path, modified);
-  const std::optional<platform::FileStamp> before = platform::StampOf(path);
+  const std::optional<platform::FileStamp> before = platform::stampOf(path);
   ASSERT_TRUE(before.has_value());
   std::this_thread::sleep_for(std::chrono::milliseconds(50));  // beyond the clock's tick
 
   std::ofstream(path, std::ios::binary | std::ios::in) << "them";
   std::filesystem::last_write_time(path, modified);
 
-  const std::optional<platform::FileStamp> after = platform::StampOf(path);
+  const std::optional<platform::FileStamp> after = platform::stampOf(path);
   ASSERT_TRUE(after.has_value());
   EXPECT_EQ(after->size, before->size);
   EXPECT_EQ(after->modified, before->modified);
@@ -117,18 +117,18 @@ TEST(SharedLockTest, OneOwnerAtATimeUntilItLetsGo) {
 #endif
   const auto attemptElsewhere = [](const std::string& lockName) {
     return std::async(std::launch::async,
-                      [&lockName] { return platform::SharedLock(lockName).TryTake(); })
+                      [&lockName] { return platform::SharedLock(lockName).tryTake(); })
         .get();
   };
   auto held = std::make_unique<platform::SharedLock>(name);
-  ASSERT_EQ(held->TryTake(), Attempt::Taken);
-  EXPECT_EQ(attemptElsewhere(name), Attempt::Busy);
+  ASSERT_EQ(held->tryTake(), Attempt::kTaken);
+  EXPECT_EQ(attemptElsewhere(name), Attempt::kBusy);
   held.reset();
-  EXPECT_EQ(attemptElsewhere(name), Attempt::Taken);
+  EXPECT_EQ(attemptElsewhere(name), Attempt::kTaken);
 #ifndef _WIN32
   EXPECT_TRUE(std::filesystem::is_regular_file(name));  // kept for the next comer
   EXPECT_EQ(attemptElsewhere((folder.path() / "missing" / "test.lock").string()),
-            Attempt::Unavailable);
+            Attempt::kUnavailable);
 #endif
 }
 

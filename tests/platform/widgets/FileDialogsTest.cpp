@@ -16,7 +16,7 @@
 namespace {
 
 // Opens the real Open dialog with no preset name and answers the folder it showed.
-QString FolderTheDialogOpensIn() {
+QString folderTheDialogOpensIn() {
   QString shown;
   QTimer::singleShot(0, [&shown] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -25,19 +25,19 @@ QString FolderTheDialogOpensIn() {
     dialog->reject();
   });
   platform::OpenDialog open(nullptr);
-  EXPECT_FALSE(open.Execute());
+  EXPECT_FALSE(open.exec());
   return shown;
 }
 
 // The folder that the last dialog showed, where Qt keeps it for the next session; empty for
 // none.
-void KeepAsLastFolder(const QString& folder) {
+void keepAsLastFolder(const QString& folder) {
   QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
   settings.setValue(QStringLiteral("FileDialog/lastVisited"),
                     folder.isEmpty() ? QString() : QUrl::fromLocalFile(folder).toString());
 }
 
-QString Documents() {
+QString documents() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   EXPECT_TRUE(QDir().mkpath(documents));
   return QDir(documents).absolutePath();
@@ -45,7 +45,7 @@ QString Documents() {
 
 class FileDialogsTest : public ::testing::Test {
  protected:
-  void SetUp() override { KeepAsLastFolder({}); }
+  void SetUp() override { keepAsLastFolder({}); }
   void TearDown() override { QDir::setCurrent(startedIn_); }
 
  private:
@@ -53,12 +53,12 @@ class FileDialogsTest : public ::testing::Test {
 };
 
 TEST_F(FileDialogsTest, StartedInTheProgramsFolderTheDialogOpensInTheUsersDocuments) {
-  const QString documentsFolder = Documents();
+  const QString documentsFolder = documents();
   for (const QString& folder : {QCoreApplication::applicationDirPath(),
                                 QCoreApplication::applicationDirPath() + "/styles"}) {
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QDir::setCurrent(folder));
-    EXPECT_EQ(FolderTheDialogOpensIn(), documentsFolder) << folder.toStdString();
+    EXPECT_EQ(folderTheDialogOpensIn(), documentsFolder) << folder.toStdString();
   }
 }
 
@@ -69,9 +69,9 @@ TEST_F(FileDialogsTest, OnWindowsANewSessionOpensWhereTheLastOneLeftOff) {
   GTEST_SKIP() << "a working folder says where the user is, except on Windows";
 #endif
   QTemporaryDir last;
-  KeepAsLastFolder(last.path());
+  keepAsLastFolder(last.path());
   ASSERT_TRUE(QDir::setCurrent(QCoreApplication::applicationDirPath()));
-  EXPECT_EQ(FolderTheDialogOpensIn(), QDir(last.path()).absolutePath());
+  EXPECT_EQ(folderTheDialogOpensIn(), QDir(last.path()).absolutePath());
 }
 
 TEST_F(FileDialogsTest, OnWindowsALastFolderGoneSinceLeavesTheDocuments) {
@@ -83,15 +83,15 @@ TEST_F(FileDialogsTest, OnWindowsALastFolderGoneSinceLeavesTheDocuments) {
     const QTemporaryDir last;
     gone = last.path();
   }
-  KeepAsLastFolder(gone);
+  keepAsLastFolder(gone);
   ASSERT_TRUE(QDir::setCurrent(QCoreApplication::applicationDirPath()));
-  EXPECT_EQ(FolderTheDialogOpensIn(), Documents());
+  EXPECT_EQ(folderTheDialogOpensIn(), documents());
 }
 
 TEST_F(FileDialogsTest, StartedElsewhereTheDialogOpensThere) {
   QTemporaryDir elsewhere;
   ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
-  EXPECT_EQ(FolderTheDialogOpensIn(), QDir(elsewhere.path()).absolutePath());
+  EXPECT_EQ(folderTheDialogOpensIn(), QDir(elsewhere.path()).absolutePath());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ class TransferLock {
   // Waits while another transfer holds the lock, calling `waiting` once when the wait begins
   // and asking `stop` every moment while it lasts. False when `stop` said so first. Where no
   // such lock can be had at all, true without one: the transfer is not refused for it.
-  bool Take(const std::function<void()>& waiting, const std::function<bool()>& stop);
+  bool take(const std::function<void()>& waiting, const std::function<bool()>& stop);
 
  private:
   std::unique_ptr<platform::SharedLock> lock_;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/system/ReadFile.h"
+#include "platform/system/RegularFileReader.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -21,24 +21,24 @@ namespace platform {
 
 namespace {
 
-const FailureReason kNotRegular = OwnFailure("It is not a regular file.");
+const FailureReason kNotRegular = ownFailure("It is not a regular file.");
 
 #ifdef _WIN32
 
 // The Win32 error behind the C library's last failure, which the library keeps beside errno;
 // the caller clears it before the call.
-int LastError(int crtError) {
+int lastError(int crtError) {
   if (_doserrno != 0) return static_cast<int>(_doserrno);
   return crtError == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_ACCESS_DENIED;
 }
 
 // Answers the descriptor, or -1 with `failure` set.
-int OpenRegular(const std::filesystem::path& given, std::optional<FailureReason>& failure) {
-  const std::filesystem::path path = ForFileCalls(given);
+int openRegular(const std::filesystem::path& given, std::optional<FailureReason>& failure) {
+  const std::filesystem::path path = forFileCalls(given);
   struct _stat64 info {};
   _doserrno = 0;
   if (_wstat64(path.c_str(), &info) != 0) {
-    failure = SystemFailure(LastError(errno));
+    failure = systemFailure(lastError(errno));
     return -1;
   }
   if ((info.st_mode & _S_IFMT) != _S_IFREG) {
@@ -49,27 +49,27 @@ int OpenRegular(const std::filesystem::path& given, std::optional<FailureReason>
   _doserrno = 0;
   const errno_t failed =
       _wsopen_s(&fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0);
-  if (failed != 0) failure = SystemFailure(LastError(failed));
+  if (failed != 0) failure = systemFailure(lastError(failed));
   return failed != 0 ? -1 : fd;
 }
 
 // Answers the count read, or -1 with `error` set.
-long ReadSome(int fd, char* buffer, std::size_t count, int& error) {
+long readSome(int fd, char* buffer, std::size_t count, int& error) {
   _doserrno = 0;
   const long got = _read(fd, buffer, static_cast<unsigned>(count));
-  if (got < 0) error = LastError(errno);
+  if (got < 0) error = lastError(errno);
   return got;
 }
 
-void CloseFile(int fd) { _close(fd); }
+void closeFile(int fd) { _close(fd); }
 
 #else
 
-int OpenRegular(const std::filesystem::path& path, std::optional<FailureReason>& failure) {
+int openRegular(const std::filesystem::path& path, std::optional<FailureReason>& failure) {
   struct stat info {};
   // A FIFO or a device is never opened: opening one may wait for a writer or act on the device.
   if (::stat(path.c_str(), &info) != 0) {
-    failure = SystemFailure(errno);
+    failure = systemFailure(errno);
     return -1;
   }
   if (!S_ISREG(info.st_mode)) {
@@ -79,7 +79,7 @@ int OpenRegular(const std::filesystem::path& path, std::optional<FailureReason>&
   // Should the name have been swapped for a FIFO since, the open still does not wait.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    failure = SystemFailure(errno);
+    failure = systemFailure(errno);
     return -1;
   }
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -91,7 +91,7 @@ int OpenRegular(const std::filesystem::path& path, std::optional<FailureReason>&
   return fd;
 }
 
-long ReadSome(int fd, char* buffer, std::size_t count, int& error) {
+long readSome(int fd, char* buffer, std::size_t count, int& error) {
   ssize_t got;
   do {
     got = ::read(fd, buffer, count);
@@ -100,7 +100,7 @@ long ReadSome(int fd, char* buffer, std::size_t count, int& error) {
   return static_cast<long>(got);
 }
 
-void CloseFile(int fd) { ::close(fd); }
+void closeFile(int fd) { ::close(fd); }
 
 #endif
 
@@ -108,29 +108,29 @@ void CloseFile(int fd) { ::close(fd); }
 
 RegularFileReader::RegularFileReader(const std::filesystem::path& path, std::size_t keepUpTo)
     : keepUpTo_(keepUpTo) {
-  fd_ = OpenRegular(path, openFailure_);
-  if (fd_ >= 0) stamp_ = StampOfDescriptor(fd_);
+  fd_ = openRegular(path, openFailure_);
+  if (fd_ >= 0) stamp_ = stampOfDescriptor(fd_);
 }
 
 RegularFileReader::~RegularFileReader() {
-  if (fd_ >= 0) CloseFile(fd_);
+  if (fd_ >= 0) closeFile(fd_);
 }
 
-std::optional<FailureReason> RegularFileReader::ReadFailure() const {
+std::optional<FailureReason> RegularFileReader::readFailure() const {
   if (readError_ == 0) return std::nullopt;
-  return SystemFailure(readError_);
+  return systemFailure(readError_);
 }
 
 RegularFileReader::int_type RegularFileReader::underflow() {
   if (fd_ < 0 || readError_ != 0) return traits_type::eof();
-  const long got = ReadSome(fd_, buffer_.data(), buffer_.size(), readError_);
+  const long got = readSome(fd_, buffer_.data(), buffer_.size(), readError_);
   if (got <= 0) return traits_type::eof();
   setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
-  Keep(static_cast<std::size_t>(got));
+  keep(static_cast<std::size_t>(got));
   return traits_type::to_int_type(buffer_[0]);
 }
 
-void RegularFileReader::Keep(std::size_t count) {
+void RegularFileReader::keep(std::size_t count) {
   if (tooLong_) return;
   if (kept_.size() + count > keepUpTo_) {
     tooLong_ = true;
@@ -140,7 +140,7 @@ void RegularFileReader::Keep(std::size_t count) {
   kept_.insert(kept_.end(), buffer_.data(), buffer_.data() + count);
 }
 
-std::optional<std::vector<std::uint8_t>> RegularFileReader::WholeContent() {
+std::optional<std::vector<std::uint8_t>> RegularFileReader::wholeContent() {
   while (!tooLong_ && underflow() != traits_type::eof()) setg(egptr(), egptr(), egptr());
   if (fd_ < 0 || tooLong_ || readError_ != 0) return std::nullopt;
   return kept_;

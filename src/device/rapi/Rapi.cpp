@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "device/rapi/rapi.h"
+#include "device/rapi/Rapi.h"
 
 #include <array>
 #include <atomic>
@@ -80,7 +80,7 @@ constexpr std::array<std::string_view, 63> kEntryNames{"CeRapiInit",
                                                        "CeGlobalMemoryStatus",
                                                        "CeGetSystemPowerStatusEx"};
 
-consteval std::size_t SlotOf(std::string_view name) {
+consteval std::size_t slotOf(std::string_view name) {
   for (std::size_t i = 0; i < kEntryNames.size(); ++i)
     if (kEntryNames[i] == name) return i;
   throw "not an entry point of the device library";
@@ -92,29 +92,29 @@ std::atomic<platform::LibraryHandle> library{nullptr};
 std::array<platform::EntryPoint, kEntryNames.size()> entries{};
 std::mutex loading;
 
-bool IsLoadedHandle(platform::LibraryHandle handle) {
+bool isLoadedHandle(platform::LibraryHandle handle) {
   return reinterpret_cast<std::uintptr_t>(handle) > 32;
 }
 
-void FillEntries(platform::LibraryHandle handle) {
+void fillEntries(platform::LibraryHandle handle) {
   for (std::size_t i = 0; i < kEntryNames.size(); ++i)
-    entries[i] = platform::FindEntryPoint(handle, kEntryNames[i].data());
+    entries[i] = platform::findEntryPoint(handle, kEntryNames[i].data());
 }
 
 // RAPI.DLL first, a user's own or the tests' simulator; on Linux then SynCE's library, whose
 // differences its adapter hides behind the same table. Null when neither loads.
-platform::LibraryHandle LoadAndFill() {
-  platform::LibraryHandle handle = platform::LoadDynamicLibrary("RAPI.DLL");
-  if (IsLoadedHandle(handle)) {
-    FillEntries(handle);
+platform::LibraryHandle loadAndFill() {
+  platform::LibraryHandle handle = platform::loadDynamicLibrary("RAPI.DLL");
+  if (isLoadedHandle(handle)) {
+    fillEntries(handle);
     return handle;
   }
 #ifdef __linux__
-  handle = platform::LoadDynamicLibrary(synce::kLibraryName);
-  if (IsLoadedHandle(handle)) {
-    synce::Bind(handle);
+  handle = platform::loadDynamicLibrary(synce::kLibraryName);
+  if (isLoadedHandle(handle)) {
+    synce::bind(handle);
     for (std::size_t i = 0; i < kEntryNames.size(); ++i)
-      entries[i] = synce::EntryFor(kEntryNames[i]);
+      entries[i] = synce::entryFor(kEntryNames[i]);
     return handle;
   }
 #endif
@@ -122,8 +122,8 @@ platform::LibraryHandle LoadAndFill() {
 }
 
 template <std::size_t Slot, typename Result, typename... Args>
-Result CallEntry(Result fallback, Args... args) {
-  if (!EnsureRapiLoaded() || !entries[Slot]) return fallback;
+Result callEntry(Result fallback, Args... args) {
+  if (!ensureRapiLoaded() || !entries[Slot]) return fallback;
   using Function = Result(RAPI_CALL*)(Args...);
   return reinterpret_cast<Function>(entries[Slot])(args...);
 }
@@ -132,93 +132,93 @@ HANDLE const kCreateFileFallback = reinterpret_cast<HANDLE>(std::uintptr_t{0xFFF
 
 }  // namespace
 
-bool EnsureRapiLoaded() {
+bool ensureRapiLoaded() {
   if (library.load(std::memory_order_acquire)) return true;
   std::lock_guard lock(loading);
   if (library.load(std::memory_order_relaxed)) return true;
-  platform::LibraryHandle handle = LoadAndFill();
+  platform::LibraryHandle handle = loadAndFill();
   if (!handle) return false;  // stays unloaded; the next call tries again
   library.store(handle, std::memory_order_release);
   return true;
 }
 
-bool RapiOffers(std::string_view name) {
-  if (!EnsureRapiLoaded()) return false;
+bool rapiOffers(std::string_view name) {
+  if (!ensureRapiLoaded()) return false;
   for (std::size_t i = 0; i < kEntryNames.size(); ++i)
     if (kEntryNames[i] == name) return entries[i] != nullptr;
   return false;
 }
 
-std::int32_t CeRapiInitEx(TRapiInit* request) {
-  return CallEntry<SlotOf("CeRapiInitEx")>(std::int32_t{0xFFFF}, request);
+std::int32_t CeRapiInitEx(RapiInit* request) {
+  return callEntry<slotOf("CeRapiInitEx")>(std::int32_t{0xFFFF}, request);
 }
 
-std::int32_t CeRapiUninit() { return CallEntry<SlotOf("CeRapiUninit")>(std::int32_t{0xFFFF}); }
+std::int32_t CeRapiUninit() { return callEntry<slotOf("CeRapiUninit")>(std::int32_t{0xFFFF}); }
 
 HANDLE CeCreateFile(const char16_t* path, std::uint32_t access, std::uint32_t shareMode,
                     void* security, std::uint32_t disposition, std::uint32_t attributes,
                     HANDLE templateFile) {
-  return CallEntry<SlotOf("CeCreateFile")>(kCreateFileFallback, path, access, shareMode, security,
+  return callEntry<slotOf("CeCreateFile")>(kCreateFileFallback, path, access, shareMode, security,
                                            disposition, attributes, templateFile);
 }
 
 std::int32_t CeReadFile(HANDLE file, void* buffer, std::uint32_t count, std::uint32_t* read,
                         void* overlapped) {
-  return CallEntry<SlotOf("CeReadFile")>(std::int32_t{0}, file, buffer, count, read, overlapped);
+  return callEntry<slotOf("CeReadFile")>(std::int32_t{0}, file, buffer, count, read, overlapped);
 }
 
 std::int32_t CeWriteFile(HANDLE file, const void* buffer, std::uint32_t count,
                          std::uint32_t* written, void* overlapped) {
-  return CallEntry<SlotOf("CeWriteFile")>(std::int32_t{0}, file, buffer, count, written,
+  return callEntry<slotOf("CeWriteFile")>(std::int32_t{0}, file, buffer, count, written,
                                           overlapped);
 }
 
 std::int32_t CeCloseHandle(HANDLE file) {
-  return CallEntry<SlotOf("CeCloseHandle")>(std::int32_t{0}, file);
+  return callEntry<slotOf("CeCloseHandle")>(std::int32_t{0}, file);
 }
 
 std::uint32_t CeGetLastError() {
-  return CallEntry<SlotOf("CeGetLastError")>(std::uint32_t{0xFFFF});
+  return callEntry<slotOf("CeGetLastError")>(std::uint32_t{0xFFFF});
 }
 
 std::uint32_t CeGetFileSize(HANDLE file, std::uint32_t* sizeHigh) {
-  return CallEntry<SlotOf("CeGetFileSize")>(std::uint32_t{0xFFFF}, file, sizeHigh);
+  return callEntry<slotOf("CeGetFileSize")>(std::uint32_t{0xFFFF}, file, sizeHigh);
 }
 
 std::uint32_t CeSetFilePointer(HANDLE file, std::int32_t distance, std::int32_t* distanceHigh,
                                std::uint32_t moveMethod) {
-  return CallEntry<SlotOf("CeSetFilePointer")>(std::uint32_t{0xFFFFFFFF}, file, distance,
+  return callEntry<slotOf("CeSetFilePointer")>(std::uint32_t{0xFFFFFFFF}, file, distance,
                                                distanceHigh, moveMethod);
 }
 
-std::int32_t CeGetVersionEx(TCeOsVersionInfo* info) {
-  return CallEntry<SlotOf("CeGetVersionEx")>(std::int32_t{0}, info);
+std::int32_t CeGetVersionEx(CeOsVersionInfo* info) {
+  return callEntry<slotOf("CeGetVersionEx")>(std::int32_t{0}, info);
 }
 
 std::int32_t CeMoveFile(const char16_t* existing, const char16_t* target) {
-  return CallEntry<SlotOf("CeMoveFile")>(std::int32_t{0}, existing, target);
+  return callEntry<slotOf("CeMoveFile")>(std::int32_t{0}, existing, target);
 }
 
 std::int32_t CeDeleteFile(const char16_t* path) {
-  return CallEntry<SlotOf("CeDeleteFile")>(std::int32_t{0}, path);
+  return callEntry<slotOf("CeDeleteFile")>(std::int32_t{0}, path);
 }
 
-HANDLE CeFindFirstFile(const char16_t* pattern, TCeFindData* found) {
-  return CallEntry<SlotOf("CeFindFirstFile")>(platform::INVALID_HANDLE_VALUE, pattern, found);
+HANDLE CeFindFirstFile(const char16_t* pattern, CeFindData* found) {
+  return callEntry<slotOf("CeFindFirstFile")>(platform::kInvalidHandleValue, pattern, found);
 }
 
-std::int32_t CeFindNextFile(HANDLE search, TCeFindData* found) {
-  return CallEntry<SlotOf("CeFindNextFile")>(std::int32_t{0}, search, found);
+std::int32_t CeFindNextFile(HANDLE search, CeFindData* found) {
+  return callEntry<slotOf("CeFindNextFile")>(std::int32_t{0}, search, found);
 }
 
 std::int32_t CeFindClose(HANDLE search) {
-  return CallEntry<SlotOf("CeFindClose")>(std::int32_t{0}, search);
+  return callEntry<slotOf("CeFindClose")>(std::int32_t{0}, search);
 }
 
 std::uint32_t CeGetFileAttributes(const char16_t* path) {
-  return CallEntry<SlotOf("CeGetFileAttributes")>(std::uint32_t{0xFFFFFFFF}, path);
+  return callEntry<slotOf("CeGetFileAttributes")>(std::uint32_t{0xFFFFFFFF}, path);
 }
 
 std::int32_t CeSetFileAttributes(const char16_t* path, std::uint32_t attributes) {
-  return CallEntry<SlotOf("CeSetFileAttributes")>(std::int32_t{0}, path, attributes);
+  return callEntry<slotOf("CeSetFileAttributes")>(std::int32_t{0}, path, attributes);
 }

@@ -27,20 +27,20 @@ class RegularFileReader : public std::streambuf {
   RegularFileReader& operator=(const RegularFileReader&) = delete;
 
   // Why the file could not be opened; nothing when it is open.
-  const std::optional<FailureReason>& OpenFailure() const { return openFailure_; }
+  const std::optional<FailureReason>& openFailure() const { return openFailure_; }
   // Why reading stopped before the end of the file; nothing while it has not.
-  std::optional<FailureReason> ReadFailure() const;
+  std::optional<FailureReason> readFailure() const;
   // The file as it was when it was opened.
-  const std::optional<FileStamp>& Stamp() const { return stamp_; }
+  const std::optional<FileStamp>& stamp() const { return stamp_; }
   // Reads on to the end of the file and answers all of it, where it was read whole without an
   // error and is no longer than the reader keeps.
-  std::optional<std::vector<std::uint8_t>> WholeContent();
+  std::optional<std::vector<std::uint8_t>> wholeContent();
 
  protected:
   int_type underflow() override;
 
  private:
-  void Keep(std::size_t count);  // the last `count` bytes read into the buffer
+  void keep(std::size_t count);  // the last `count` bytes read into the buffer
 
   int fd_ = -1;
   int readError_ = 0;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "device/transfer/Backups.h"
+#include "device/transfer/Shelf.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,60 +21,61 @@ const QRegularExpression kEarlierCopy(
     QStringLiteral(R"(^mst9-\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d-\d{3}(-\d+)?\.udb$)"));
 
 // Copies that earlier versions left readable by others become the user's alone.
-void Tighten(const QDir& folder) {
+void tighten(const QDir& folder) {
   for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
     if (kEarlierCopy.match(name).hasMatch())
       QFile::setPermissions(folder.filePath(name), kCopyMode);
   }
 }
 
-platform::StampedCopies Family() { return {Folder(), QStringLiteral("mst9"), kKept}; }
+platform::StampedCopies family() { return {copiesFolder(), QStringLiteral("mst9"), kKept}; }
 
 // What the folder held when it was read may have changed since.
-bool Holds(const QString& path, const QByteArray& dictionary) {
-  return platform::ReadCopy(path) == dictionary;
+bool holds(const QString& path, const QByteArray& dictionary) {
+  return platform::readCopy(path) == dictionary;
 }
 
 }  // namespace
 
-QString Folder() {
+QString copiesFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
          QStringLiteral("/backups");
 }
 
 Shelf::Shelf() {
-  const QDir folder(Folder());
-  Tighten(folder);
-  for (const QString& name : platform::StampedCopiesIn(Family())) {
-    if (const auto bytes = platform::ReadCopy(folder.filePath(name)))
+  const QDir folder(copiesFolder());
+  tighten(folder);
+  for (const QString& name : platform::stampedCopiesIn(family())) {
+    if (const auto bytes = platform::readCopy(folder.filePath(name)))
       copies_.emplace_back(name, *bytes);
   }
 }
 
-Shelf::~Shelf() { platform::RotateStampedCopies(Family()); }
+Shelf::~Shelf() { platform::rotateStampedCopies(family()); }
 
-QString Shelf::Keep(const QByteArray& dictionary) {
-  const QString path = platform::WriteStampedCopy(Family(), QStringLiteral("mst9"), dictionary);
+QString Shelf::keep(const QByteArray& dictionary) {
+  const QString path = platform::writeStampedCopy(family(), QStringLiteral("mst9"), dictionary);
   if (path.isEmpty()) return {};
-  const QDir folder(Folder());
+  const QDir folder(copiesFolder());
   // An older copy of these bytes goes; one that no longer holds them is no longer known, and
   // so never taken for a duplicate.
   std::erase_if(copies_, [&](const auto& copy) {
     if (copy.second != dictionary) return false;
     const QString older = folder.filePath(copy.first);
-    return !Holds(older, dictionary) || QFile::remove(older);
+    return !holds(older, dictionary) || QFile::remove(older);
   });
   copies_.emplace_back(QFileInfo(path).fileName(), dictionary);
   return path;
 }
 
-QString Shelf::Hold(const QByteArray& dictionary) {
+QString Shelf::hold(const QByteArray& dictionary) {
   const auto copy = std::find_if(copies_.begin(), copies_.end(),
                                  [&](const auto& known) { return known.second == dictionary; });
-  const QString path = copy == copies_.end() ? QString() : QDir(Folder()).filePath(copy->first);
-  return !path.isEmpty() && Holds(path, dictionary) ? path : Keep(dictionary);
+  const QString path =
+      copy == copies_.end() ? QString() : QDir(copiesFolder()).filePath(copy->first);
+  return !path.isEmpty() && holds(path, dictionary) ? path : keep(dictionary);
 }
 
-QString Keep(const QByteArray& dictionary) { return Shelf().Keep(dictionary); }
+QString keep(const QByteArray& dictionary) { return Shelf().keep(dictionary); }
 
 }  // namespace backups

@@ -10,12 +10,12 @@
 #include "device/rapi/RapiTypes.h"
 
 // True when the library is loaded, loading it first if needed. Safe from any thread.
-bool EnsureRapiLoaded();
+bool ensureRapiLoaded();
 
 // True when the library is loaded and exports the entry point of this name.
-bool RapiOffers(std::string_view name);
+bool rapiOffers(std::string_view name);
 
-std::int32_t CeRapiInitEx(TRapiInit* request);
+std::int32_t CeRapiInitEx(RapiInit* request);
 std::int32_t CeRapiUninit();
 HANDLE CeCreateFile(const char16_t* path, std::uint32_t access, std::uint32_t shareMode,
                     void* security, std::uint32_t disposition, std::uint32_t attributes,
@@ -30,12 +30,12 @@ std::uint32_t CeGetFileSize(HANDLE file, std::uint32_t* sizeHigh);
 // Moves a file's position (method 0: from its start); the new position, or 0xFFFFFFFF.
 std::uint32_t CeSetFilePointer(HANDLE file, std::int32_t distance, std::int32_t* distanceHigh,
                                std::uint32_t moveMethod);
-std::int32_t CeGetVersionEx(TCeOsVersionInfo* info);
+std::int32_t CeGetVersionEx(CeOsVersionInfo* info);
 std::int32_t CeMoveFile(const char16_t* existing, const char16_t* target);
 std::int32_t CeDeleteFile(const char16_t* path);
 // A search of the files that match a pattern such as "\\folder\\name-*.ext".
-HANDLE CeFindFirstFile(const char16_t* pattern, TCeFindData* found);
-std::int32_t CeFindNextFile(HANDLE search, TCeFindData* found);
+HANDLE CeFindFirstFile(const char16_t* pattern, CeFindData* found);
+std::int32_t CeFindNextFile(HANDLE search, CeFindData* found);
 std::int32_t CeFindClose(HANDLE search);
 // The attributes of a file; 0xFFFFFFFF when it cannot be read, CeGetLastError telling why.
 std::uint32_t CeGetFileAttributes(const char16_t* path);

@@ -14,7 +14,7 @@ namespace backups {
 inline constexpr int kKept = 20;
 
 // The folder of the copies: "backups" in the program's data folder.
-QString Folder();
+QString copiesFolder();
 
 // The copies as one transfer finds and adds to them. Each dictionary is kept once, whatever
 // its name: copies are told apart by their bytes. When it ends, the family is rotated as
@@ -31,16 +31,16 @@ class Shelf {
   // ("mst9-2026-12-21_14-05-09-123-000042.udb"); older copies of the same bytes then go. The path
   // of the new copy, or empty when it could not be written whole; nothing half-written is left
   // then.
-  QString Keep(const QByteArray& dictionary);
+  QString keep(const QByteArray& dictionary);
   // A copy that holds these bytes: one already there, read again to be sure, or else a new
   // one as Keep makes it; empty when there is none.
-  QString Hold(const QByteArray& dictionary);
+  QString hold(const QByteArray& dictionary);
 
  private:
   std::vector<std::pair<QString, QByteArray>> copies_;  // name and bytes, oldest first
 };
 
 // One copy as a send makes it, with the rotation after it.
-QString Keep(const QByteArray& dictionary);
+QString keep(const QByteArray& dictionary);
 
 }  // namespace backups
