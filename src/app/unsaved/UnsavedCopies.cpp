@@ -28,9 +28,8 @@ QString keep(const std::filesystem::path& file, const std::vector<std::uint8_t>&
   try {
     const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
                            static_cast<qsizetype>(image.size()));
-    // Every stamped copy counts, whatever dictionary it came from.
-    return platform::keepStampedCopy({copiesFolder(), QStringLiteral(".+"), kKept}, nameOf(file),
-                                     bytes);
+    // Every stamped copy counts, whatever dictionary it came from (an empty family).
+    return platform::keepStampedCopy({copiesFolder(), QString(), kKept}, nameOf(file), bytes);
   } catch (...) {
     return {};  // a copy that cannot be made never stops the command that discards
   }

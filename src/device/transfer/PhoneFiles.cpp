@@ -2,7 +2,6 @@
 #include "device/transfer/PhoneFiles.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QString>
 #include <algorithm>
 #include <memory>
@@ -32,12 +31,6 @@ using Search = ScopedHandle<&RapiLink::ceFindClose>;
 
 bool isTaken(std::uint32_t error) {
   return error == kErrorFileExists || error == kErrorAlreadyExists;
-}
-
-const QRegularExpression& replaceNamePattern() {
-  static const QRegularExpression kPattern(QStringLiteral("^mst9-\\d+(-\\d+)?\\.(new|old)$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-  return kPattern;
 }
 
 // Names of this process's own, so that a name left by an interrupted send of another editor
@@ -299,8 +292,22 @@ bool canReplaceFiles() {
          rapiOffers("CeGetFileAttributes");
 }
 
+// "mst9-<digits>[-<digits>].new" or ".old", in any letter case. Matched by hand: this runs on
+// the transfer's thread, where Qt's regular expressions would leave a per-thread stack behind
+// that MinGW's thread library cannot always release, which hangs the program's exit.
 bool isReplaceName(const std::u16string& name) {
-  return replaceNamePattern().match(QString::fromStdU16String(name)).hasMatch();
+  const QString lower = QString::fromStdU16String(name).toLower();
+  const QString prefix = QStringLiteral("mst9-");
+  if (!lower.startsWith(prefix) ||
+      !(lower.endsWith(QStringLiteral(".new")) || lower.endsWith(QStringLiteral(".old"))))
+    return false;
+  const QStringList numbers =
+      lower.mid(prefix.size(), lower.size() - prefix.size() - 4).split(QLatin1Char('-'));
+  return numbers.size() <= 2 && std::all_of(numbers.begin(), numbers.end(), [](const QString& n) {
+           return !n.isEmpty() && std::all_of(n.begin(), n.end(), [](QChar c) {
+             return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+           });
+         });
 }
 
 bool isAsideName(const std::u16string& name) {

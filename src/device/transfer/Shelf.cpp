@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -16,14 +15,11 @@ namespace {
 
 constexpr auto kCopyMode = QFile::ReadOwner | QFile::WriteOwner;
 
-// What earlier versions also wrote when two copies fell in one millisecond.
-const QRegularExpression kEarlierCopy(
-    QStringLiteral(R"(^mst9-\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d-\d{3}(-\d+)?\.udb$)"));
-
 // Copies that earlier versions left readable by others become the user's alone.
 void tighten(const QDir& folder) {
   for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
-    if (kEarlierCopy.match(name).hasMatch())
+    const std::optional<platform::StampedName> copy = platform::readStampedName(name);
+    if (copy && copy->family == QLatin1String("mst9"))
       QFile::setPermissions(folder.filePath(name), kCopyMode);
   }
 }

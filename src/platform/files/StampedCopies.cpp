@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <span>
@@ -41,17 +40,47 @@ QString nameOf(const QString& name, const QDateTime& stamp, qulonglong number) {
          QStringLiteral(".udb");
 }
 
+bool isStamp(QStringView text) {
+  static const QString kShape = QStringLiteral("dddd-dd-dd_dd-dd-dd-ddd");
+  if (text.size() != kShape.size()) return false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool digitWanted = kShape[i] == QLatin1Char('d');
+    const bool digit = text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9');
+    if (digitWanted ? !digit : text[i] != kShape[i]) return false;
+  }
+  return true;
+}
+
+bool isNumber(QStringView text) {
+  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+  });
+}
+
+// "<family>-<stamp>" with a family of at least one character.
+std::optional<StampedName> splitStamped(QStringView body, const QString& number) {
+  const qsizetype stampLength = kStampFormat.size();
+  if (body.size() < stampLength + 2 || body[body.size() - stampLength - 1] != QLatin1Char('-'))
+    return std::nullopt;
+  const QStringView stamp = body.right(stampLength);
+  if (!isStamp(stamp)) return std::nullopt;
+  return StampedName{body.left(body.size() - stampLength - 1).toString(), stamp.toString(), number};
+}
+
+// Copies of earlier versions carry no number; a number shorter than ours is not one of ours.
+bool belongs(const StampedName& name, const StampedCopies& copies) {
+  return (copies.family.isEmpty() || name.family == copies.family) &&
+         (name.number.isEmpty() || name.number.size() >= kNumberWidth);
+}
+
 QList<Place> placesIn(const StampedCopies& copies) {
-  const QRegularExpression stamped(QStringLiteral("^(?:%1)-(\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-"
-                                                  "\\d\\d-\\d{3})(?:-(\\d{%2,}))?\\.udb$")
-                                       .arg(copies.names)
-                                       .arg(kNumberWidth));
   QList<Place> found;
   // Names alone, as a folder of many copies lists them fast; only copies are ever read.
   const QDir::Filters every = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
   for (const QString& name : QDir(copies.folder).entryList(every, QDir::Unsorted)) {
-    const QRegularExpressionMatch match = stamped.match(name);
-    if (match.hasMatch()) found.append({match.captured(2).toULongLong(), match.captured(1), name});
+    const std::optional<StampedName> stamped = readStampedName(name);
+    if (stamped && belongs(*stamped, copies))
+      found.append({stamped->number.toULongLong(), stamped->stamp, name});
   }
   std::sort(found.begin(), found.end());
   return found;
@@ -66,6 +95,18 @@ bool makeFolder(const QString& path) {
 }
 
 }  // namespace
+
+std::optional<StampedName> readStampedName(const QString& fileName) {
+  const QString suffix = QStringLiteral(".udb");
+  if (!fileName.endsWith(suffix)) return std::nullopt;
+  const QStringView body = QStringView(fileName).chopped(suffix.size());
+  const qsizetype dash = body.lastIndexOf(QLatin1Char('-'));
+  if (dash > 0 && isNumber(body.mid(dash + 1))) {
+    if (auto numbered = splitStamped(body.left(dash), body.mid(dash + 1).toString()))
+      return numbered;
+  }
+  return splitStamped(body, {});
+}
 
 QString writeStampedCopy(const StampedCopies& copies, const QString& name,
                          const QByteArray& bytes) {

@@ -16,8 +16,8 @@ namespace platform {
 
 struct StampedCopies {
   QString folder;
-  // A regular expression for the names part of the family rotated together.
-  QString names;
+  // The names part of the family rotated together; empty: every name.
+  QString family;
   int kept;
 };
 
@@ -32,6 +32,17 @@ QString writeStampedCopy(const StampedCopies& copies, const QString& name, const
 
 // The file names of the family's copies, oldest first.
 QStringList stampedCopiesIn(const StampedCopies& copies);
+
+// A stamped copy's name taken apart: "<family>-<stamp>[-<number>].udb". Matched by hand, not
+// by a regular expression: copies are also kept on the phone transfer's thread, and Qt's
+// expressions leave a per-thread stack behind that MinGW's thread library cannot always
+// release when the thread ends, which then hangs the program's exit.
+struct StampedName {
+  QString family;
+  QString stamp;   // yyyy-MM-dd_HH-mm-ss-zzz
+  QString number;  // the digits after the stamp; empty where there are none
+};
+std::optional<StampedName> readStampedName(const QString& fileName);
 
 // The one rule of every family: beyond the newest `copies.kept`, a copy goes only where a
 // newer copy holds the same bytes, so the newest copy of every version stays whatever the

@@ -101,7 +101,8 @@ TEST(PhoneNamesTest, OnlyTheProgramsOwnReplaceNames) {
   for (const char16_t* name : {u"mst9-1.new", u"mst9-123.old", u"MST9-4-2.OLD"})
     EXPECT_TRUE(phone::isReplaceName(name)) << QString::fromStdU16String(name).toStdString();
   for (const char16_t* name :
-       {u"mst9.udb", u"mst9-1.udb", u"mst9-a.old", u"mst9-.new", u"xmst9-1.old", u"mst9-1.old.x"})
+       {u"mst9.udb", u"mst9-1.udb", u"mst9-a.old", u"mst9-.new", u"xmst9-1.old", u"mst9-1.old.x",
+        u"mst9-1-2-3.old", u"mst9-1-.new", u"mst9--1.new"})
     EXPECT_FALSE(phone::isReplaceName(name)) << QString::fromStdU16String(name).toStdString();
   EXPECT_TRUE(phone::isAsideName(u"mst9-1-2.old"));
   EXPECT_FALSE(phone::isAsideName(u"mst9-1-2.new"));
