@@ -25,6 +25,7 @@
 #include "platform/system/ProcessStart.h"
 #include "platform/system/RegularFileReader.h"
 #include "platform/system/SaveFile.h"
+#include "platform/system/StandardOutput.h"
 #include "storage/FileError.h"
 
 namespace wordlists {
@@ -85,12 +86,6 @@ std::vector<std::size_t> windowOrder(const t9::WordList& words) {
   return order;
 }
 
-bool writeToStandardOutput(const std::string& text) {
-  errno = 0;
-  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  return std::fflush(stdout) == 0 && written;
-}
-
 // The lines of the words in the window's order; a word that no line can hold is told of.
 std::string listOfWords(const QString& file, const t9::WordList& words, bool& leftOut) {
   std::string list;
@@ -113,7 +108,7 @@ std::string listOfWords(const QString& file, const t9::WordList& words, bool& le
 // Answers the exit status of a failure; nothing once the list is written whole.
 std::optional<int> writeList(const QString& output, const std::string& list) {
   if (output.isEmpty()) {
-    if (writeToStandardOutput(list)) return std::nullopt;
+    if (platform::writeStandardOutput(list)) return std::nullopt;
     return failed(
         QCoreApplication::translate("CommandLine", "Cannot write the list to standard output. %1")
             .arg(reasonText(platform::systemFailure(errno ? errno : EIO))));

@@ -30,6 +30,11 @@
 
 namespace {
 
+// Messages as the program writes them; a Windows terminal's line ends are made plain.
+QString ownLineEnds(const QByteArray& text) {
+  return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 struct Ran {
   int status = -1;
   QByteArray out;
@@ -90,7 +95,7 @@ class WordListCommandsTest : public ::testing::Test {
   static Ran finished(QProcess& process) {
     EXPECT_TRUE(process.waitForFinished(60000));
     Ran ran{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+            process.readAllStandardOutput(), ownLineEnds(process.readAllStandardError())};
     return ran;
   }
 

@@ -219,7 +219,8 @@ void answer(Connection& connection, RapiInit* request, bool refused) {
 // ---- files ----------------------------------------------------------------------------------
 
 std::mutex filesLock;
-std::map<std::uintptr_t, int> files;  // handle value -> descriptor
+std::map<std::uintptr_t, int> files;  // handle value -> descriptor, -1 once its connection ended
+std::map<std::uintptr_t, std::thread::id> openers;  // handle value -> the thread that opened it
 std::uintptr_t nextFile = 0x1000;
 
 std::string toLocalPath(const char16_t* devicePath) {
@@ -363,10 +364,26 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeRapiInitEx(RapiInit* request) {
   return 0;
 }
 
+namespace {
+
+// A phone closes what a connection left open when it ends, as a given-up call leaves its
+// file; the handle still counts as one the caller never closed.
+void endFilesOfThisThread() {
+  std::lock_guard lock(filesLock);
+  for (auto& [handle, fd] : files) {
+    if (fd < 0 || openers[handle] != std::this_thread::get_id()) continue;
+    ::close(fd);
+    fd = -1;
+  }
+}
+
+}  // namespace
+
 // Ends the connections that the calling thread started, answered or not; also after the link
 // dropped.
 FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeRapiUninit() {
   log("CeRapiUninit");
+  endFilesOfThisThread();
   std::lock_guard lock(connectionsLock);
   const auto [first, last] = connections.equal_range(std::this_thread::get_id());
   for (auto it = first; it != last; ++it) {
@@ -400,6 +417,7 @@ FAKE_RAPI_EXPORT HANDLE RAPI_CALL CeCreateFile(const char16_t* path, std::uint32
   std::lock_guard lock(filesLock);
   const std::uintptr_t handle = nextFile++;
   files[handle] = fd;
+  openers[handle] = std::this_thread::get_id();
   recordOpenFiles();
   return reinterpret_cast<HANDLE>(handle);
 }
@@ -451,7 +469,8 @@ FAKE_RAPI_EXPORT std::int32_t RAPI_CALL CeCloseHandle(HANDLE file) {
   std::lock_guard lock(filesLock);
   const auto found = files.find(reinterpret_cast<std::uintptr_t>(file));
   if (found == files.end()) return 0;
-  ::close(found->second);
+  if (found->second >= 0) ::close(found->second);
+  openers.erase(found->first);
   files.erase(found);
   recordOpenFiles();
   return linked;
