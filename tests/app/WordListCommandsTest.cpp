@@ -9,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -24,15 +25,17 @@
 #endif
 
 #include "document/WordListText.h"
+#include "platform/system/FailureReason.h"
 #include "support/DictionaryBytes.h"
 #include "support/FileFixtures.h"
 #include "support/PrintQString.h"
 
 namespace {
 
-// Messages as the program writes them; a Windows terminal's line ends are made plain.
+// Messages as the program writes them, in the system's 8-bit encoding (UTF-8 but on
+// Windows), a Windows terminal's line ends made plain.
 QString ownLineEnds(const QByteArray& text) {
-  return QString::fromUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return QString::fromLocal8Bit(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 struct Ran {
@@ -205,13 +208,21 @@ TEST_F(WordListCommandsTest, AWordNoLineCanHoldIsLeftOutAndSaid) {
 
 TEST_F(WordListCommandsTest, ExportOfWhatIsNoDictionaryFailsWithTheWindowsMessage) {
   ASSERT_TRUE(QDir(path(".")).mkdir(QStringLiteral("folder.udb")));
-  for (const auto& [name, reason] : {std::pair{"folder.udb", "It is not a regular file."},
-                                     std::pair{"missing.udb", "No such file or directory"}}) {
+  // A missing file's reason is the system's own: errno's words, or on Windows its error 2's.
+#ifdef _WIN32
+  const int missing = 2;
+#else
+  const int missing = ENOENT;
+#endif
+  const QString missingReason = QString::fromStdString(platform::systemErrorText(missing, {}));
+  for (const auto& [name, reason] :
+       {std::pair{"folder.udb", QStringLiteral("It is not a regular file.")},
+        std::pair{"missing.udb", missingReason}}) {
     const Ran exported = quillix({QStringLiteral("--export"), QLatin1String(name)});
     EXPECT_EQ(exported.status, 3) << name;
     EXPECT_EQ(exported.out, QByteArray()) << name;
     EXPECT_EQ(exported.err, QStringLiteral("Cannot open file \"%1\". %2\nNothing was written.\n")
-                                .arg(QLatin1String(name), QLatin1String(reason)));
+                                .arg(QLatin1String(name), reason));
   }
 }
 
@@ -455,6 +466,9 @@ TEST_F(WordListCommandsTest, ChecksumsThatDoNotFitWriteNothing) {
 // ---- the file written, and what it replaces -----------------------------------------------
 
 TEST_F(WordListCommandsTest, TheReplacedVersionIsKeptAsACopy) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the user's data folder comes from the registry there, shared by every test";
+#endif
   const QByteArray before = udb::savedImage({{u"old", 24}});
   write(QStringLiteral("d.udb"), before);
   EXPECT_EQ(import("new\n").status, 0);
