@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
+#include "app/DictionaryMessages.h"
 #include "app/MainWindow.h"
 #include "app/WordListModel.h"
 #include "app/WordText.h"
@@ -64,10 +65,7 @@ bool MainWindow::showAdded(AddOutcome outcome) {
       newWordEdit->clear();
       return false;
     case AddOutcome::kNoRoom:
-      platform::showInformation(
-          QCoreApplication::translate("Message",
-                                      "Not enough space in Dictionary to add word!\r\nPlease "
-                                      "delete one or more words and try again"));
+      platform::showInformation(noRoomForWordText());
       break;
     case AddOutcome::kAdded:
       rows_->addLast(sortDescending);
@@ -109,10 +107,4 @@ DictionaryDocument::Replacement MainWindow::showReplacement(
   return replacement;
 }
 
-void MainWindow::showChecksumsRefused() {
-  platform::showMessage(QCoreApplication::translate(
-      "Message",
-      "Unable to calculate Priority Checksum\r\nPlease try deleting one or more words from the "
-      "dictionary, if this fails please send a copy of the dictionary and details of this error "
-      "to the contact address in the help file"));
-}
+void MainWindow::showChecksumsRefused() { platform::showMessage(checksumsRefusedText()); }

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/DictionaryMessages.h"
 #include "app/FileErrorText.h"
 #include "app/WordListModel.h"
 #include "app/unsaved/UnsavedCopies.h"
@@ -47,10 +48,7 @@ void say(const QString& line) {
 }
 
 // A window message on one line.
-QString oneLine(const char* text) {
-  return QCoreApplication::translate("Message", text)
-      .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-}
+QString oneLine(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")); }
 
 int failed(const QString& why) {
   say(why);
@@ -138,9 +136,7 @@ QString refusalText(WordImport::Refusal refusal) {
           "CommandLine",
           "Nothing is left of the word once spaces and { } \u00AC | ~ are taken out.");
     case WordImport::Refusal::kNoRoom:
-      return oneLine(
-          "Not enough space in Dictionary to add word!\r\nPlease delete one or more words and "
-          "try again");
+      return oneLine(noRoomForWordText());
     case WordImport::Refusal::kPriority:
       return QCoreApplication::translate(
           "CommandLine", "The priority after the tab must be a whole number from 1 to 29.");
@@ -248,11 +244,7 @@ std::optional<int> readInput(const QString& list, WordImport& import) {
 // of a failure.
 std::optional<int> write(DictionaryDocument& document, const std::filesystem::path& file,
                          const std::optional<std::vector<std::uint8_t>>& replaced) {
-  if (!document.stampChecksums())
-    return failed(oneLine(
-        "Unable to calculate Priority Checksum\r\nPlease try deleting one or more words from "
-        "the dictionary, if this fails please send a copy of the dictionary and details of "
-        "this error to the contact address in the help file"));
+  if (!document.stampChecksums()) return failed(oneLine(checksumsRefusedText()));
   if (replaced) keepCopy(file, *replaced);
   if (auto failure = document.save(file)) return failedWith(*failure);
   return std::nullopt;
