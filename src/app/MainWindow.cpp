@@ -248,8 +248,8 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
   if (!localFiles(*event).isEmpty()) event->acceptProposedAction();
 }
 
-// The drop is ended before the files are opened, so that a box shown on the way does not
-// leave the source waiting.
+// The drop is accepted before its first file is opened, so that the source knows it was taken
+// whatever the opening shows.
 void MainWindow::dropEvent(QDropEvent* event) {
   const QStringList files = localFiles(*event);
   if (files.isEmpty()) return;
